@@ -1,0 +1,1 @@
+int trivanta_app_placeholder() { return 0; }

@@ -1,0 +1,61 @@
+#pragma once
+// The command framework of trivanta-cli. Each command lives in its own file under
+// cli/commands/ and registers itself with a static CliRegistrar.
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/console_host.h"
+#include "core/state/app_state.h"
+
+namespace trv::cli {
+
+enum ExitCode : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+
+struct CliArgs {
+  std::vector<std::string> positional;        // plain words, in order (file names)
+  std::map<std::string, std::string> fields;  // name=value, names as typed
+  std::map<std::string, std::string> options; // --name value / --name=value; flags map to ""
+
+  bool has(const std::string& option) const { return options.count(option) != 0; }
+  std::string option(const std::string& name, const std::string& fallback = {}) const;
+  // A field by name, matched without regard to case; empty when absent.
+  std::string field(const std::string& name) const;
+  bool hasField(const std::string& name) const;
+};
+
+struct CliContext {
+  CliArgs args;
+  ConsoleHost& host;
+  AppState& state;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+struct CliCommand {
+  std::string name;
+  std::string summary;                   // one line for `trivanta-cli help`
+  std::string usage;                     // the inputs, for `trivanta-cli help NAME`
+  std::vector<std::string> valueOptions; // options that take a value (without "--")
+  std::vector<std::string> flagOptions;  // options that stand alone (without "--")
+  int (*run)(CliContext&) = nullptr;
+};
+
+std::vector<CliCommand>& CliCommands();
+const CliCommand* FindCliCommand(const std::string& name);
+
+struct CliRegistrar {
+  explicit CliRegistrar(CliCommand command);
+};
+
+// Splits argv (after the command name) by the command's option lists. On a
+// usage error returns false with the reason in `error`.
+bool ParseCliArgs(const CliCommand& command, const std::vector<std::string>& words,
+                  CliArgs& args, std::string& error);
+
+// Runs a whole command line; returns the exit code.
+int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+
+}  // namespace trv::cli

@@ -1,0 +1,70 @@
+#pragma once
+// The services a computation needs from its surroundings: messages, questions,
+// file choices, the results window, clipboard, printing, settings and help.
+// The desktop program, the command-line program and the tests each supply one.
+
+#include <optional>
+#include <string>
+
+namespace trv {
+
+enum class MessageKind { Plain, Information, Warning, Error };
+
+enum class Answer { Yes, No, Cancel };
+
+// The results window's buttons, by the codes callers test for.
+enum ResultCode : int {
+  ResultClosedByTitleBar = 2,
+  ResultRetry = 4,
+  ResultPrint = 11,
+  ResultClose = 12,
+  ResultClipboard = 13,
+};
+
+// What an open or save dialog is set up with.
+struct FileRequest {
+  std::string title;
+  std::string filter;        // "Data files (*.dat)|*.dat|All files (*.*)|*.*"
+  int filterIndex = 1;       // 1-based, as the filter list counts
+  std::string defaultName;
+  std::string defaultExtension;  // without the dot
+  bool mustExist = true;
+  int helpTopic = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A modal message box with an OK button. The caption is the program's own
+  // when empty.
+  virtual void message(const std::string& text, MessageKind kind = MessageKind::Plain,
+                       const std::string& caption = {}) = 0;
+
+  // A Yes/No question, or Yes/No/Cancel when withCancel is set.
+  virtual Answer ask(const std::string& text, bool withCancel = false,
+                     const std::string& caption = {}) = 0;
+
+  // A file to read (open) or write (save); nothing when the user cancels.
+  virtual std::optional<std::string> openFileName(const FileRequest& request) = 0;
+  virtual std::optional<std::string> saveFileName(const FileRequest& request) = 0;
+
+  // Shows text in the modal results window and returns the ResultCode chosen.
+  virtual int showResults(const std::string& caption, const std::string& text) = 0;
+
+  virtual void copyToClipboard(const std::string& text) = 0;
+
+  // Shows a print dialog and prints the lines as given (10-point fixed-pitch).
+  // Returns false when the user cancelled or the printer failed.
+  virtual bool printText(const std::string& text) = 0;
+
+  // The persisted settings store: a value within a group ("Trivanta", "Map").
+  virtual std::optional<std::string> readSetting(const std::string& group,
+                                                 const std::string& key) = 0;
+  virtual void writeSetting(const std::string& group, const std::string& key,
+                            const std::string& value) = 0;
+
+  virtual void showHelp(int topic) = 0;
+};
+
+}  // namespace trv

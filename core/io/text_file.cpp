@@ -1,0 +1,80 @@
+#include "core/io/text_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace trv {
+
+namespace fs = std::filesystem;
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+TextFile ReadTextFile(const std::string& path) {
+  TextFile result;
+  std::error_code ec;
+  if (path.empty() || !fs::exists(path, ec)) {
+    result.status = TextFileStatus::Missing;
+    return result;
+  }
+  if (!fs::is_regular_file(path, ec)) {
+    result.status = TextFileStatus::Unreadable;
+    return result;
+  }
+  const auto size = fs::file_size(path, ec);
+  if (ec) {
+    result.status = TextFileStatus::Unreadable;
+    return result;
+  }
+  if (size > kMaxTextFileBytes) {
+    result.status = TextFileStatus::TooLarge;
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result.status = TextFileStatus::Unreadable;
+    return result;
+  }
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  if (static_cast<std::uintmax_t>(in.gcount()) != size) {
+    result.status = TextFileStatus::Unreadable;
+    return result;
+  }
+  size_t start = 0;
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
+  if (bytes.find('\0', start) != std::string::npos) {
+    result.status = TextFileStatus::Binary;
+    return result;
+  }
+  if (bytes.find_first_not_of(" \t\r\n", start) == std::string::npos) {
+    result.status = TextFileStatus::Empty;
+    return result;
+  }
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    result.lines.emplace_back(bytes, start, stop - start);
+    start = end + 1;
+  }
+  return result;
+}
+
+std::string TextFileProblem(TextFileStatus status, const std::string& path) {
+  switch (status) {
+    case TextFileStatus::Ok: return {};
+    case TextFileStatus::Missing: return "File " + path + " was not found.";
+    case TextFileStatus::Unreadable: return "File " + path + " could not be read.";
+    case TextFileStatus::Empty: return "File " + path + " is empty.";
+    case TextFileStatus::Binary: return "File " + path + " is not a text file.";
+    case TextFileStatus::TooLarge: return "File " + path + " is too large to read.";
+  }
+  return {};
+}
+
+}  // namespace trv

@@ -1,0 +1,31 @@
+#pragma once
+// Reading a plain-text data file as Windows-1252 bytes, one string a line.
+// A line ends at LF and a CR before it is dropped; a UTF-8 byte-order mark at
+// the start is skipped. Missing, unreadable, empty, binary and absurdly large
+// files are told apart so the caller can say which.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace trv {
+
+enum class TextFileStatus { Ok, Missing, Unreadable, Empty, Binary, TooLarge };
+
+struct TextFile {
+  TextFileStatus status = TextFileStatus::Ok;
+  std::vector<std::string> lines;
+  bool ok() const { return status == TextFileStatus::Ok; }
+};
+
+// Files larger than this are refused rather than read into memory.
+inline constexpr std::uintmax_t kMaxTextFileBytes = 512ull * 1024 * 1024;
+
+TextFile ReadTextFile(const std::string& path);
+
+// A sentence for the user saying why the file could not be used.
+std::string TextFileProblem(TextFileStatus status, const std::string& path);
+
+bool FileExists(const std::string& path);
+
+}  // namespace trv
