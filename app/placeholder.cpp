@@ -1,1 +1,0 @@
-int trivanta_app_placeholder() { return 0; }
