@@ -1,0 +1,61 @@
+#pragma once
+// Normal equations of a least squares adjustment: N x = U with N symmetric,
+// stored packed (upper triangle column by column), filled observation by
+// observation, solved in place by Cholesky factorisation N = R'R and inverted
+// in place to Q = N^-1 for the standard deviations. Each run owns one.
+// Indices count from 1; sizes are limited only by memory.
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "core/host/host.h"
+
+namespace trv {
+
+class NormalEquations {
+ public:
+  // Zeroed N and U for m parameters.
+  void InitNormals(std::size_t m);
+  // A zeroed coefficient row of m entries.
+  void InitCoefficients(std::size_t m);
+
+  // Packed position (from 1) of element (i, j) or (j, i): i + j(j-1)/2, i <= j.
+  static std::size_t PackedIndex(std::size_t i, std::size_t j);
+
+  std::size_t size() const { return u_.size(); }
+
+  // Element (i, j) of N (either order), entry i of U (the solution after
+  // CholeskySolve) and of the coefficient row a; all from 1.
+  double& Normal(std::size_t i, std::size_t j) { return n_[PackedIndex(i, j) - 1]; }
+  double Normal(std::size_t i, std::size_t j) const { return n_[PackedIndex(i, j) - 1]; }
+  double& Vector(std::size_t i) { return u_[i - 1]; }
+  double Vector(std::size_t i) const { return u_[i - 1]; }
+  double& Coefficient(std::size_t i) { return a_[i - 1]; }
+  double Coefficient(std::size_t i) const { return a_[i - 1]; }
+
+  // N += w a a' and U += w a l over the first m parameters, with the current
+  // coefficient row (l: observed minus computed, w: weight).
+  void AddObservation(std::size_t m, double l, double w);
+
+  // Factorises N = R'R in place and replaces U by the solution. Fails, showing
+  // "Solution cannot be determined. Check data file for errors.", when a pivot
+  // is not positive relative to its original diagonal (a singular or
+  // rank-deficient system) or a value is not finite.
+  bool CholeskySolve(std::size_t m, Host& host);
+
+  // After CholeskySolve: replaces R by Q = N^-1. Fails with "Inverse matrix
+  // could not be determined." on a zero or non-finite value.
+  bool InvertNormals(std::size_t m, Host& host);
+
+  // sum a[p] Q(p, q) a[q] over the parameter numbers p, q of list that are
+  // above 0; never below 0 (rounding of a zero variance).
+  double QuadraticForm(std::span<const int> list) const;
+
+ private:
+  std::vector<double> n_;  // packed N, then R, then Q
+  std::vector<double> u_;
+  std::vector<double> a_;
+};
+
+}  // namespace trv
