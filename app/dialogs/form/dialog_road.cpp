@@ -1,0 +1,57 @@
+#include "app/dialogs/form/dialog_road.h"
+
+#include "core/io/report_writer.h"
+#include "core/results/results.h"
+
+namespace trv::app {
+
+namespace {
+
+// Appends one filed result; the file is created afresh for the first one.
+bool FileResult(const std::string& path, bool first, const DialogRoad& road,
+                const std::string& text) {
+  ReportWriter out;
+  if (!(first ? out.open(path) : out.openAppend(path))) return false;
+  if (road.fileHeading) WriteResultsHeading(out);
+  out.line(text);
+  out.write(road.fileRecordEnd);
+  return out.close();
+}
+
+}  // namespace
+
+std::string RunDialogRoad(EntryForm& form, Host& host, AppState& state, const DialogRoad& road,
+                          const FormStep& step) {
+  std::string filePath;  // chosen on the first OK
+  bool firstOk = true;
+  int filed = 0;
+  while (auto values = form.execute()) {
+    if (firstOk) {
+      firstOk = false;
+      if (!road.fileCheckBox.empty() && values->checked(road.fileCheckBox)) {
+        filePath = host.saveFileName(road.fileRequest).value_or(std::string{});
+      }
+    }
+    const FormOutcome outcome = step(*values);
+    if (outcome.kind == FormOutcome::Kind::Reenter) {
+      form.focusField(outcome.field);
+      continue;
+    }
+    if (outcome.kind == FormOutcome::Kind::Stop) break;
+
+    state.resultText = outcome.text;
+    const int code = PresentResults(host, road.resultsCaption, state.resultText);
+    if (code == ResultRetry) continue;
+    if (filePath.empty()) break;
+    if (!FileResult(filePath, filed == 0, road, state.resultText)) {
+      host.message(road.writeErrorMessage, MessageKind::Error);
+      if (filed == 0) filePath.clear();
+      break;  // no more writing in this run; what was filed is still shown
+    }
+    ++filed;
+    form.clearFields(road.clearAfterFiling);
+  }
+  return filed > 0 ? filePath : std::string{};
+}
+
+}  // namespace trv::app

@@ -1,0 +1,180 @@
+#include "app/host/qt_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QShortcut>
+
+#include "app/help/help_viewer.h"
+#include "app/host/fonts.h"
+#include "app/host/text_codec.h"
+#include "app/host/text_printer.h"
+#include "app/results/msg_form.h"
+
+namespace trv::app {
+
+namespace {
+
+QString Title(const std::string& caption) {
+  return caption.empty() ? QStringLiteral("Trivanta") : FromCp1252(caption);
+}
+
+QStringList PatternVariants(const QString& patterns) {
+  QStringList out;
+  for (QString p : patterns.split(QChar(';'), Qt::SkipEmptyParts)) {
+    p = p.trimmed();
+    if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
+    for (const QString& v : {p, p.toLower(), p.toUpper()}) {
+      if (!v.isEmpty() && !out.contains(v)) out << v;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QStringList QtFileFilters(const std::string& filterList) {
+  const QStringList parts = FromCp1252(filterList).split(QChar('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString label = parts[i].trimmed();
+    const QString pattern = parts[i + 1].trimmed();
+    const QString bracketed = QStringLiteral("(") + pattern + QStringLiteral(")");
+    if (label.endsWith(bracketed, Qt::CaseInsensitive)) {
+      label.chop(bracketed.size());
+      label = label.trimmed();
+    }
+    filters << label + QStringLiteral(" (") + PatternVariants(pattern).join(QChar(' ')) +
+                   QStringLiteral(")");
+  }
+  return filters;
+}
+
+QtHost::QtHost(QWidget* parent) : parent_(parent) {}
+
+QtHost::~QtHost() {
+  // Windows made without a parent are this host's to delete.
+  if (help_ && !help_->parent()) delete help_;
+  if (results_ && !results_->parent()) delete results_;
+}
+
+void QtHost::message(const std::string& text, MessageKind kind, const std::string& caption) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  if (kind == MessageKind::Information) icon = QMessageBox::Information;
+  if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
+  if (kind == MessageKind::Error) icon = QMessageBox::Critical;
+  QMessageBox box(icon, Title(caption), MessageText(text), QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+Answer QtHost::ask(const std::string& text, bool withCancel, const std::string& caption) {
+  auto buttons = QMessageBox::Yes | QMessageBox::No;
+  if (withCancel) buttons |= QMessageBox::Cancel;
+  QMessageBox box(QMessageBox::Question, Title(caption), MessageText(text), buttons, parent_);
+  box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return withCancel ? Answer::Cancel : Answer::No;
+  }
+}
+
+std::optional<std::string> QtHost::chooseFile(const FileRequest& request, bool forSaving) {
+  QFileDialog dialog(parent_, FromCp1252(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(forSaving || !request.mustExist ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+  const QStringList filters = QtFileFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size()
+                          ? request.filterIndex - 1 : 0;
+    dialog.selectNameFilter(filters[index]);
+  }
+  QString extension = FromCp1252(request.defaultExtension);
+  while (extension.startsWith(QChar('*')) || extension.startsWith(QChar('.'))) extension.remove(0, 1);
+  if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
+  // A default name with wildcards is a pattern, not a file to select.
+  const QString name = PathFromStd(request.defaultName);
+  if (!name.isEmpty() && !name.contains(QChar('*')) && !name.contains(QChar('?'))) {
+    const QFileInfo info(name);
+    if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+  }
+  if (request.helpTopic > 0) {
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, &dialog);
+    const int topic = request.helpTopic;
+    QObject::connect(f1, &QShortcut::activated, &dialog, [this, topic] { showHelp(topic); });
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PathToStd(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> QtHost::openFileName(const FileRequest& request) {
+  return chooseFile(request, false);
+}
+
+std::optional<std::string> QtHost::saveFileName(const FileRequest& request) {
+  return chooseFile(request, true);
+}
+
+MsgForm* QtHost::resultsWindow() {
+  if (!results_) results_ = new MsgForm(this, parent_);
+  return results_;
+}
+
+int QtHost::showResults(const std::string& caption, const std::string& text) {
+  return resultsWindow()->showResults(caption, text);
+}
+
+void QtHost::copyToClipboard(const std::string& text) {
+  QApplication::clipboard()->setText(FromCp1252(text));
+}
+
+bool QtHost::printText(const std::string& text) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (PrintTextStream(printer, FixedFont(10), FromCp1252(text))) return true;
+  message("The printer could not be started.", MessageKind::Error, {});
+  return false;
+}
+
+std::optional<std::string> QtHost::readSetting(const std::string& group, const std::string& key) {
+  QSettings settings(QStringLiteral("Halvern Associates"), QStringLiteral("Trivanta"));
+  const QString path = QString::fromStdString(group + "/" + key);
+  if (!settings.contains(path)) return std::nullopt;
+  const QVariant value = settings.value(path);
+  // A hand-edited value with a bare comma reads back as a list.
+  if (value.typeId() == QMetaType::QStringList) {
+    return ToCp1252(value.toStringList().join(QChar(',')));
+  }
+  return ToCp1252(value.toString());
+}
+
+void QtHost::writeSetting(const std::string& group, const std::string& key,
+                          const std::string& value) {
+  QSettings settings(QStringLiteral("Halvern Associates"), QStringLiteral("Trivanta"));
+  settings.setValue(QString::fromStdString(group + "/" + key), FromCp1252(value));
+  settings.sync();
+}
+
+void QtHost::showHelp(int topic) {
+  if (!help_) help_ = new HelpViewer(parent_);
+  const QString page = HelpPageFile(topic);
+  if (!help_->showPage(page)) {
+    message("Help topic " + std::to_string(topic) + " is not available.",
+            MessageKind::Information, {});
+  }
+}
+
+void QtHost::showHelpContents() { showHelp(1); }
+
+}  // namespace trv::app

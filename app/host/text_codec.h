@@ -1,0 +1,25 @@
+#pragma once
+// The one conversion between the program's text (std::string of Windows-1252
+// bytes, as the data files and reports hold it) and Qt's QString. Code page 1252
+// differs from Latin-1 only in 0x80..0x9F, so the table is written out here
+// rather than trusting that a Qt build carries a 1252 codec.
+//
+// File names are not text in that sense: on this platform they are bytes in the
+// file system's encoding, so they go through PathToStd/PathFromStd instead.
+
+#include <QString>
+#include <string>
+
+namespace trv::app {
+
+QString FromCp1252(const std::string& bytes);
+// Characters with no 1252 byte become '?'.
+std::string ToCp1252(const QString& text);
+
+// Message texts use CR LF or a lone CR as a line break; Qt widgets want LF.
+QString MessageText(const std::string& bytes);
+
+std::string PathToStd(const QString& path);
+QString PathFromStd(const std::string& path);
+
+}  // namespace trv::app

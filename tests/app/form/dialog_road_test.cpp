@@ -1,0 +1,152 @@
+// The dialog road: re-entry after a bad field, Retry, the results window's
+// choices, and filing results in a file chosen on the first OK.
+
+#include <QTest>
+
+#include "app/dialogs/form/dialog_road.h"
+#include "tests/app/support/scripted_form.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/test_files.h"
+
+using namespace trv;
+using namespace trv::app;
+
+namespace {
+
+const std::string kHeading = "          Trivanta for Windows\r\n          ~~~~~~~~~~~~~~~~~~~~\r\n";
+
+FormValues Entry(const std::string& value, bool file = false) {
+  FormValues v;
+  v.setText("X", value);
+  v.setChoice("FileBox", file ? 1 : 0);
+  return v;
+}
+
+// A step that takes a number field: "bad" fails on X, anything else gives "X = value".
+FormOutcome Step(Host& host, const FormValues& v) {
+  if (v.text("X") == "bad") {
+    host.message("Please re-enter X.", MessageKind::Error, {});
+    return FormOutcome::Reenter("X");
+  }
+  return FormOutcome::Result("X = " + v.text("X") + "\r\nend");
+}
+
+}  // namespace
+
+class DialogRoadTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void badFieldShowsTheDialogAgainThenResultsEnd() {
+    test::ScriptedHost host;
+    test::ScriptedForm form;
+    AppState state;
+    form.entries = {Entry("bad"), Entry("5"), Entry("never read")};
+    DialogRoad road;
+    road.resultsCaption = "Course Inverse";
+    const std::string report =
+        RunDialogRoad(form, host, state, road, [&](const FormValues& v) { return Step(host, v); });
+    QCOMPARE(report, std::string());
+    QCOMPARE(form.log, (std::vector<std::string>{"show", "focus: X", "show"}));
+    QCOMPARE(host.log, (std::vector<std::string>{"message: Please re-enter X.",
+                                                 "results: Course Inverse"}));
+    QCOMPARE(state.resultText, std::string("X = 5\r\nend"));
+  }
+
+  // Each code of the results window and what the road does with it.
+  void resultsWindowChoices_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("shows");      // times the dialog was shown
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("retry shows the entries again") << int(ResultRetry) << 2 << "" << "";
+    QTest::newRow("clipboard copies the text exactly") << int(ResultClipboard) << 1 << "X = 1\r\nend" << "";
+    QTest::newRow("print prints heading and text") << int(ResultPrint) << 1 << ""
+        << QString::fromStdString(kHeading + "X = 1\r\nend\r\n");
+    QTest::newRow("close leaves") << int(ResultClose) << 1 << "" << "";
+    QTest::newRow("title bar close leaves") << int(ResultClosedByTitleBar) << 1 << "" << "";
+  }
+  void resultsWindowChoices() {
+    QFETCH(int, code);
+    QFETCH(int, shows);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, printed);
+    test::ScriptedHost host;
+    host.resultCodes = {code};  // then the default, Close
+    test::ScriptedForm form;
+    form.entries = {Entry("1"), Entry("1")};
+    AppState state;
+    DialogRoad road;
+    RunDialogRoad(form, host, state, road, [&](const FormValues& v) { return Step(host, v); });
+    QCOMPARE(static_cast<int>(form.log.size()), shows);
+    QCOMPARE(QString::fromStdString(host.clipboard), clipboard);
+    QCOMPARE(QString::fromStdString(host.printed), printed);
+  }
+
+  void filedResultsAreAppendedAndFieldsCleared() {
+    test::TempDir dir;
+    const std::string path = dir.write("results.out", "old contents\r\n");
+    test::ScriptedHost host;
+    host.fileNames = {path};
+    test::ScriptedForm form;
+    form.entries = {Entry("1", true), Entry("2", false)};  // the box counts on the first OK only
+    AppState state;
+    DialogRoad road;
+    road.fileCheckBox = "FileBox";
+    road.fileRequest.title = "Output file";
+    road.fileRecordEnd = "\r\n";
+    road.clearAfterFiling = {"X"};
+    const std::string report =
+        RunDialogRoad(form, host, state, road, [&](const FormValues& v) { return Step(host, v); });
+    QCOMPARE(report, path);
+    QCOMPARE(test::ReadBytes(path), kHeading + "X = 1\r\nend\r\n\r\n" + kHeading +
+                                        "X = 2\r\nend\r\n\r\n");
+    QCOMPARE(form.log, (std::vector<std::string>{"show", "clear: X", "show", "clear: X", "show"}));
+    QCOMPARE(host.fileRequests.size(), size_t(1));
+  }
+
+  void fileChosenButNothingFiledIsLeftAlone() {
+    test::TempDir dir;
+    const std::string path = dir.write("keep.dat", "surveyor's data\r\n");
+    test::ScriptedHost host;
+    host.fileNames = {path};
+    test::ScriptedForm form;
+    form.entries = {Entry("bad", true)};  // then the user cancels
+    AppState state;
+    DialogRoad road;
+    road.fileCheckBox = "FileBox";
+    const std::string report =
+        RunDialogRoad(form, host, state, road, [&](const FormValues& v) { return Step(host, v); });
+    QCOMPARE(report, std::string());
+    QCOMPARE(test::ReadBytes(path), std::string("surveyor's data\r\n"));
+  }
+
+  void unwritableResultsFileSaysSoAndShowsNothing() {
+    test::TempDir dir;
+    test::ScriptedHost host;
+    host.fileNames = {dir.file("no/such/folder/out.txt")};
+    test::ScriptedForm form;
+    form.entries = {Entry("1", true), Entry("2", true)};
+    AppState state;
+    DialogRoad road;
+    road.fileCheckBox = "FileBox";
+    const std::string report =
+        RunDialogRoad(form, host, state, road, [&](const FormValues& v) { return Step(host, v); });
+    QCOMPARE(report, std::string());
+    QCOMPARE(host.messages, (std::vector<std::string>{"Unable to write to file."}));
+    QCOMPARE(form.log, (std::vector<std::string>{"show"}));
+  }
+
+  void stopEndsAtOnce() {
+    test::ScriptedHost host;
+    test::ScriptedForm form;
+    form.entries = {Entry("1"), Entry("2")};
+    AppState state;
+    RunDialogRoad(form, host, state, DialogRoad{}, [](const FormValues&) { return FormOutcome::Stop(); });
+    QCOMPARE(form.log, (std::vector<std::string>{"show"}));
+    QVERIFY(host.log.empty());
+  }
+};
+
+QTEST_GUILESS_MAIN(DialogRoadTest)
+#include "dialog_road_test.moc"
