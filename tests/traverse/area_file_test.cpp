@@ -71,7 +71,9 @@ TEST(AreaFile, FileThatCannotBeUsedGivesItsMessagesAndNoReport) {
     EXPECT_FALSE(FileExists(dir.file("poly.OUT"))) << c.content;
     ASSERT_EQ(host.messages.size(), c.messages.size()) << c.content;
     for (size_t i = 0; i < c.messages.size(); ++i) {
-      if (!c.messages[i].empty()) EXPECT_EQ(host.messages[i], c.messages[i]);
+      if (!c.messages[i].empty()) {
+        EXPECT_EQ(host.messages[i], c.messages[i]);
+      }
     }
   }
 }
