@@ -1,0 +1,74 @@
+#pragma once
+// Least squares adjustment of a differential leveling network: elevations of
+// unknown stations from observed elevation differences, benchmarks held fixed.
+// The model is linear and solved in one pass. Each difference is weighted by
+// the inverse of its line length, or by the inverse square of its standard
+// deviation, as the user chooses.
+//
+// Data file, one record a line, fields separated by blanks, commas or tabs:
+//   title
+//   nb n no                 benchmarks, all stations, observations
+//   nb benchmark lines      name elevation
+//   no observation lines    from to difference(to - from) [length or sigma, default 1]
+// Unknown stations are not listed: they are taken in the order in which their
+// names first occur in the observations.
+
+#include <string>
+#include <vector>
+
+#include "adjust/station_table.h"
+#include "core/host/host.h"
+
+namespace trv {
+
+// Leveling networks above this many unknown stations are refused.
+inline constexpr int kMaxLevelingUnknowns = 361;
+
+struct LevelObs {
+  std::string from, to;  // as written, cut to 10 characters
+  int fromStation = 0, toStation = 0;
+  double difference = 0;  // elevation of to minus elevation of from
+  double weighting = 1.0; // line length, or standard deviation
+};
+
+struct LevelNetwork {
+  std::string title;
+  std::string reportName;
+  bool useDistances = false;
+  StationTable stations;           // benchmarks first, then unknowns as met
+  std::vector<double> elevations;  // by table number - 1
+  int benchmarkCount = 0;
+  std::vector<LevelObs> observations;
+  int elevDecimals = 0;
+  int diffDecimals = 0;
+
+  int unknownCount() const { return static_cast<int>(elevations.size()) - benchmarkCount; }
+  long long degreesOfFreedom() const {
+    return static_cast<long long>(observations.size()) - unknownCount();
+  }
+  double weight(const LevelObs& o) const {
+    return useDistances ? 1.0 / o.weighting : 1.0 / (o.weighting * o.weighting);
+  }
+};
+
+// Reads and checks the data file into net and writes the input listing to
+// net.reportName. Fails after its message.
+bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, LevelNetwork& net);
+
+struct LevelSolution {
+  double referenceVariance = 0;
+  std::vector<double> adjustedDifferences, residuals, differenceSds;  // per observation
+  std::vector<double> elevationSds;                                  // per unknown station
+};
+
+// Solves the read network (elevations of the unknowns set in net). Fails after its message.
+bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& solution);
+
+// Appends the results to the report. Fails after "Error in generating output file.".
+bool WriteLevelResults(const LevelNetwork& net, const LevelSolution& solution, Host& host);
+
+// The whole run: read, list, solve, report. On success reportName is the report written.
+bool SolveLeveling(const std::string& dataPath, bool useDistances, Host& host,
+                   std::string& reportName);
+
+}  // namespace trv

@@ -1,0 +1,43 @@
+#include "adjust/lsq_adjustment.h"
+
+#include <exception>
+#include <new>
+
+#include "adjust/leveling.h"
+
+namespace trv {
+
+namespace {
+
+bool RunHorizontal(Host& host, std::string& fileName, const AdjustmentHooks& hooks) {
+  AdjustedNetwork result;
+  if (!SolveNetwork(fileName, host, result)) return false;
+  if (hooks.showNetworkPlot) hooks.showNetworkPlot(result);
+  fileName = result.network.reportName;
+  return true;
+}
+
+bool RunLeveling(Host& host, std::string& fileName) {
+  const bool useDistances = host.ask("Using distances for weighting?") == Answer::Yes;
+  std::string reportName;
+  if (!SolveLeveling(fileName, useDistances, host, reportName)) return false;
+  fileName = reportName;
+  return true;
+}
+
+}  // namespace
+
+bool RunLsqAdjustment(Host& host, std::string& fileName, bool horizontal,
+                      const AdjustmentHooks& hooks) {
+  try {
+    return horizontal ? RunHorizontal(host, fileName, hooks) : RunLeveling(host, fileName);
+  } catch (const std::bad_alloc&) {
+    host.message(horizontal ? "Sorry, Insufficient memory resources for amount of stations and data."
+                            : "Sorry, insufficient computer resources for adjustment.");
+  } catch (const std::exception&) {
+    host.message(horizontal ? "Error reading data file" : "Error in reading file.");
+  }
+  return false;
+}
+
+}  // namespace trv

@@ -1,0 +1,28 @@
+#pragma once
+// The one entry through which the desktop program and the command line start
+// the two file-based adjustments: a horizontal network, or a differential
+// leveling network.
+
+#include <functional>
+#include <string>
+
+#include "adjust/horizontal_network.h"
+#include "core/host/host.h"
+
+namespace trv {
+
+struct AdjustmentHooks {
+  // Shown after a horizontal network has been adjusted and reported (the
+  // plot of the network with its error ellipses); nothing when empty.
+  std::function<void(const AdjustedNetwork&)> showNetworkPlot;
+};
+
+// Runs the adjustment of the data file fileName. The leveling adjustment
+// first asks "Using distances for weighting?". On success replaces fileName
+// by the report's name and returns true; on failure (after its messages)
+// leaves fileName as it was and returns false, so no report is shown, in
+// particular none left by an earlier run.
+bool RunLsqAdjustment(Host& host, std::string& fileName, bool horizontal,
+                      const AdjustmentHooks& hooks = {});
+
+}  // namespace trv

@@ -1,0 +1,66 @@
+#include "adjust/normal_system.h"
+
+#include <algorithm>
+
+#include "core/numeric/normals.h"
+
+namespace trv {
+
+void EquationRow::set(int unknown, double coefficient) {
+  for (int k = 0; k < count_; ++k) {
+    if (unknowns_[k] == unknown) {
+      coefficients_[k] = coefficient;
+      return;
+    }
+  }
+  unknowns_[count_] = unknown;
+  coefficients_[count_] = coefficient;
+  ++count_;
+}
+
+double NormalSystem::quadraticForm(const EquationRow& row) const {
+  double total = 0;
+  for (int i = 0; i < row.size(); ++i) {
+    double s = 0;
+    for (int j = 0; j < row.size(); ++j)
+      s += covariance(row.unknown(j), row.unknown(i)) * row.coefficient(j);
+    total += row.coefficient(i) * s;
+  }
+  return std::max(total, 0.0);
+}
+
+namespace {
+
+class PackedNormalSystem final : public NormalSystem {
+ public:
+  explicit PackedNormalSystem(std::size_t m) : m_(m) {
+    normals_.InitNormals(m_);
+    normals_.InitCoefficients(m_);
+  }
+
+  std::size_t size() const override { return m_; }
+  void clear() override { normals_.InitNormals(m_); }
+
+  void add(const EquationRow& row, double misclosure, double weight) override {
+    for (int k = 0; k < row.size(); ++k) normals_.Coefficient(row.unknown(k)) = row.coefficient(k);
+    normals_.AddObservation(m_, misclosure, weight);
+    for (int k = 0; k < row.size(); ++k) normals_.Coefficient(row.unknown(k)) = 0;
+  }
+
+  bool solve(Host& host) override { return normals_.CholeskySolve(m_, host); }
+  double solution(int unknown) const override { return normals_.Vector(unknown); }
+  bool invert(Host& host) override { return normals_.InvertNormals(m_, host); }
+  double covariance(int i, int j) const override { return normals_.Normal(i, j); }
+
+ private:
+  std::size_t m_;
+  NormalEquations normals_;
+};
+
+}  // namespace
+
+std::unique_ptr<NormalSystem> MakePackedNormalSystem(std::size_t unknowns) {
+  return std::make_unique<PackedNormalSystem>(unknowns);
+}
+
+}  // namespace trv

@@ -1,0 +1,59 @@
+#pragma once
+// The normal equations of an adjustment behind one interface, so that the
+// same solution code runs on the packed dense system (small networks, the
+// exact arithmetic of the published method) and on a sparse factorisation
+// (large networks). Unknowns are numbered from 1.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "core/host/host.h"
+
+namespace trv {
+
+// The non-zero coefficients of one observation equation: at most three
+// stations with two unknowns each.
+class EquationRow {
+ public:
+  static constexpr int kMaxTerms = 6;
+  // Sets the coefficient of an unknown, replacing an earlier one for it.
+  void set(int unknown, double coefficient);
+  int size() const { return count_; }
+  int unknown(int k) const { return unknowns_[k]; }
+  double coefficient(int k) const { return coefficients_[k]; }
+
+ private:
+  std::array<int, kMaxTerms> unknowns_{};
+  std::array<double, kMaxTerms> coefficients_{};
+  int count_ = 0;
+};
+
+class NormalSystem {
+ public:
+  virtual ~NormalSystem() = default;
+
+  virtual std::size_t size() const = 0;
+  // N = 0 and U = 0, ready for a new round of observations.
+  virtual void clear() = 0;
+  // N += w a a' and U += w a l for the row a.
+  virtual void add(const EquationRow& row, double misclosure, double weight) = 0;
+  // Solves N x = U. Fails after "Solution cannot be determined. Check data
+  // file for errors." for a singular or not positive definite system.
+  virtual bool solve(Host& host) = 0;
+  virtual double solution(int unknown) const = 0;
+  // After solve: makes the entries of Q = N^-1 available. Fails after
+  // "Inverse matrix could not be determined.".
+  virtual bool invert(Host& host) = 0;
+  // Q(i, j) for two unknowns of one station or of one observation.
+  virtual double covariance(int i, int j) const = 0;
+
+  // a Q a' for the row a; never below 0 (rounding of a zero variance).
+  double quadraticForm(const EquationRow& row) const;
+};
+
+// The packed dense system: N held as its upper triangle and solved and
+// inverted in place by Cholesky factorisation.
+std::unique_ptr<NormalSystem> MakePackedNormalSystem(std::size_t unknowns);
+
+}  // namespace trv
