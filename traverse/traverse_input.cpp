@@ -1,0 +1,222 @@
+#include "traverse/traverse_input.h"
+
+#include "traverse/azimuth_reduction.h"
+
+namespace trv {
+
+namespace msg = traverse_messages;
+
+std::string TooManyCoursesMessage(int courses) {
+  return "The traverse has " + std::to_string(courses) + " courses; at most " +
+         std::to_string(kMaxTraverseCourses) + " courses can be computed.";
+}
+
+std::string CourseCountMismatchMessage(int courses, int linesNeeded, int linesFound) {
+  return "Line 2 gives " + std::to_string(courses) + " courses, which need " +
+         std::to_string(linesNeeded) + " lines after line 2, but the file has " +
+         std::to_string(linesFound) + ". Please check the number of courses.";
+}
+
+namespace {
+
+bool IsBlank(const std::string& line) {
+  return line.find_first_not_of(Delimiters) == std::string::npos;
+}
+
+// Hands out the data lines after the title, skipping blank ones, and registers
+// each with the reader so that a read error can show it.
+class RecordCursor {
+ public:
+  RecordCursor(const std::vector<std::string>& lines, Reader& reader)
+      : lines_(lines), reader_(reader) {}
+
+  std::string next() {
+    while (index_ < lines_.size() && IsBlank(lines_[index_])) ++index_;
+    reader_.CurrentLine = index_ < lines_.size() ? lines_[index_++] : std::string();
+    return reader_.CurrentLine;
+  }
+
+  int remaining() const {
+    int count = 0;
+    for (size_t i = index_; i < lines_.size(); ++i)
+      if (!IsBlank(lines_[i])) ++count;
+    return count;
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+  Reader& reader_;
+  size_t index_ = 1;  // line 1 is the title
+};
+
+struct Direction {
+  double azimuth = 0;
+  bool bearing = false;
+};
+
+// An azimuth written as an angle, or a quadrant bearing; the bearing's closing
+// letter is taken off the line so that the next field can be read.
+std::optional<Direction> ReadDirection(Reader& reader, std::string& text, int& decimals) {
+  TrimLeftSet(text, Delimiters);
+  if (text.empty()) {
+    reader.ReadErrorFlag = true;
+    return std::nullopt;
+  }
+  if (text[0] == 'N' || text[0] == 'S') {
+    const auto bearing = reader.ReadBearing(text, decimals);
+    if (!bearing || reader.ReadErrorFlag) return std::nullopt;
+    TrimLeftSet(text, Delimiters);
+    if (!text.empty() && (text[0] == 'E' || text[0] == 'W')) text.erase(0, 1);
+    return Direction{ReduceAzimuth(bearing->azimuth), true};
+  }
+  const auto angle = reader.ReadAngle(text, decimals);
+  if (!angle || reader.ReadErrorFlag) return std::nullopt;
+  return Direction{ReduceAzimuth(angle->radians), false};
+}
+
+std::optional<AngleReading> ReadAngleField(Reader& reader, std::string& text, int& decimals) {
+  auto angle = reader.ReadAngle(text, decimals);
+  if (!angle || reader.ReadErrorFlag) return std::nullopt;
+  return angle;
+}
+
+std::optional<double> ReadReal(Reader& reader, std::string& text) {
+  auto value = reader.ReadDouble(text);
+  if (!value || reader.ReadErrorFlag) return std::nullopt;
+  return value;
+}
+
+class TraverseFileReader {
+ public:
+  TraverseFileReader(const std::vector<std::string>& lines, TraverseKind kind, Reader& reader,
+                     Host& host)
+      : cursor_(lines, reader), reader_(reader), host_(host) {
+    in_.kind = kind;
+    in_.title = lines.empty() ? std::string() : lines[0];
+    in_.bearings = KindPrintsBearings(kind);
+  }
+
+  std::optional<TraverseInput> read() {
+    if (!readCourseCount()) return std::nullopt;
+    const bool polygon = IsPolygon(in_.kind);
+    const bool angles = CarriesAngles(in_.kind);
+    const int needed = in_.courses + (polygon ? 1 : 2) + (angles ? 1 : 0);
+    const int found = cursor_.remaining();
+    if (found != needed) {
+      refuse(CourseCountMismatchMessage(in_.courses, needed, found));
+      return std::nullopt;
+    }
+
+    if (in_.kind == TraverseKind::PolygonAngles) {
+      if (!readPolygonStart()) return std::nullopt;
+    } else if (in_.kind == TraverseKind::LinkAngles) {
+      if (!readLinkStart()) return std::nullopt;
+    }
+    if (!readCourses()) return std::nullopt;
+    if (!readCoordinates()) return std::nullopt;
+    return in_;
+  }
+
+ private:
+  bool refuse(const std::string& message) {
+    host_.message(message);
+    return false;
+  }
+
+  bool readCourseCount() {
+    std::string text = cursor_.next();
+    const auto n = reader_.ReadInteger(text);
+    if (!n || reader_.ReadErrorFlag) return refuse(msg::kCourseCount);
+    int sign = 1;
+    if (CarriesAngles(in_.kind)) {
+      const auto s = reader_.ReadInteger(text);
+      if (!s || reader_.ReadErrorFlag) return refuse(msg::kCourseCount);
+      sign = *s;
+    }
+    if (*n < 1 || (sign != 1 && sign != -1)) return refuse(msg::kCourseCount);
+    if (*n > kMaxTraverseCourses) return refuse(TooManyCoursesMessage(*n));
+    in_.courses = *n;
+    in_.turningSign = sign;
+    return true;
+  }
+
+  bool readPolygonStart() {
+    std::string text = cursor_.next();
+    const auto d = ReadDirection(reader_, text, in_.angleDecimals);
+    if (!d) return refuse(msg::kInitialAzimuth);
+    in_.firstDirection = d->azimuth;
+    in_.bearings = d->bearing;
+    return true;
+  }
+
+  bool readLinkStart() {
+    std::string text = cursor_.next();
+    const auto d0 = ReadDirection(reader_, text, in_.angleDecimals);
+    if (!d0) return refuse(msg::kFirstDirection);
+    in_.firstDirection = d0->azimuth;
+    in_.bearings = d0->bearing;
+    const auto a1 = ReadAngleField(reader_, text, in_.angleDecimals);
+    if (!a1) return refuse(msg::kFirstAngle);
+    in_.angles.push_back(*a1);
+    const auto dc = ReadDirection(reader_, text, in_.angleDecimals);
+    if (!dc) return refuse(msg::kLastDirection);
+    in_.closingDirection = dc->azimuth;
+    return true;
+  }
+
+  bool readCourses() {
+    const bool angles = CarriesAngles(in_.kind);
+    for (int k = 1; k <= in_.courses; ++k) {
+      std::string text = cursor_.next();
+      const auto length = ReadReal(reader_, text);
+      if (!length) return refuse(msg::kDistance);
+      in_.lengths.push_back(*length);
+      if (angles) {
+        const auto angle = ReadAngleField(reader_, text, in_.angleDecimals);
+        if (!angle) return refuse(msg::kAngle);
+        in_.angles.push_back(*angle);
+      } else {
+        const auto d = ReadDirection(reader_, text, in_.angleDecimals);
+        if (!d) return refuse(msg::kDirection);
+        in_.directions.push_back(d->azimuth);
+      }
+    }
+    return true;
+  }
+
+  bool readPoint(double& x, double& y, const char* message) {
+    std::string text = cursor_.next();
+    CountDecimals(text, in_.coordinateDecimals);
+    const auto px = ReadReal(reader_, text);
+    if (!px) return refuse(message);
+    const auto py = ReadReal(reader_, text);
+    if (!py) return refuse(message);
+    x = *px;
+    y = *py;
+    return true;
+  }
+
+  bool readCoordinates() {
+    if (!readPoint(in_.x1, in_.y1, msg::kStartCoordinates)) return false;
+    if (IsPolygon(in_.kind)) {
+      in_.xEnd = in_.x1;
+      in_.yEnd = in_.y1;
+      return true;
+    }
+    return readPoint(in_.xEnd, in_.yEnd, msg::kEndCoordinates);
+  }
+
+  RecordCursor cursor_;
+  Reader& reader_;
+  Host& host_;
+  TraverseInput in_;
+};
+
+}  // namespace
+
+std::optional<TraverseInput> ReadTraverseInput(const std::vector<std::string>& lines,
+                                               TraverseKind kind, Reader& reader, Host& host) {
+  return TraverseFileReader(lines, kind, reader, host).read();
+}
+
+}  // namespace trv

@@ -1,0 +1,83 @@
+#include "traverse/traverse_run.h"
+
+#include <filesystem>
+#include <new>
+#include <optional>
+
+#include "core/io/file_names.h"
+#include "core/io/report_writer.h"
+#include "core/io/text_file.h"
+#include "core/text/reader.h"
+#include "traverse/traverse_input.h"
+#include "traverse/traverse_report.h"
+#include "traverse/traverse_solution.h"
+
+namespace trv {
+
+namespace msg = traverse_messages;
+
+bool SameExistingFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+namespace {
+
+std::string OverwriteMessage(const std::string& output) {
+  return "The data file would be overwritten by " + output +
+         ". Please give the data file another extension.";
+}
+
+bool WriteOutputs(Host& host, const TraverseRun& run, const TraverseInput& in,
+                  const TraverseSolution& s) {
+  ReportWriter report;
+  if (report.open(run.reportPath)) WriteTraverseReport(report, in, s);
+  bool written = report.close();
+  if (written && !run.scriptPath.empty()) {
+    ReportWriter script;
+    if (script.open(run.scriptPath)) WriteTraverseScript(script, s);
+    written = script.close();
+  }
+  if (!written) host.message(msg::kOutput);
+  return written;
+}
+
+}  // namespace
+
+TraverseRun RunTraverse(Host& host, const std::string& dataFile, TraverseKind kind,
+                        bool wantScript) {
+  TraverseRun run;
+  run.reportPath = ChangeFileExt(dataFile, ".OUT");
+  if (wantScript) run.scriptPath = ChangeFileExt(dataFile, ".SCR");
+  for (const std::string& output : {run.reportPath, run.scriptPath}) {
+    if (!output.empty() && SameExistingFile(dataFile, output)) {
+      host.message(OverwriteMessage(output));
+      return run;
+    }
+  }
+  try {
+    const TextFile file = ReadTextFile(dataFile);
+    if (!file.ok()) {
+      host.message(TextFileProblem(file.status, dataFile));
+      return run;
+    }
+    Reader reader(host);
+    const std::optional<TraverseInput> in = ReadTraverseInput(file.lines, kind, reader, host);
+    if (!in) return run;
+    const std::optional<TraverseSolution> solution = SolveTraverse(*in);
+    if (!solution) {
+      host.message(msg::kData);
+      return run;
+    }
+    if (!WriteOutputs(host, run, *in, *solution)) return run;
+    run.x = solution->x;
+    run.y = solution->y;
+    run.polygon = solution->polygon;
+    run.ok = true;
+  } catch (const std::bad_alloc&) {
+    host.message(msg::kProcessing);
+  }
+  return run;
+}
+
+}  // namespace trv

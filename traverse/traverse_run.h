@@ -1,0 +1,31 @@
+#pragma once
+// The traverse computation from data file to report: reads the file, balances
+// the traverse, writes the ".OUT" report beside it (and the ".SCR" drawing
+// script when wanted). Every failure is told to the user through the host; a
+// run that fails leaves no report to show.
+
+#include <string>
+#include <vector>
+
+#include "core/host/host.h"
+#include "traverse/traverse_kind.h"
+
+namespace trv {
+
+struct TraverseRun {
+  bool ok = false;
+  std::string reportPath;
+  std::string scriptPath;  // empty when no script was wanted
+  // The balanced stations 1..n+1 for the plot (for a polygon the last is the
+  // return to station 1).
+  std::vector<double> x, y;
+  bool polygon = false;
+};
+
+TraverseRun RunTraverse(Host& host, const std::string& dataFile, TraverseKind kind,
+                        bool wantScript);
+
+// True when both names lead to the same existing file.
+bool SameExistingFile(const std::string& a, const std::string& b);
+
+}  // namespace trv
