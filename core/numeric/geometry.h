@@ -43,7 +43,7 @@ DMS RadToDMS(double angle, bool normalise);
 // Solution is incorrect." and yields 0.
 double Power(double x, double y, Host& host);
 
-// sin x / cos x; +-9.999999e37 where the cosine is exactly zero.
+// sin x / cos x (finite for every finite x); 0 for a non-finite x.
 double Tan(double x);
 
 // Arc sine; |x| within 1e-12 past 1 counts as +-1; beyond that -1 (a marker

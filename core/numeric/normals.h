@@ -44,18 +44,21 @@ class NormalEquations {
   // rank-deficient system) or a value is not finite.
   bool CholeskySolve(std::size_t m, Host& host);
 
-  // After CholeskySolve: replaces R by Q = N^-1. Fails with "Inverse matrix
-  // could not be determined." on a zero or non-finite value.
+  // After a successful CholeskySolve of the same m: replaces R by Q = N^-1.
+  // Fails with "Inverse matrix could not be determined." otherwise or on a
+  // zero or non-finite value.
   bool InvertNormals(std::size_t m, Host& host);
 
   // sum a[p] Q(p, q) a[q] over the parameter numbers p, q of list that are
-  // above 0; never below 0 (rounding of a zero variance).
+  // above 0 (others are skipped); never below 0 (rounding of a zero variance).
   double QuadraticForm(std::span<const int> list) const;
 
  private:
   std::vector<double> n_;  // packed N, then R, then Q
   std::vector<double> u_;
   std::vector<double> a_;
+  bool factored_ = false;  // n_ holds R from a successful CholeskySolve
+  std::size_t factoredSize_ = 0;
 };
 
 }  // namespace trv
