@@ -17,6 +17,17 @@ namespace {
 
 constexpr double kRho = kSecondsPerRadian;
 
+// A fixture file copied into a fresh folder, so its report lands there.
+class FixtureCopy {
+ public:
+  std::string operator()(const std::string& name) {
+    return dir_.write(name, test::ReadBytes(TRIVANTA_TEST_DATA "/" + name));
+  }
+
+ private:
+  test::TempDir dir_;
+};
+
 struct ExpectedStation {
   const char* name;
   double easting, northing, sn, se, su, sv, tDegrees;
@@ -70,6 +81,78 @@ TEST(NetworkSolution, ExampleMatchesIndependentSolution) {
   // azim HILLTOP-BRIDGE adj 99.41776381 deg V -1.2497" S 0.9110"
   EXPECT_NEAR(sol.azimuths[0].residual * kRho, -1.2497, 1e-4);
   EXPECT_NEAR(sol.azimuths[0].sd * kRho, 0.9110, 1e-4);
+}
+
+// A line due north of its control station: the observed azimuth 359 59 58.0
+// and angle 359 59 58.5 meet computed values just past 0 from the
+// approximations; their misclosures must be a few seconds, not a turn.
+// python3 independent_lsq.py near-north.dat: S0 = 0.463535887,
+// P E 4999.992061 N 6000.001446, ang C-A-P V 0.1375", azim A-P V -0.3625".
+TEST(NetworkSolution, MisclosuresAcrossNorthAreReduced) {
+  FixtureCopy Copy;
+  test::ScriptedHost host;
+  AdjustedNetwork result;
+  ASSERT_TRUE(SolveNetwork(Copy("near-north.dat"), host, result));
+  const Network& net = result.network;
+  EXPECT_EQ(result.solution.outcome, IterationOutcome::Converged);
+  EXPECT_NEAR(std::sqrt(result.solution.referenceVariance), 0.463535887, 1e-8);
+  EXPECT_NEAR(net.point(4).easting, 4999.992061, 2e-6);
+  EXPECT_NEAR(net.point(4).northing, 6000.001446, 2e-6);
+  EXPECT_NEAR(result.solution.angles[0].residual * kRho, 0.1375, 1e-4);
+  EXPECT_NEAR(result.solution.azimuths[0].residual * kRho, -0.3625, 1e-4);
+  EXPECT_NEAR(result.solution.azimuths[0].adjusted * kRadToDeg, 359.99954514, 1e-8);
+}
+
+// The stop test of the iteration. Each network's steps, from
+// python3 independent_lsq.py FILE --trace (sum w v^2 with the weights of the
+// normal equations, sum v^2 unweighted):
+//  unweighted.dat: no standard deviations; step 2 corrects 8.5e-3 > 5e-4 and
+//    sum v^2 rises 1.494e-4 -> 1.872e-4 while sum w v^2 falls 1.017e-3 ->
+//    3.076e-4; step 3 corrects 5.6e-8. The minimised sum fell, so it
+//    converges; S0 from unweighted residuals = 0.005170998.
+//  diverging.dat: sum w v^2 1.7997e11 after step 1, 1.9013e11 after step 2.
+//  slow.dat: sum w v^2 falls at every step and step 10 still corrects 2.9.
+struct OutcomeCase {
+  const char* file;
+  IterationOutcome outcome;
+  int iterations;
+  const char* lastLine;
+};
+
+TEST(NetworkSolution, IterationOutcomes) {
+  FixtureCopy Copy;
+  const OutcomeCase cases[] = {
+      {"unweighted.dat", IterationOutcome::Converged, 3, "        Convergence!"},
+      {"diverging.dat", IterationOutcome::Diverged, 2, "       Divergence - Possible bad solution!"},
+      {"slow.dat", IterationOutcome::IterationLimit, 10,
+       "        Possible bad solution!  - 10 iterations reached."},
+  };
+  for (const OutcomeCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::ScriptedHost host;
+    AdjustedNetwork result;
+    ASSERT_TRUE(SolveNetwork(Copy(c.file), host, result));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(result.solution.outcome, c.outcome);
+    EXPECT_EQ(result.solution.iterations, c.iterations);
+    const std::string report = test::ReadBytes(result.network.reportName);
+    const std::string ending = std::string(c.lastLine) + "\r\n";
+    ASSERT_GE(report.size(), ending.size());
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+  }
+}
+
+TEST(NetworkSolution, UnweightedFileReportsUnitWeightS0) {
+  FixtureCopy Copy;
+  test::ScriptedHost host;
+  AdjustedNetwork result;
+  ASSERT_TRUE(SolveNetwork(Copy("unweighted.dat"), host, result));
+  EXPECT_NEAR(std::sqrt(result.solution.referenceVariance), 0.005170998, 1e-8);
+  // OAK E 12910.471664 N 19802.346540 Su 0.004070 t 133.2101
+  EXPECT_NEAR(result.network.point(3).easting, 12910.471664, 2e-6);
+  EXPECT_NEAR(result.network.point(3).northing, 19802.346540, 2e-6);
+  EXPECT_NEAR(result.solution.stations[0].ellipse.su, 0.004070, 1e-6);
+  EXPECT_NEAR(result.solution.stations[0].ellipse.azimuth * kRadToDeg, 133.2101, 1e-3);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// The entry that runs an adjustment from its data file: the report it leaves,
+// and that a failed run never offers a report, not even one from an earlier run.
+
+#include <gtest/gtest.h>
+
+#include "adjust/lsq_adjustment.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/test_files.h"
+
+namespace trv {
+namespace {
+
+bool Contains(const std::string& report, const std::string& line) {
+  return report.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// The fixture's numbers were checked against
+// python3 tests/data/adjust/independent_lsq.py examples/horizontal-network.dat
+TEST(LsqAdjustment, ExampleNetworkReportIsByteExact) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  std::string name = dir.write("horizontal-network.dat",
+                               test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
+  int plots = 0;
+  AdjustmentHooks hooks;
+  hooks.showNetworkPlot = [&](const AdjustedNetwork& net) {
+    ++plots;
+    EXPECT_EQ(net.solution.stations.size(), 3u);
+  };
+  ASSERT_TRUE(RunLsqAdjustment(host, name, true, hooks));
+  EXPECT_EQ(name, dir.file("horizontal-network.OUT"));
+  EXPECT_EQ(plots, 1);
+  EXPECT_TRUE(host.log.empty());
+  EXPECT_EQ(test::ReadBytes(name), test::ReadBytes(TRIVANTA_TEST_DATA "/horizontal-network.OUT"));
+}
+
+TEST(LsqAdjustment, ListingWithoutStandardDeviations) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  std::string name =
+      dir.write("net.dat", test::ReadBytes(TRIVANTA_TEST_DATA "/unweighted.dat"));
+  ASSERT_TRUE(RunLsqAdjustment(host, name, true));
+  const std::string report = test::ReadBytes(name);
+  // No "S" columns, and the shorter rules: dd + 32, ad + 62, zd + 37.
+  EXPECT_TRUE(Contains(report, "  Occupied   Sighted       Distance"));
+  EXPECT_TRUE(Contains(report, std::string(35, '=')));
+  EXPECT_TRUE(Contains(report, "   HILLTOP       OAK      1,045.142"));
+  EXPECT_TRUE(Contains(report, std::string(63, '=')));
+  EXPECT_TRUE(Contains(report, "            OAK         BRIDGE          TOWER      187\xB0" "45'22.2\""));
+  EXPECT_TRUE(Contains(report, std::string(38, '=')));
+  EXPECT_TRUE(Contains(report, "   HILLTOP    BRIDGE       99\xB0" "25'02.7\""));
+  // S0 from unweighted residuals: 0.005170998 (independent_lsq.py --unit-s0).
+  EXPECT_TRUE(Contains(report, "-----Standard Deviation of Unit Weight = 0.005171-----"));
+}
+
+struct FailedRun {
+  const char* what;
+  const char* data;
+  std::vector<std::string> messages;
+};
+
+TEST(LsqAdjustment, FailedRunOffersNoReport) {
+  const FailedRun cases[] = {
+      {"bad counts", "t\n2 0 0 1 x\n", {}},
+      {"singular: the unknown station lies on one line only",
+       "t\n2 0 0 1 2\nA 0.00 0.00\nP 100.00 0.00\nA P 100.01\nP A 100.02\n",
+       {"Solution cannot be determined. Check data file for errors."}},
+      {"unknown station placed on a control station",
+       "t\n2 0 0 2 3\nA 0.00 0.00\nB 100.00 0.00\nP 0.00 0.00\nA P 50.00\nB P 70.00\n",
+       {"Unable to compute solution. Check for error in data."}},
+  };
+  for (const FailedRun& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    test::ScriptedHost host;
+    const std::string earlier = dir.write("net.OUT", "an earlier run's report\r\n");
+    std::string name = dir.write("net.dat", c.data);
+    const std::string given = name;
+    EXPECT_FALSE(RunLsqAdjustment(host, name, true));
+    EXPECT_EQ(name, given);
+    if (c.messages.empty()) {
+      EXPECT_EQ(host.messages.size(), 1u);  // the reader's own message
+      EXPECT_EQ(test::ReadBytes(earlier), "an earlier run's report\r\n");
+    } else {
+      EXPECT_EQ(host.messages, c.messages);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trv
