@@ -1,0 +1,220 @@
+#include "geodesy/projection/plane_conversion.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/io/file_names.h"
+#include "core/io/report_writer.h"
+#include "core/io/text_file.h"
+#include "core/numeric/geometry.h"
+#include "core/text/format.h"
+#include "core/text/reader.h"
+#include "geodesy/projection/projection_math.h"
+
+namespace trv {
+
+namespace {
+
+constexpr const char* kOpenError = " Error in opening data file - try again ";
+constexpr const char* kCrLf = "\r\n";
+
+bool Finite(const PlanePoint& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.longitude) &&
+         std::isfinite(p.latitude) && std::isfinite(p.scale) && std::isfinite(p.convergence) &&
+         std::isfinite(p.radius);
+}
+
+std::optional<PlanePoint> Checked(const PlanePoint& p) {
+  if (!Finite(p) || std::abs(p.latitude) > kPi / 2) return std::nullopt;
+  return p;
+}
+
+std::string Hemisphere(double angle, const char* positive, const char* negative) {
+  return angle < 0 ? negative : positive;
+}
+
+// True when both names lead to the same file (the report would overwrite its data).
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const auto ca = std::filesystem::weakly_canonical(a, ec);
+  if (ec) return a == b;
+  const auto cb = std::filesystem::weakly_canonical(b, ec);
+  if (ec) return a == b;
+  return ca == cb;
+}
+
+std::string ReportHeading(const PlaneConversion& c) {
+  std::string text = "Datum: " + c.ellipsoid.name + kCrLf + c.zoneTitle + kCrLf;
+  text += PadLeft("Station", ' ', 10) + " " + PadLeft("X", ' ', 12) + "    " +
+          PadLeft("Y", ' ', 15) + "    " + PadLeft("Latitude", ' ', 18) + " " +
+          PadLeft("Longitude", ' ', 18) + " " + PadLeft("Scale", ' ', 14) + " " +
+          PadLeft("Mapping Angle", ' ', 20) + " " + kCrLf;
+  return text + Replicate('=', 119);
+}
+
+std::string ReportLine(const PlaneConversion& c, const std::string& name, const PlanePoint& p) {
+  const double unit = UnitLength(c.units);
+  const std::string label = UnitLabel(c.units);
+  return PadLeft(name, ' ', 10) + " " + FormatNumber(15, 3, p.x / unit) + label + " " +
+         FormatNumber(15, 3, p.y / unit) + label + " " +
+         FormatDMS(17, 4, false, std::abs(p.latitude)) + Hemisphere(p.latitude, "N", "S") + " " +
+         FormatDMS(17, 4, false, std::abs(p.longitude)) + Hemisphere(p.longitude, "E", "W") +
+         " " + Str(p.scale, 14, 10) + " " + FormatDMS(17, 3, false, p.convergence);
+}
+
+// Reads one data line's values and converts them; false after the read-error
+// message.
+std::optional<PlanePoint> ConvertLine(Reader& reader, const PlaneConversion& c,
+                                      PlaneDirection direction, std::string& text) {
+  if (direction == PlaneDirection::Inverse) {
+    const auto x = reader.ReadDouble(text);
+    if (!x) return std::nullopt;
+    const auto y = reader.ReadDouble(text);
+    if (!y) return std::nullopt;
+    const auto p = ConvertInverse(c, *x, *y);
+    if (!p) reader.ReadError(ReadKind::Other, "");
+    return p;
+  }
+  double angles[2] = {0, 0};
+  for (double& angle : angles) {
+    if (WordCount(text) == 0) {  // a missing angle is reported like a missing number
+      reader.ReadError(ReadKind::Integer, "");
+      return std::nullopt;
+    }
+    int decimals = 0;
+    const auto a = reader.ReadAngle(text, decimals);
+    if (!a) return std::nullopt;
+    angle = a->radians;
+  }
+  const auto p = ConvertForward(c, angles[1], angles[0]);
+  if (!p) reader.ReadError(ReadKind::Other, "");
+  return p;
+}
+
+}  // namespace
+
+double UnitLength(PlaneUnits units) {
+  switch (units) {
+    case PlaneUnits::SurveyFeet: return 1200.0 / 3937.0;
+    case PlaneUnits::SiFeet: return 0.3048;
+    case PlaneUnits::Meters: break;
+  }
+  return 1.0;
+}
+
+const char* UnitLabel(PlaneUnits units) { return units == PlaneUnits::Meters ? " m " : " ft"; }
+
+std::optional<PlanePoint> ConvertForward(const PlaneConversion& c, double lon, double lat) {
+  if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > kPi / 2) return std::nullopt;
+  const ProjectedPoint q = ProjectForward(c.ellipsoid, c.zone, lon, lat);
+  return Checked({q.easting, q.northing, std::remainder(lon, kTwoPi), lat, q.scale,
+                  q.convergence, q.radius});
+}
+
+std::optional<PlanePoint> ConvertInverse(const PlaneConversion& c, double x, double y) {
+  const double unit = UnitLength(c.units);
+  const GeodeticPoint g = ProjectInverse(c.ellipsoid, c.zone, x * unit, y * unit);
+  return Checked({x * unit, y * unit, g.longitude, g.latitude, g.scale, g.convergence, g.radius});
+}
+
+std::optional<PlanePoint> ConvertGeodeticEntry(Host& host, const PlaneConversion& c,
+                                               const GeodeticEntry& entry) {
+  Reader reader(host, ReaderKind::Second);
+  constexpr const char* kBadLatitude = "Please re-enter latitude's degrees";
+  auto lat = reader.AngleFromFields(entry.latitude.degrees, entry.latitude.minutes,
+                                    entry.latitude.seconds);
+  if (!lat || std::abs(*lat) > kPi / 2) {
+    host.message(kBadLatitude);
+    return std::nullopt;
+  }
+  auto lon = reader.AngleFromFields(entry.longitude.degrees, entry.longitude.minutes,
+                                    entry.longitude.seconds);
+  if (!lon || !std::isfinite(*lon)) {
+    host.message("Please re-enter longitude's degrees");
+    return std::nullopt;
+  }
+  // The hemisphere buttons negate what was typed, a "-" included.
+  const auto p = ConvertForward(c, entry.west ? -*lon : *lon, entry.south ? -*lat : *lat);
+  if (!p) host.message(kBadLatitude);
+  return p;
+}
+
+std::optional<PlanePoint> ConvertGridEntry(Host& host, const PlaneConversion& c,
+                                           const GridEntry& entry) {
+  Reader reader(host, ReaderKind::Second);
+  constexpr const char* kBadEasting = "Please re-enter easting";
+  std::string text = entry.x;
+  const auto x = reader.ReadDouble(text);
+  if (!x) {
+    host.message(kBadEasting);
+    return std::nullopt;
+  }
+  text = entry.y;
+  const auto y = reader.ReadDouble(text);
+  if (!y) {
+    host.message("Please re-enter northing");
+    return std::nullopt;
+  }
+  const auto p = ConvertInverse(c, *x, *y);
+  if (!p) host.message(kBadEasting);
+  return p;
+}
+
+std::string PlaneResultText(const PlaneConversion& c, const PlanePoint& p) {
+  const double unit = UnitLength(c.units);
+  const std::string label = UnitLabel(c.units);
+  std::string text = "Datum: " + c.ellipsoid.name + kCrLf + c.zoneTitle + kCrLf + kCrLf;
+  text += " X = " + FormatNumber(0, 4, p.x / unit) + label + "    Y = " +
+          FormatNumber(0, 4, p.y / unit) + label + kCrLf + kCrLf;
+  text += " Latitude = " + FormatDMS(0, 4, false, std::abs(p.latitude)) +
+          Hemisphere(p.latitude, "N", "S") + kCrLf;
+  text += " Longitude = " + FormatDMS(0, 4, false, std::abs(p.longitude)) +
+          Hemisphere(p.longitude, "E", "W") + kCrLf + kCrLf;
+  text += " Scale = " + FormatNumber(0, 10, p.scale);
+  if (c.zone.isLambert() && p.radius > 0) text += "      Radius : " + FormatNumber(0, 4, p.radius);
+  text += kCrLf;
+  text += " Mapping Angle = " + FormatDMS(0, 4, false, p.convergence) + kCrLf + kCrLf;
+  return text;
+}
+
+bool ConvertPlaneFile(Host& host, const PlaneConversion& c, PlaneDirection direction,
+                      const std::string& dataPath, std::string& reportPath) {
+  reportPath = ChangeFileExt(dataPath, ".OUT");
+  const TextFile data = ReadTextFile(dataPath);
+  if (data.status == TextFileStatus::Missing || data.status == TextFileStatus::Unreadable ||
+      (data.ok() && SameFile(dataPath, reportPath))) {
+    host.message(kOpenError);
+    return false;
+  }
+  if (!data.ok()) {
+    host.message(TextFileProblem(data.status, dataPath));
+    return false;
+  }
+  ReportWriter out;
+  if (!out.open(reportPath)) {
+    host.message(kOpenError);
+    return false;
+  }
+  out.line(ReportHeading(c));
+  Reader reader(host, ReaderKind::Second);
+  for (const std::string& line : data.lines) {
+    if (WordCount(line) == 0) continue;
+    reader.CurrentLine = line;
+    std::string text = line;
+    const std::string name = reader.NextToken(text).substr(0, 10);
+    const auto p = ConvertLine(reader, c, direction, text);
+    if (!p) {
+      out.close();
+      return false;
+    }
+    out.line(ReportLine(c, name, *p));
+  }
+  if (!out.close()) {
+    host.message("Error in writing to output file.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace trv
