@@ -1,0 +1,74 @@
+#pragma once
+// Reading a dialog's fields in order, stopping at the first bad one.
+//
+// Each read shows its messages on failure (the reader's read-error message,
+// then the field's own "Please re-enter ..." text) and records which field
+// failed; once a field has failed, later reads show nothing and give 0, so a
+// parse step reads straight through and checks ok() once at the end:
+//
+//   FieldSequence f(reader, host);
+//   in.x1 = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
+//                  EmptyField::ReadError, &decimals.coordinates);
+//   in.az = f.angle(fields.azD, fields.azM, fields.azS, "AzD", "Please re-enter ...");
+//   if (!f.ok()) { failedField = f.failedField(); return std::nullopt; }
+
+#include <string>
+#include <string_view>
+
+#include "core/host/host.h"
+#include "core/text/reader.h"
+
+namespace trv {
+
+// What an empty (or blank) field means.
+enum class EmptyField {
+  Zero,       // it counts as 0
+  ReadError,  // a missing number: the read-error message, then the field's
+  Message,    // the field's message alone
+};
+
+class FieldSequence {
+ public:
+  FieldSequence(Reader& reader, Host& host) : reader_(reader), host_(host) {}
+
+  // A real number. decimals, when given, is raised to the decimals typed in
+  // a field that was read.
+  double real(std::string_view text, const char* name, const std::string& message,
+              EmptyField empty, int* decimals = nullptr);
+
+  // An angle in radians from degree, minute and second boxes (empty boxes
+  // count as 0, a "-" before the degrees makes it negative).
+  double angle(std::string_view degrees, std::string_view minutes, std::string_view seconds,
+               const char* name, const std::string& message);
+
+  bool ok() const { return failed_.empty(); }
+  const std::string& failedField() const { return failed_; }
+
+ private:
+  double fail(const char* name, const std::string& message);
+  Reader& reader_;
+  Host& host_;
+  std::string failed_;
+};
+
+}  // namespace trv
+
+namespace trv {
+
+// A field's name (as the dialog and the command line call it) and where its
+// text goes in a computation's field struct.
+template <class Fields>
+struct NamedField {
+  const char* name;
+  std::string Fields::*text;
+};
+
+// Fills a field struct from a lookup of texts by name (missing texts are empty).
+template <class Fields, size_t N, class Lookup>
+Fields FieldsFrom(const NamedField<Fields> (&names)[N], Lookup&& textOf) {
+  Fields fields;
+  for (const auto& f : names) fields.*f.text = textOf(f.name);
+  return fields;
+}
+
+}  // namespace trv

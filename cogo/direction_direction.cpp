@@ -1,0 +1,73 @@
+#include "cogo/direction_direction.h"
+
+#include <cmath>
+
+#include "core/numeric/geometry.h"
+#include "core/text/format.h"
+
+namespace trv {
+
+std::optional<DirectionDirectionInput> ParseDirectionDirection(
+    const DirectionDirectionFields& fields, IntersectionDecimals& decimals, Reader& reader,
+    Host& host, std::string& failedField) {
+  FieldSequence f(reader, host);
+  DirectionDirectionInput in;
+  int* coords = &decimals.coordinates;
+  in.s1.x = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
+                   EmptyField::ReadError, coords);
+  in.s1.y = f.real(fields.y1, "Y1", "Please re-enter y-coordinate for Station 1.",
+                   EmptyField::ReadError, coords);
+  in.s2.x = f.real(fields.x2, "X2", "Please re-enter x-coordinate for Station 2.",
+                   EmptyField::ReadError, coords);
+  in.s2.y = f.real(fields.y2, "Y2", "Please re-enter y-coordinate for Station 2.",
+                   EmptyField::ReadError, coords);
+  in.az1 = f.angle(fields.az1d, fields.az1m, fields.az1s, "Z1D",
+                   "Please re-enter Azimuth from Station 1.");
+  in.az2 = f.angle(fields.az2d, fields.az2m, fields.az2s, "Z2D",
+                   "Please re-enter Azimuth from Station 2.");
+  if (!f.ok()) {
+    failedField = f.failedField();
+    return std::nullopt;
+  }
+  in.decimals = decimals;
+  return in;
+}
+
+IntersectionResult ComputeDirectionDirection(const DirectionDirectionInput& in) {
+  const double a = AzimuthTo(in.s1, in.s2);
+  const double d = DistanceTo(in.s1, in.s2);
+  const double alpha = in.az1 - a;
+  const double beta = NormalizeAngle(a + kPi - in.az2);
+  const double gamma = kPi - (alpha + beta);
+  // Opposite directions (Az2 = Az1 + 180 degrees) leave gamma near pi, not 0:
+  // the sine is what vanishes for every pair of parallel lines.
+  if (in.az2 + kPi == in.az1 || std::fabs(in.az2 - in.az1) < 1e-12 ||
+      std::fabs(gamma) < 1e-12 || std::fabs(std::sin(gamma)) < 1e-12) {
+    return {{}, "Sorry, entered lines are parallel - no solution."};
+  }
+  const double t = d * std::sin(beta) / std::sin(gamma);
+  return Checked({{Along(in.s1, in.az1, t)}, {}}, "Sorry, a solution could not be determined.");
+}
+
+std::string ComposeDirectionDirection(const DirectionDirectionInput& in,
+                                      const IntersectionResult& r) {
+  const int c = in.decimals.coordinates;
+  std::string t;
+  t += "     Station 1, " + PointText(in.s1, c) + "\r\n";
+  t += "     Azimuth 1: " + FormatDMS(0, 1, false, in.az1) + "\r\n\r\n";
+  t += "     Station 2, " + PointText(in.s2, c) + "\r\n";
+  t += "     Azimuth 2: " + FormatDMS(0, 1, false, in.az2) + "\r\n\r\n";
+  t += "     Intersections at \r\n";
+  t += "           " + PointText(*r.points[0], 3) + "\r\n\r\n";
+  return t;
+}
+
+IntersectionRun RunDirectionDirection(const DirectionDirectionFields& fields,
+                                      IntersectionDecimals& decimals, Reader& reader, Host& host) {
+  std::string failed;
+  const auto input = ParseDirectionDirection(fields, decimals, reader, host, failed);
+  return FinishIntersection(input, failed, host, ComputeDirectionDirection,
+                            ComposeDirectionDirection);
+}
+
+}  // namespace trv

@@ -1,0 +1,76 @@
+#include "cogo/distance_distance.h"
+
+#include <cmath>
+
+#include "core/numeric/geometry.h"
+#include "core/text/format.h"
+
+namespace trv {
+
+std::optional<DistanceDistanceInput> ParseDistanceDistance(const DistanceDistanceFields& fields,
+                                                           IntersectionDecimals& decimals,
+                                                           Reader& reader, Host& host,
+                                                           std::string& failedField) {
+  FieldSequence f(reader, host);
+  DistanceDistanceInput in;
+  int* coords = &decimals.coordinates;
+  int* dists = &decimals.distances;
+  in.s1.x = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
+                   EmptyField::ReadError, coords);
+  in.s1.y = f.real(fields.y1, "Y1", "Please re-enter y-coordinate for Station 1.",
+                   EmptyField::ReadError, coords);
+  in.s2.x = f.real(fields.x2, "X2", "Please re-enter x-coordinate for Station 2.",
+                   EmptyField::ReadError, coords);
+  in.s2.y = f.real(fields.y2, "Y2", "Please re-enter y-coordinate for Station 2.",
+                   EmptyField::ReadError, coords);
+  in.d1 = f.real(fields.d1, "D1", "Please re-enter distance from Station 1.", EmptyField::Message,
+                 dists);
+  in.d2 = f.real(fields.d2, "D2", "Please re-enter distance from Station 2.", EmptyField::Message,
+                 dists);
+  if (!f.ok()) {
+    failedField = f.failedField();
+    return std::nullopt;
+  }
+  in.decimals = decimals;
+  return in;
+}
+
+IntersectionResult ComputeDistanceDistance(const DistanceDistanceInput& in) {
+  const double d = DistanceTo(in.s1, in.s2);
+  const double d1 = in.d1, d2 = in.d2;
+  if (!(d1 + d2 >= d && d2 <= d1 + d && d1 <= d2 + d && d1 != 0 && d != 0)) {
+    return {{}, "Sorry, indeterminant solution"};
+  }
+  const double cosTheta = (d1 * d1 + d * d - d2 * d2) / (2 * d * d1);
+  // Past +-1 by more than rounding, ArcCos gives a marker, not an angle.
+  if (!(std::fabs(cosTheta) <= 1 + 1e-12)) return {{}, "Sorry, a solution could not be determined."};
+  const double theta = ArcCos(cosTheta);
+  const double a = AzimuthTo(in.s1, in.s2);
+  return Checked({{Along(in.s1, a + theta, d1), Along(in.s1, a - theta, d1)}, {}},
+                 "Sorry, a solution could not be determined.");
+}
+
+std::string ComposeDistanceDistance(const DistanceDistanceInput& in,
+                                    const IntersectionResult& r) {
+  const int c = in.decimals.coordinates;
+  const int dd = in.decimals.distances;
+  std::string t;
+  t += "     Station 1, " + PointText(in.s1, c) + "\r\n";
+  t += "     Distance 1: " + FormatNumber(0, dd, in.d1) + "\r\n\r\n";
+  t += "     Station 2, " + PointText(in.s2, c) + "\r\n";
+  t += "     Distance 2: " + FormatNumber(0, dd, in.d2) + "\r\n\r\n";
+  t += "     Intersections at \r\n";
+  t += "          " + PointText(*r.points[0], 3) + "\r\n";
+  t += "          " + PointText(*r.points[1], 3) + "\r\n\r\n";
+  return t;
+}
+
+IntersectionRun RunDistanceDistance(const DistanceDistanceFields& fields,
+                                    IntersectionDecimals& decimals, Reader& reader, Host& host) {
+  std::string failed;
+  const auto input = ParseDistanceDistance(fields, decimals, reader, host, failed);
+  return FinishIntersection(input, failed, host, ComputeDistanceDistance,
+                            ComposeDistanceDistance);
+}
+
+}  // namespace trv

@@ -1,0 +1,48 @@
+#include "cogo/intersection.h"
+
+#include <cmath>
+
+#include "core/numeric/geometry.h"
+#include "core/text/format.h"
+
+namespace trv {
+
+double AzimuthTo(PlanePoint p, PlanePoint q) { return Azimuth(q.y - p.y, q.x - p.x); }
+
+double DistanceTo(PlanePoint p, PlanePoint q) { return Distance(p.x, p.y, q.x, q.y); }
+
+PlanePoint Along(PlanePoint p, double az, double t) {
+  return {p.x + t * std::sin(az), p.y + t * std::cos(az)};
+}
+
+std::string PointText(PlanePoint p, int decimals) {
+  return "(" + FormatNumber(0, decimals, p.x) + ", " + FormatNumber(0, decimals, p.y) + ")";
+}
+
+IntersectionResult Checked(IntersectionResult result, const std::string& failureMessage) {
+  if (!result.ok()) return result;
+  for (const auto& p : result.points) {
+    if (p && !(std::isfinite(p->x) && std::isfinite(p->y))) {
+      return IntersectionResult{{}, failureMessage};
+    }
+  }
+  return result;
+}
+
+std::optional<RayCircleDistances> RayCircle(PlanePoint start, double az, PlanePoint centre,
+                                            double radius) {
+  // The point start + t(sin az, cos az) is at `radius` from centre when
+  // t^2 - m t + (d^2 - radius^2) = 0, m = 2 d cos(gamma), gamma the angle at
+  // start between the ray and the line to the centre.
+  const double d = DistanceTo(start, centre);
+  const double gamma = AzimuthTo(start, centre) - az;
+  const double m = 2 * d * std::cos(gamma);
+  double disc = m * m - 4 * (d * d - radius * radius);
+  // A tangent line leaves a discriminant of rounding noise either side of 0.
+  if (disc < 0 && disc >= -1e-12 * m * m) disc = 0;
+  if (!(disc >= 0) || !std::isfinite(disc)) return std::nullopt;
+  const double u = std::sqrt(disc);
+  return RayCircleDistances{(m - u) / 2, (m + u) / 2};
+}
+
+}  // namespace trv
