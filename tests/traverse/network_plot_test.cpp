@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/numeric/geometry.h"
+#include "traverse/plot/network_plot.h"
+
+namespace trv {
+namespace {
+
+// Control station A and unknown B 100 units east: 350 pixels over 100 units.
+NetworkPlotData TwoStations(double t, double su, double sv) {
+  NetworkPlotData data;
+  data.stations = {{"A", 1000, 1000, 0, 0, 0}, {"B", 1100, 1000, t, su, sv}};
+  data.distances = {{0, 1}};
+  data.angles = {{0, 1, 0}};
+  data.azimuths = {{1, 0}};
+  return data;
+}
+
+std::vector<PlotLine> LinesOf(const PlotScene& scene, PlotColor color) {
+  std::vector<PlotLine> lines;
+  for (const auto& l : scene.lines)
+    if (l.color == color) lines.push_back(l);
+  return lines;
+}
+
+TEST(NetworkPlot, PlacesStationsWithMarginsAndWritesTheCaptions) {
+  const auto scene = NetworkPlot(TwoStations(0, 0.01, 0.005), {});
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->width, 450);
+  ASSERT_EQ(scene->texts.size(), 4u);
+  EXPECT_EQ(scene->texts[0].text, "Ellipse scale exagerration 5000.");
+  EXPECT_EQ(scene->texts[1].text, "Drawing scale is 1:0");  // round(1 / 3.5)
+  EXPECT_EQ(scene->texts[1].y, 25);
+  // Names 5 pixels right of and below their stations: A at (50, 400), B at (400, 400).
+  EXPECT_EQ(scene->texts[2].text, "A");
+  EXPECT_EQ(scene->texts[2].x, 55);
+  EXPECT_EQ(scene->texts[2].y, 405);
+  EXPECT_EQ(scene->texts[3].x, 405);
+  const auto distances = LinesOf(*scene, plot_colors::kMaroon);
+  ASSERT_EQ(distances.size(), 1u);
+  EXPECT_EQ(distances[0].x1, 50);
+  EXPECT_EQ(distances[0].x2, 400);
+}
+
+TEST(NetworkPlot, EllipseSemiAxisIsSuTimesExaggerationTimesScale) {
+  // su = 0.01 at the default 5000: 50 ground units, 175 pixels, pointing north (t = 0).
+  const auto scene = NetworkPlot(TwoStations(0, 0.01, 0.005), {});
+  const auto ellipse = LinesOf(*scene, plot_colors::kNavy);
+  ASSERT_EQ(ellipse.size(), 100u);  // 50 segments for each station, control included
+  const PlotLine& first = ellipse[50];
+  EXPECT_EQ(first.x1, 400);
+  EXPECT_EQ(first.y1, 400 - 175);
+  // A quarter turn on (i = 12.5 is between points): point 25 is due south.
+  EXPECT_EQ(ellipse[75].x1, 400);
+  EXPECT_EQ(ellipse[75].y1, 400 + 175);
+  // The closing segment returns to point 0.
+  EXPECT_EQ(ellipse[99].x2, first.x1);
+  EXPECT_EQ(ellipse[99].y2, first.y1);
+  // The control station's ellipse has no size.
+  EXPECT_EQ(ellipse[0].x1, 50);
+  EXPECT_EQ(ellipse[0].y1, 400);
+}
+
+TEST(NetworkPlot, EqualAxesDrawACircle) {
+  const auto scene = NetworkPlot(TwoStations(135 * kDegToRad, 0.002, 0.002), {});
+  const auto ellipse = LinesOf(*scene, plot_colors::kNavy);
+  for (size_t i = 50; i < 100; ++i) {
+    const double r = std::hypot(ellipse[i].x1 - 400, ellipse[i].y1 - 400);
+    EXPECT_NEAR(r, 35, 0.75) << i;  // 0.002 * 5000 * 3.5
+  }
+}
+
+TEST(NetworkPlot, ExaggerationBelowOneIsOneAndTextThatIsNoNumberKeepsTheOldPicture) {
+  for (const char* text : {"0", "-20"}) {
+    NetworkPlotOptions options;
+    options.exaggeration = text;
+    const auto scene = NetworkPlot(TwoStations(0, 10, 10), options);
+    ASSERT_TRUE(scene) << text;
+    EXPECT_EQ(LinesOf(*scene, plot_colors::kNavy)[50].y1, 400 - 35) << text;  // 10 * 1 * 3.5
+  }
+  for (const char* text : {"", "12a", "1.5", " 5"}) {
+    NetworkPlotOptions options;
+    options.exaggeration = text;
+    EXPECT_FALSE(NetworkPlot(TwoStations(0, 1, 1), options)) << text;
+  }
+}
+
+TEST(NetworkPlot, ChosenItemsOnly) {
+  NetworkPlotOptions options;
+  options.identifiers = false;
+  options.distances = false;
+  options.angles = true;
+  options.azimuths = true;
+  const auto scene = NetworkPlot(TwoStations(0, 0, 0), options);
+  const auto angles = LinesOf(*scene, plot_colors::kGray);
+  ASSERT_EQ(angles.size(), 2u);  // occupied to backsight and to foresight
+  EXPECT_EQ(angles[0].style, LineStyle::Dashed);
+  EXPECT_EQ(LinesOf(*scene, plot_colors::kPurple).size(), 1u);
+  EXPECT_TRUE(LinesOf(*scene, plot_colors::kMaroon).empty());
+  EXPECT_EQ(scene->texts.size(), 2u);  // the two captions, no names
+}
+
+TEST(NetworkPlot, AllStationsAtOnePointFallBackToScaleOne) {
+  NetworkPlotData data;
+  data.stations = {{"A", 500.2, 700.4, 0, 0, 0}, {"B", 499.8, 699.6, 0, 0.001, 0.001}};
+  EXPECT_EQ(NetworkPlotScale(data), 1);
+  const auto scene = NetworkPlot(data, {});
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->texts[1].text, "Drawing scale is 1:1");
+}
+
+}  // namespace
+}  // namespace trv
