@@ -177,4 +177,6 @@ void QtHost::showHelp(int topic) {
 
 void QtHost::showHelpContents() { showHelp(1); }
 
+HelpViewer* QtHost::helpViewer() const { return help_.data(); }
+
 }  // namespace trv::app

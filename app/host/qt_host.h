@@ -48,7 +48,7 @@ class QtHost : public Host {
 
   // Opens the contents page (the Help menu's "&Help").
   void showHelpContents();
-  HelpViewer* helpViewer() const { return help_; }
+  HelpViewer* helpViewer() const;
   MsgForm* resultsWindow();
 
  private:

@@ -1,0 +1,27 @@
+// The two file-based adjustments on the main window's file road: the shell
+// asks for the data file; the report opens in the viewer only when the
+// adjustment succeeded.
+
+#include "adjust/lsq_adjustment.h"
+#include "app/shell/command_registry.h"
+
+namespace trv::app {
+namespace {
+
+// The plot of the adjusted network joins here, through AdjustmentHooks::showNetworkPlot.
+AdjustmentHooks NetworkHooks(ShellServices&) { return {}; }
+
+const CommandRegistrar horizontal{
+    "HorizontalAdjustment1Click",
+    FileComputation{[](ShellServices& shell, std::string& name) {
+      return RunLsqAdjustment(shell.host(), name, true, NetworkHooks(shell));
+    }}};
+
+// Asks "Using distances for weighting?" through the host before reading.
+const CommandRegistrar vertical{
+    "VerticalAdjustment1Click", FileComputation{[](ShellServices& shell, std::string& name) {
+      return RunLsqAdjustment(shell.host(), name, false);
+    }}};
+
+}  // namespace
+}  // namespace trv::app

@@ -1,0 +1,68 @@
+#pragma once
+// The main window's command vocabulary as data: every menu, submenu, separator,
+// caption, shortcut, hint and help topic in menu order, the tool bar's buttons,
+// and the settings with which each file command sets up the open-file dialog.
+// The main window builds its menus and tool bar from these tables alone.
+
+#include <span>
+
+namespace trv::app {
+
+enum class CommandKind {
+  Menu,          // opens a submenu (the rows after it, one level deeper)
+  Separator,
+  Shell,         // a command of the main window itself
+  File,          // asks for a data file, runs the computation, shows its report
+  Dialog,        // shows a dialog that handles its own results
+  DialogReport,  // shows a dialog that may name a report to show
+  Projection,    // a projection command (zone selection, then its dialog)
+};
+
+struct MenuCommand {
+  int depth = 0;  // 0: on the menu bar
+  CommandKind kind = CommandKind::Separator;
+  const char* caption = "";
+  const char* shortcut = "";  // in QKeySequence's portable text, "" for none
+  int helpTopic = 0;          // 0: none
+  const char* hint = "";
+  const char* handler = "";   // the name a computation registers under
+};
+
+struct ToolButton {
+  const char* hint;
+  const char* handler;
+  const char* glyph;  // the few letters drawn on the button
+};
+
+// How a file command sets the open-file dialog's default name.
+enum class DefaultName { Unchanged, CurrentFile, Fixed };
+
+struct FileCommandSettings {
+  const char* handler;
+  const char* title;  // with its leading and trailing blank
+  DefaultName defaultName;
+  const char* fixedName;  // for DefaultName::Fixed
+  int filterIndex;        // 0: unchanged
+  int helpTopic;
+  bool mustExist;         // false: the option is left as it stands (cleared)
+};
+
+std::span<const MenuCommand> MenuCommands();
+std::span<const ToolButton> ToolButtons();
+std::span<const FileCommandSettings> FileCommands();
+const FileCommandSettings* FindFileCommand(const char* handler);
+
+// The open-file dialog's filter list, shared by every file dialog of the shell.
+inline constexpr const char* kFileFilters =
+    "Data files|*.dat|Output files (*.out)|*.out|Plain text files (*.txt)|*.txt|"
+    "Rich text files (*.rtf)|*.rtf|Points files (*.pts)|*.pts|Script files (*.scr)|*.scr|"
+    "Coordinate files (*.crd)|*.crd|Geocentric coordinate files (*.XYZ)|*.XYZ|"
+    "Camera/Fiducial file (*.fid)|*.fid|Space resection files (*.res)|*.res|"
+    "Space intersection files (*.int)|*.int|all files (*.*)|*.*";
+
+// The magnetic field command, hidden when no coefficient file is found, and the
+// tool button that runs the same dialog under a handler name of its own.
+inline constexpr const char* kMagneticFieldHandler = "Magneticfieldparameterscomputations1Click";
+inline constexpr const char* kMagneticFieldButtonHandler = "MagneticFieldComputatons1Click";
+
+}  // namespace trv::app

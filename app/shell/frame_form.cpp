@@ -1,0 +1,383 @@
+#include "app/shell/frame_form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextEdit>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+
+#include "app/document/child_form.h"
+#include "app/host/text_codec.h"
+#include "app/shell/about_box.h"
+#include "app/shell/command_table.h"
+#include "app/shell/glyph_icon.h"
+#include "app/shell/guarded_command.h"
+#include "app/shell/startup_settings.h"
+#include "app/viewer/view_form.h"
+
+namespace trv::app {
+
+namespace {
+
+constexpr int kAboutMilliseconds = 3000;
+
+// Rounds half to even, as the window placement has always done.
+int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+bool CoefficientFilesPresent(const QString& folder) {
+  return !QDir(folder).entryList({QStringLiteral("*.cof")}, QDir::Files).isEmpty();
+}
+
+}  // namespace
+
+FrameForm::FrameForm(Host& host, AppState& state, Options options, QWidget* parent)
+    : QMainWindow(parent), host_(host), state_(state), options_(std::move(options)) {
+  setObjectName(QStringLiteral("TFrameForm"));
+  setWindowTitle(QStringLiteral("Trivanta"));
+  if (options_.programDir.isEmpty()) options_.programDir = QCoreApplication::applicationDirPath();
+  if (!options_.clock) options_.clock = [] { return QDateTime::currentDateTime(); };
+  workingFolder_ = QDir::currentPath();
+
+  mdi_ = new QMdiArea;
+  mdi_->setObjectName(QStringLiteral("ClientArea"));
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setBackground(QColor(191, 205, 219));  // the inactive-caption grey-blue
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameForm::rebuildMenuBar);
+
+  buildMenus();
+  buildToolBar();
+  buildStatusPanel();
+  rebuildMenuBar();
+  viewer_ = new ViewForm(host_, this);
+
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setInterval(1000);
+  connect(clockTimer_, &QTimer::timeout, this, &FrameForm::tick);
+}
+
+FrameForm::~FrameForm() = default;
+
+bool FrameForm::isBuilt(const std::string& handler) const {
+  if (FindCommandAction(handler)) return true;
+  return handler == kMagneticFieldButtonHandler && FindCommandAction(kMagneticFieldHandler);
+}
+
+void FrameForm::buildMenus() {
+  std::vector<QMenu*> open;  // the menu at each depth
+  for (const MenuCommand& row : MenuCommands()) {
+    open.resize(static_cast<size_t>(row.depth));
+    const QString caption = QString::fromLatin1(row.caption);
+    const QString hint = QString::fromLatin1(row.hint);
+    if (row.kind == CommandKind::Separator) {
+      open.back()->addSeparator();
+      continue;
+    }
+    if (row.kind == CommandKind::Menu) {
+      auto* menu = new QMenu(caption, this);
+      menu->setToolTipsVisible(true);
+      menu->menuAction()->setStatusTip(hint);
+      menu->menuAction()->setToolTip(hint);
+      menu->setProperty("helpTopic", row.helpTopic);
+      if (row.depth == 0) {
+        if (caption == QLatin1String("&File")) fileMenu_ = menu;
+        if (caption == QLatin1String("&Programs")) programsMenu_ = menu;
+        if (caption == QLatin1String("&Window")) windowMenu_ = menu;
+        if (caption == QLatin1String("&Help")) helpMenu_ = menu;
+      } else {
+        open.back()->addMenu(menu);
+      }
+      open.push_back(menu);
+      continue;
+    }
+    auto* action = new QAction(caption, this);
+    const std::string handler = row.handler;
+    action->setObjectName(QString::fromLatin1(row.handler));
+    if (*row.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+    action->setStatusTip(hint);
+    action->setToolTip(hint);
+    action->setProperty("helpTopic", row.helpTopic);
+    action->setProperty("kind", static_cast<int>(row.kind));
+    action->setEnabled(row.kind == CommandKind::Shell || isBuilt(handler));
+    connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+    open.back()->addAction(action);
+    menuCommands_[handler] = action;
+  }
+  windowListSeparator_ = windowMenu_->addSeparator();
+  connect(windowMenu_, &QMenu::aboutToShow, this, &FrameForm::fillWindowMenu);
+}
+
+void FrameForm::buildToolBar() {
+  toolBar_ = new QToolBar(QStringLiteral("Tools"));
+  toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+  toolBar_->setMovable(false);
+  toolBar_->setFloatable(false);
+  toolBar_->setIconSize(QSize(18, 18));
+  for (const ToolButton& button : ToolButtons()) {
+    const std::string handler = button.handler;
+    auto* action = new QAction(GlyphIcon(QString::fromLatin1(button.glyph)),
+                               QString::fromLatin1(button.hint), this);
+    action->setObjectName(QStringLiteral("Tool_") + QString::fromLatin1(button.handler));
+    action->setToolTip(QString::fromLatin1(button.hint));
+    action->setStatusTip(QString::fromLatin1(button.hint));
+    const bool shell = handler == "New1Click" || handler == "Open1Click";
+    action->setEnabled(shell || isBuilt(handler));
+    connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+    toolBar_->addAction(action);
+    if (QWidget* w = toolBar_->widgetForAction(action)) w->setFixedSize(23, 22);
+    toolCommands_.push_back(action);
+  }
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void FrameForm::buildStatusPanel() {
+  QStatusBar* panel = statusBar();
+  panel->setObjectName(QStringLiteral("StatusPanel"));
+  panel->setFixedHeight(24);
+  panel->setSizeGripEnabled(false);
+  bevel_ = new QFrame;
+  bevel_->setObjectName(QStringLiteral("Bevel1"));
+  bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bevel_->setFixedHeight(22);
+  QFont bold = font();
+  bold.setBold(true);
+  dateLabel_ = new QLabel(bevel_);
+  dateLabel_->setObjectName(QStringLiteral("DateLabel"));
+  dateLabel_->setFont(bold);
+  timeLabel_ = new QLabel(bevel_);
+  timeLabel_->setObjectName(QStringLiteral("TimeLabel"));
+  timeLabel_->setFont(bold);
+  panel->addPermanentWidget(bevel_);
+}
+
+void FrameForm::layoutClock() {
+  dateLabel_->adjustSize();
+  timeLabel_->adjustSize();
+  bevel_->setFixedWidth(dateLabel_->width() + timeLabel_->width() + 15);
+  dateLabel_->move(4, 4);
+  timeLabel_->move(dateLabel_->x() + dateLabel_->width() + 9, dateLabel_->y());
+}
+
+void FrameForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  layoutClock();
+}
+
+void FrameForm::tick() {
+  const QDateTime now = options_.clock();
+  const QLocale locale = QLocale::system();
+  if (now.date() != shownDate_) {
+    shownDate_ = now.date();
+    dateLabel_->setText(locale.toString(shownDate_, QLocale::ShortFormat));
+  }
+  timeLabel_->setText(locale.toString(now.time(), QLocale::LongFormat));
+  layoutClock();
+}
+
+QDialog* FrameForm::startupAboutBox() const { return aboutAtStart_.data(); }
+
+void FrameForm::startUp() {
+  LoadSettings(host_, state_);
+
+  if (!CoefficientFilesPresent(options_.programDir)) {
+    if (QAction* magnetic = menuCommand(kMagneticFieldHandler)) magnetic->setVisible(false);
+    host_.message(kMissingCoefficientsMessage, MessageKind::Error);
+  }
+
+  // The about box stays three seconds while start-up carries on.
+  if (options_.showAboutBox) {
+    auto* about = new AboutBox(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setModal(false);
+    about->show();
+    about->repaint();
+    QTimer::singleShot(kAboutMilliseconds, about, &QWidget::close);
+    aboutAtStart_ = about;
+  }
+
+  tick();
+  clockTimer_->start();
+
+  QSize screen(1024, 768);
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry().size();
+  resize(Round(0.6 * screen.width()), Round(0.6 * screen.height()));
+  move(Round(0.3 * screen.width()), Round(0.3 * screen.height()));
+  layoutClock();
+}
+
+QAction* FrameForm::menuCommand(const std::string& handler) const {
+  auto it = menuCommands_.find(handler);
+  return it == menuCommands_.end() ? nullptr : it->second;
+}
+
+void FrameForm::runCommand(const std::string& handler) {
+  RunGuarded(host_, [&] {
+    if (handler == "New1Click") return newDocument();
+    if (handler == "Open1Click") return openDocument();
+    if (handler == "Exit1Click") return exitProgram();
+    if (handler == "Tile1Click") return mdi_->tileSubWindows();
+    if (handler == "Cascade1Click") return mdi_->cascadeSubWindows();
+    if (handler == "Arrangeicons1Click") return arrangeIcons();
+    if (handler == "About2Click") return showAbout();
+    if (handler == "Help1Click") return host_.showHelp(1);
+
+    const CommandAction* action = FindCommandAction(handler);
+    if (!action && handler == kMagneticFieldButtonHandler) {
+      action = FindCommandAction(kMagneticFieldHandler);
+    }
+    if (!action) return;
+    if (const auto* dialog = std::get_if<DialogCommand>(action)) return (*dialog)(*this);
+    const auto& computation = std::get<FileComputation>(*action);
+    const FileCommandSettings* settings = FindFileCommand(handler.c_str());
+    const FileCommandSettings plain{"", "", DefaultName::CurrentFile, "", 0, 1, true};
+    RunFileCommand(settings ? *settings : plain, openDialog_, *this, computation);
+  });
+}
+
+void FrameForm::showReport(const std::string& path) {
+  if (!path.empty()) viewer_->execute(path);
+}
+
+void FrameForm::showAbout() {
+  AboutBox about(this);
+  about.exec();
+}
+
+void FrameForm::arrangeIcons() {
+  // The minimised document windows in a row along the bottom.
+  int x = 0;
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    if (!sub->isMinimized()) continue;
+    sub->move(x, mdi_->viewport()->height() - sub->height());
+    x += sub->width();
+  }
+}
+
+QPrinter& FrameForm::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+ChildForm* FrameForm::activeChild() const {
+  QMdiSubWindow* sub = mdi_->currentSubWindow();
+  return sub ? qobject_cast<ChildForm*>(sub->widget()) : nullptr;
+}
+
+std::vector<ChildForm*> FrameForm::children() const {
+  std::vector<ChildForm*> out;
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    if (auto* child = qobject_cast<ChildForm*>(sub->widget())) out.push_back(child);
+  }
+  return out;
+}
+
+void FrameForm::rebuildMenuBar() {
+  // An active document brings its own File menu, and its Edit menu after it.
+  QMenuBar* bar = menuBar();
+  bar->clear();
+  ChildForm* child = activeChild();
+  if (child) {
+    bar->addMenu(child->fileMenu());
+    bar->addMenu(child->editMenu());
+  } else {
+    bar->addMenu(fileMenu_);
+  }
+  bar->addMenu(programsMenu_);
+  bar->addMenu(windowMenu_);
+  bar->addMenu(helpMenu_);
+  // Ctrl+N belongs to the document's own New while it is active.
+  if (QAction* mainNew = menuCommand("New1Click")) {
+    mainNew->setShortcut(child ? QKeySequence() : QKeySequence(QStringLiteral("Ctrl+N")));
+  }
+}
+
+void FrameForm::fillWindowMenu() {
+  const QList<QAction*> actions = windowMenu_->actions();
+  const qsizetype first = actions.indexOf(windowListSeparator_) + 1;
+  for (qsizetype i = first; i < actions.size(); ++i) {
+    windowMenu_->removeAction(actions[i]);
+    actions[i]->deleteLater();
+  }
+  const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+  windowListSeparator_->setVisible(!subs.isEmpty());
+  int number = 1;
+  for (QMdiSubWindow* sub : subs) {
+    auto* item = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(
+        sub->windowTitle().remove(QStringLiteral("[*]"))));
+    item->setCheckable(true);
+    item->setChecked(sub == mdi_->currentSubWindow());
+    connect(item, &QAction::triggered, this, [this, sub] { mdi_->setActiveSubWindow(sub); });
+  }
+}
+
+void FrameForm::newDocument() {
+  if (state_.documentCounter < 1) state_.documentCounter = 1;
+  auto* child = new ChildForm(*this);
+  const std::string name = "DOC" + std::to_string(state_.documentCounter) + ".dat";
+  child->parseFile(name);
+  child->setCaption(QString::fromStdString(name));
+  QMdiSubWindow* sub = mdi_->addSubWindow(child);
+  sub->resize(Round(mdi_->width() * 0.7), Round(mdi_->height() * 0.5));
+  sub->show();
+  sub->raise();
+  mdi_->setActiveSubWindow(sub);
+  child->memo()->setFocus();
+  mdi_->cascadeSubWindows();
+  ++state_.documentCounter;
+}
+
+void FrameForm::openDocument() {
+  FileRequest request = openDialog_.request();
+  request.mustExist = true;  // a document is opened from a file that exists
+  const std::optional<std::string> chosen = host_.openFileName(request);
+  if (!chosen) return;
+  openDialog_.defaultName = *chosen;
+  auto* child = new ChildForm(*this);
+  if (!child->open(*chosen)) {
+    delete child;
+    return;
+  }
+  child->setCaption(PathFromStd(*chosen));
+  child->parseFile(*chosen);
+  QMdiSubWindow* sub = mdi_->addSubWindow(child);
+  QSize screen(1024, 768);
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry().size();
+  sub->setGeometry(0, 0, Round(screen.width() * 0.7), Round(screen.height() * 0.5));
+  sub->show();
+  sub->raise();
+  mdi_->setActiveSubWindow(sub);
+  child->memo()->setFocus();
+  mdi_->cascadeSubWindows();
+}
+
+void FrameForm::exitProgram() { close(); }
+
+void FrameForm::closeEvent(QCloseEvent* event) {
+  // Modified documents are not thrown away unasked: each gets the save question.
+  for (ChildForm* child : children()) {
+    if (!child->confirmClose()) {
+      event->ignore();
+      return;
+    }
+  }
+  for (ChildForm* child : children()) child->discardOnClose();
+  SaveSettings(host_, state_);
+  viewer_->close();
+  event->accept();
+}
+
+}  // namespace trv::app

@@ -1,0 +1,122 @@
+#pragma once
+// TFrameForm, the main window: the document area, the menus and tool bar built
+// from the command table, the clock in the status panel, and the program's
+// start (settings, coefficient-file check, about box, placement) and end
+// (the save question for modified documents, settings written back).
+
+#include <QDate>
+#include <QDateTime>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/document/document_owner.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/file_command.h"
+
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPrinter;
+class QTimer;
+class QToolBar;
+
+namespace trv::app {
+
+class ChildForm;
+class ViewForm;
+
+// The one message shown when the geomagnetic coefficient files are missing.
+inline constexpr const char* kMissingCoefficientsMessage =
+    "The coefficient files for the magnetic field parameters option\r are not in the same "
+    "subdirectory as Trivanta.\r Please reinstall the software. This option has been disabled.";
+
+class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    QString programDir;         // where the ".cof" files are looked for
+    bool showAboutBox = true;   // the about box at start
+    std::function<QDateTime()> clock;  // the current date and time
+  };
+
+  FrameForm(Host& host, AppState& state, Options options, QWidget* parent = nullptr);
+  ~FrameForm() override;
+
+  // The start-up steps: settings, coefficient files, about box, clock, placement.
+  void startUp();
+
+  // ShellServices and DocumentOwner.
+  QWidget* mainWindow() override { return this; }
+  Host& host() override { return host_; }
+  AppState& state() override { return state_; }
+  void showReport(const std::string& path) override;
+  void newDocument() override;
+  void openDocument() override;
+  void exitProgram() override;
+  QString workingFolder() const override { return workingFolder_; }
+  QPrinter& printer() override;
+
+  // Runs the command of a menu item or tool button by its handler name.
+  void runCommand(const std::string& handler);
+
+  QAction* menuCommand(const std::string& handler) const;
+  const std::vector<QAction*>& toolCommands() const { return toolCommands_; }
+  QToolBar* toolBar() const { return toolBar_; }
+  QMdiArea* mdiArea() const { return mdi_; }
+  ViewForm* viewer() const { return viewer_; }
+  OpenDialogState& openDialog() { return openDialog_; }
+  ChildForm* activeChild() const;
+  std::vector<ChildForm*> children() const;
+  QLabel* dateLabel() const { return dateLabel_; }
+  QLabel* timeLabel() const { return timeLabel_; }
+  QFrame* bevel() const { return bevel_; }
+  QDialog* startupAboutBox() const;
+
+  void tick();  // Timer1Timer
+  void layoutClock();  // Resize: the bevel and its two labels
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildToolBar();
+  void buildStatusPanel();
+  void rebuildMenuBar();
+  void fillWindowMenu();
+  void arrangeIcons();
+  void showAbout();
+  bool isBuilt(const std::string& handler) const;
+
+  Host& host_;
+  AppState& state_;
+  Options options_;
+  QString workingFolder_;
+  QMdiArea* mdi_;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* programsMenu_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* windowListSeparator_ = nullptr;
+  std::map<std::string, QAction*> menuCommands_;
+  std::vector<QAction*> toolCommands_;
+  QToolBar* toolBar_ = nullptr;
+  QFrame* bevel_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  QLabel* timeLabel_ = nullptr;
+  QTimer* clockTimer_ = nullptr;
+  QDate shownDate_;
+  QPointer<QDialog> aboutAtStart_;
+  ViewForm* viewer_;
+  std::unique_ptr<QPrinter> printer_;
+  OpenDialogState openDialog_;
+};
+
+}  // namespace trv::app
