@@ -155,5 +155,25 @@ TEST(NetworkSolution, UnweightedFileReportsUnitWeightS0) {
   EXPECT_NEAR(result.solution.stations[0].ellipse.azimuth * kRadToDeg, 133.2101, 1e-3);
 }
 
+// No redundancy: P from two distances of 1000 off a 1000 base is the apex of
+// an equilateral triangle, (500, sqrt(1000^2 - 500^2) = 866.0254038). The
+// reference variance cannot be divided by r = 0: every iteration says so, and
+// the adjustment still reports.
+TEST(NetworkSolution, NoRedundancyWarnsAtEachIteration) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  AdjustedNetwork result;
+  const std::string data = dir.write(
+      "net.dat", "t\n2 0 0 2 3\nA 0.00 0.00\nB 1000.00 0.00\nP 480.00 850.00\nA P 1000.00\n"
+                 "B P 1000.00\n");
+  ASSERT_TRUE(SolveNetwork(data, host, result));
+  EXPECT_EQ(result.solution.outcome, IterationOutcome::Converged);
+  EXPECT_NEAR(result.network.point(3).easting, 500.0, 1e-6);
+  EXPECT_NEAR(result.network.point(3).northing, 866.0254038, 1e-6);
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>(result.solution.iterations,
+                                     "Unable to reach solution. Check for error in data."));
+}
+
 }  // namespace
 }  // namespace trv
