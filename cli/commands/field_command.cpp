@@ -1,0 +1,64 @@
+#include "cli/commands/field_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+#include "core/io/report_writer.h"
+#include "core/results/results.h"
+
+namespace trv::cli {
+
+namespace {
+bool SameName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+}  // namespace
+
+bool CheckFieldNames(const CliContext& c, const std::string& command,
+                     const std::vector<std::string>& names) {
+  for (const auto& [given, value] : c.args.fields) {
+    const bool known = std::any_of(names.begin(), names.end(),
+                                   [&](const std::string& n) { return SameName(n, given); });
+    if (!known) {
+      c.err << "trivanta-cli " << command << ": unknown field '" << given << "'\n"
+            << FieldList(names) << "See: trivanta-cli help " << command << "\n";
+      return false;
+    }
+  }
+  if (!c.args.positional.empty()) {
+    c.err << "trivanta-cli " << command << ": give the fields as NAME=VALUE, not '"
+          << c.args.positional.front() << "'\n";
+    return false;
+  }
+  return true;
+}
+
+int DeliverResult(CliContext& c, const std::string& caption, const std::string& text,
+                  bool heading, std::string_view recordEnd) {
+  c.state.resultText = text;
+  c.host.showResults(caption, text);
+  if (!c.args.has("output")) return ExitOk;
+  ReportWriter out;
+  if (out.openAppend(c.args.option("output"))) {
+    if (heading) WriteResultsHeading(out);
+    out.write(text);
+    out.write(std::string(recordEnd));
+  }
+  if (!out.close()) {
+    c.host.message("Unable to write to file.", MessageKind::Error, {});
+    return ExitFailed;
+  }
+  return ExitOk;
+}
+
+std::string FieldList(const std::vector<std::string>& names) {
+  std::string list = "Fields:";
+  for (const auto& n : names) list += " " + n;
+  return list + "\n";
+}
+
+}  // namespace trv::cli
