@@ -5,13 +5,20 @@
 namespace trv::cli {
 
 namespace {
-// Message texts use CR LF between lines; a terminal wants LF.
+// Message texts break lines with CR LF or a lone CR; a terminal wants LF.
+// Other control characters (a read error may carry one from the data line)
+// are dropped so they cannot disturb the terminal.
 std::string ForTerminal(const std::string& text) {
   std::string result;
   result.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    result += text[i];
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+      result += '\n';
+    } else if (c >= 32 || c == '\n' || c == '\t') {
+      result += text[i];
+    }
   }
   return result;
 }
