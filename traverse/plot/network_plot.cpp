@@ -6,6 +6,7 @@
 
 #include "adjust/horizontal_network.h"
 #include "core/numeric/geometry.h"
+#include "traverse/plot/raster_image.h"
 
 namespace trv {
 
@@ -146,6 +147,11 @@ std::optional<PlotScene> NetworkPlot(const NetworkPlotData& data,
     for (size_t i = 0; i < data.stations.size(); ++i)
       scene.texts.push_back({px[i].x + 5, px[i].y + 5, data.stations[i].name, black});
   return scene;
+}
+
+bool WriteNetworkPlotPng(const AdjustedNetwork& adjusted, const std::string& path) {
+  const auto scene = NetworkPlot(NetworkPlotDataFrom(adjusted), {});
+  return scene && WriteScenePng(*scene, path);
 }
 
 }  // namespace trv

@@ -34,4 +34,9 @@ RasterImage RasterizeScene(const PlotScene& scene);
 // Writes the image as an 8-bit RGB PNG file; false when it cannot be written.
 bool WritePng(const RasterImage& image, const std::string& path);
 
+// Rasterises the scene and writes it as PNG.
+inline bool WriteScenePng(const PlotScene& scene, const std::string& path) {
+  return WritePng(RasterizeScene(scene), path);
+}
+
 }  // namespace trv

@@ -1,0 +1,32 @@
+#pragma once
+// The two buttons that every plot window has: the picture to the clipboard,
+// and the picture to the printer as one page.
+
+#include <QImage>
+
+#include "core/host/host.h"
+
+class QPrinter;
+class QWidget;
+
+namespace trv::app {
+
+// Puts the picture on the clipboard and says so.
+void CopyImage(Host& host, const QImage& image);
+
+// Where the picture goes on the page, from the page's width in device pixels.
+using PageSquare = QRect (*)(int pageWidth);
+// Traverse plots: w = width div 8, a square of side trunc(4.5 w) at (w, w).
+QRect TraversePrintSquare(int pageWidth);
+// Network plots: d = trunc(width / 8.5), the square from (d, d) to (5d, 5d).
+QRect NetworkPrintSquare(int pageWidth);
+
+// Prints the picture stretched into the square on printer as one document and
+// tells the user how it went. False when it could not be printed.
+bool PrintImage(Host& host, QPrinter& printer, const QImage& image, PageSquare square);
+
+// The Print Image button: lets the user pick the printer (the default one
+// first, or a PDF file), then prints. Cancelling the choice prints nothing.
+void PrintImageWithDialog(Host& host, QWidget* parent, const QImage& image, PageSquare square);
+
+}  // namespace trv::app

@@ -1,0 +1,19 @@
+#pragma once
+// Paints a plot scene with QPainter: lines one pixel wide (dashed where the
+// scene says so) and texts with the top-left corner of their first character
+// at the scene's position.
+
+#include <QImage>
+
+#include "traverse/plot/plot_scene.h"
+
+class QPainter;
+
+namespace trv::app {
+
+void PaintScene(QPainter& painter, const PlotScene& scene);
+
+// The scene drawn on a picture of its own size.
+QImage SceneImage(const PlotScene& scene);
+
+}  // namespace trv::app

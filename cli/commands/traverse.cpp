@@ -1,0 +1,73 @@
+// trivanta-cli traverse FILE --kind K [--script] [--plot PNG]: traverse
+// computation and compass-rule balancing; the report is written beside FILE
+// as ".OUT" (and the drawing script as ".SCR").
+
+#include <array>
+#include <ostream>
+
+#include "cli/cli_command.h"
+#include "traverse/plot/raster_image.h"
+#include "traverse/plot/station_plot.h"
+#include "traverse/traverse_run.h"
+
+namespace trv::cli {
+namespace {
+
+// The --kind words, in the order of TraverseKind.
+const std::array<const char*, kTraverseKindCount> kKindWords = {
+    "link-bearings",    "link-azimuths",    "link-angles",
+    "polygon-bearings", "polygon-azimuths", "polygon-angles"};
+
+int Run(CliContext& c) {
+  if (c.args.positional.size() != 1) {
+    c.err << "trivanta-cli traverse: give one data file\nSee: trivanta-cli help traverse\n";
+    return ExitUsage;
+  }
+  const std::string word = c.args.option("kind");
+  int kind = -1;
+  for (int i = 0; i < kTraverseKindCount; ++i)
+    if (word == kKindWords[i]) kind = i;
+  if (kind < 0) {
+    c.err << "trivanta-cli traverse: --kind must be one of link-bearings, link-azimuths,\n"
+             "link-angles, polygon-bearings, polygon-azimuths, polygon-angles\n";
+    return ExitUsage;
+  }
+  const std::string plot = c.args.option("plot");
+  if (c.args.has("plot") && plot.empty()) {
+    c.err << "trivanta-cli traverse: --plot needs the name of a PNG file\n";
+    return ExitUsage;
+  }
+  const TraverseRun run = RunTraverse(c.host, c.args.positional[0],
+                                      static_cast<TraverseKind>(kind), c.args.has("script"));
+  if (!run.ok) return ExitFailed;
+  if (!plot.empty() && !WriteScenePng(TraversePlot(run.x, run.y, run.polygon), plot)) {
+    c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
+    return ExitFailed;
+  }
+  c.out << run.reportPath << '\n';
+  return ExitOk;
+}
+
+const CliRegistrar registrar{{
+    "traverse",
+    "Traverse computation: angle balancing, compass rule, coordinates and area",
+    "Usage: trivanta-cli traverse FILE --kind K [--script] [--plot PNG]\n\n"
+    "Balances the traverse of the data file FILE and writes the report beside it\n"
+    "with the extension .OUT, then prints the report's path.\n\n"
+    "  --kind K     link-bearings, link-azimuths, link-angles, polygon-bearings,\n"
+    "               polygon-azimuths or polygon-angles\n"
+    "  --script     also write a drawing script of the stations (.SCR)\n"
+    "  --plot PNG   also draw the balanced traverse into the picture PNG\n\n"
+    "FILE: a title line; the number of courses (and for the angle kinds the\n"
+    "turning sign, 1 or -1); for the angle kinds a line of the starting direction\n"
+    "(a link traverse adds the first angle and the closing direction); one line\n"
+    "per course: length and direction (or angle); the X Y of the first station,\n"
+    "and for a link traverse the X Y of the last. Directions are azimuths\n"
+    "(degrees minutes seconds) or bearings such as N 45 30 15 E. See help topic 9.\n",
+    {"kind", "plot"},
+    {"script"},
+    Run,
+}};
+
+}  // namespace
+}  // namespace trv::cli
