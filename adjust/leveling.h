@@ -16,13 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "adjust/normal_system.h"
 #include "adjust/station_table.h"
 #include "core/host/host.h"
 
 namespace trv {
-
-// Leveling networks above this many unknown stations are refused.
-inline constexpr int kMaxLevelingUnknowns = 361;
 
 struct LevelObs {
   std::string from, to;  // as written, cut to 10 characters
@@ -62,7 +60,8 @@ struct LevelSolution {
 };
 
 // Solves the read network (elevations of the unknowns set in net). Fails after its message.
-bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& solution);
+bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& solution,
+                    SolverChoice choice = SolverChoice::Automatic);
 
 // Appends the results to the report. Fails after "Error in generating output file.".
 bool WriteLevelResults(const LevelNetwork& net, const LevelSolution& solution, Host& host);

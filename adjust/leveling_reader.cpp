@@ -47,9 +47,6 @@ class LevelFileReader {
     }
     const int nb = counts[0], n = counts[1], no = counts[2];
     if (nb < 0 || n < nb || no < 0) return fail(kReadError);
-    if (n - nb > kMaxLevelingUnknowns)
-      return fail("Sorry, a leveling network of more than " +
-                  std::to_string(kMaxLevelingUnknowns) + " unknown stations cannot be adjusted.");
     declaredUnknowns_ = n - nb;
     benchmarks_ = nb;
     observations_ = no;

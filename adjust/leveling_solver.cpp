@@ -44,7 +44,7 @@ int FirstUntiedStation(const LevelNetwork& net) {
 
 }  // namespace
 
-bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& sol) {
+bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& sol, SolverChoice choice) {
   sol = LevelSolution();
   const int m = net.unknownCount();
   if (net.degreesOfFreedom() < 0) {
@@ -57,7 +57,7 @@ bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& sol) {
                  "determined.");
     return false;
   }
-  const auto system = MakePackedNormalSystem(m);
+  const auto system = MakeNormalSystem(m, choice);
   for (const LevelObs& o : net.observations) {
     // Unknown stations stand at 0 until solved, so the misclosure holds the
     // benchmark elevations involved.

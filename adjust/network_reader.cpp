@@ -76,9 +76,6 @@ class NetworkFileReader {
     n_ = counts[4];
     if (nd_ < 0 || na_ < 0 || naz_ < 0 || nc_ < 0 || n_ < 0 || nc_ > n_)
       return fail("Error reading data file");
-    if (n_ - nc_ > kMaxUnknownStations)
-      return fail("Sorry, a network of more than " + std::to_string(kMaxUnknownStations) +
-                  " unknown stations cannot be adjusted.");
     const long long r = static_cast<long long>(nd_) + na_ + naz_ - 2LL * (n_ - nc_);
     if (r < 0) return fail("Insufficient number of observations to solve problem.");
     // Counts beyond the file's length are caught when the records run out;

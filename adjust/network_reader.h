@@ -20,9 +20,6 @@
 
 namespace trv {
 
-// Networks above this many unknown stations are refused.
-inline constexpr int kMaxUnknownStations = 180;
-
 // Reads and checks the file into net. On the first problem shows its message
 // (after the reader's own message for a malformed number) and returns false.
 bool ReadNetworkFile(const std::string& path, Host& host, Network& net);

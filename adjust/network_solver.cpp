@@ -108,8 +108,8 @@ void ComputeStatistics(const Network& net, const NormalSystem& system, NetworkSo
 
 }  // namespace
 
-bool AdjustNetwork(Network& net, Host& host, NetworkSolution& sol) {
-  const std::unique_ptr<NormalSystem> system = MakePackedNormalSystem(net.unknownCount());
+bool AdjustNetwork(Network& net, Host& host, NetworkSolution& sol, SolverChoice choice) {
+  const std::unique_ptr<NormalSystem> system = MakeNormalSystem(net.unknownCount(), choice);
   sol = NetworkSolution();
   double previousSum = 0;
   for (;;) {

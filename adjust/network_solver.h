@@ -11,6 +11,7 @@
 
 #include "adjust/error_ellipse.h"
 #include "adjust/network.h"
+#include "adjust/normal_system.h"
 #include "core/host/host.h"
 
 namespace trv {
@@ -43,6 +44,7 @@ struct NetworkSolution {
 // Adjusts net in place (the unknown stations end at their adjusted
 // coordinates). Fails after its message when an observation has no direction
 // (coincident stations) or the normal equations cannot be solved or inverted.
-bool AdjustNetwork(Network& net, Host& host, NetworkSolution& solution);
+bool AdjustNetwork(Network& net, Host& host, NetworkSolution& solution,
+                   SolverChoice choice = SolverChoice::Automatic);
 
 }  // namespace trv

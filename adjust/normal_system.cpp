@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adjust/sparse_normal_system.h"
 #include "core/numeric/normals.h"
 
 namespace trv {
@@ -61,6 +62,12 @@ class PackedNormalSystem final : public NormalSystem {
 
 std::unique_ptr<NormalSystem> MakePackedNormalSystem(std::size_t unknowns) {
   return std::make_unique<PackedNormalSystem>(unknowns);
+}
+
+std::unique_ptr<NormalSystem> MakeNormalSystem(std::size_t unknowns, SolverChoice choice) {
+  const bool packed = choice == SolverChoice::Packed ||
+                      (choice == SolverChoice::Automatic && unknowns <= kMaxPackedUnknowns);
+  return packed ? MakePackedNormalSystem(unknowns) : MakeSparseNormalSystem(unknowns);
 }
 
 }  // namespace trv

@@ -56,4 +56,14 @@ class NormalSystem {
 // inverted in place by Cholesky factorisation.
 std::unique_ptr<NormalSystem> MakePackedNormalSystem(std::size_t unknowns);
 
+// Small systems keep the packed form (exactly as adjusted by hand or by the
+// published method); larger ones, where m^2/2 storage and m^3 work would
+// grow out of reach, go sparse.
+inline constexpr std::size_t kMaxPackedUnknowns = 361;
+
+enum class SolverChoice { Automatic, Packed, Sparse };
+
+std::unique_ptr<NormalSystem> MakeNormalSystem(std::size_t unknowns,
+                                               SolverChoice choice = SolverChoice::Automatic);
+
 }  // namespace trv

@@ -50,8 +50,6 @@ TEST(NetworkReader, BadFilesGiveTheirMessagesInOrder) {
       {"negative count", 1, "3 1 -1 2 3", {"Error reading data file"}},
       {"fewer observations than unknowns", 1, "1 0 0 2 4",
        {"Insufficient number of observations to solve problem."}},
-      {"more unknown stations than allowed", 1, "400 0 0 2 183",
-       {"Sorry, a network of more than 180 unknown stations cannot be adjusted."}},
       {"bad coordinate", 4, "P 1500.00 north",
        {doubleRead + "P 1500.00 north\r           ^", "Error reading station P"}},
       {"file ends among the stations", 4, std::nullopt, {"Error reading station "}},

@@ -1,0 +1,238 @@
+#include "adjust/sparse_normal_system.h"
+
+#include <Eigen/OrderingMethods>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace trv {
+
+namespace {
+
+using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+using Factor = Eigen::SimplicialLLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<int>>;
+
+constexpr const char* kSolutionFailed = "Solution cannot be determined. Check data file for errors.";
+// As for the packed system: a pivot at or below this fraction of its original
+// diagonal marks a singular (rank-deficient) system that rounding let through.
+constexpr double kPivotTolerance = 1e-12;
+
+// The lower triangle of a symmetric matrix in compressed columns, with rows
+// ascending in each column; used for the factor L and for Q on its pattern.
+struct LowerPattern {
+  std::vector<int> start;     // column c: entries start[c] .. start[c+1]-1 (below the diagonal)
+  std::vector<int> row;
+  std::vector<double> factor; // L below the diagonal
+  std::vector<double> diagonalFactor;
+
+  // The entry of column c in row r (r > c), or -1.
+  long find(int r, int c) const {
+    const auto first = row.begin() + start[c], last = row.begin() + start[c + 1];
+    const auto it = std::lower_bound(first, last, r);
+    return it != last && *it == r ? static_cast<long>(it - row.begin()) : -1;
+  }
+};
+
+class SparseNormalSystem final : public NormalSystem {
+ public:
+  explicit SparseNormalSystem(std::size_t m) : m_(static_cast<int>(m)), u_(m) { u_.setZero(); }
+
+  std::size_t size() const override { return static_cast<std::size_t>(m_); }
+
+  void clear() override {
+    if (n_.nonZeros() > 0) std::fill_n(n_.valuePtr(), n_.nonZeros(), 0.0);
+    u_.setZero();
+    pending_.clear();
+  }
+
+  void add(const EquationRow& row, double misclosure, double weight) override {
+    for (int a = 0; a < row.size(); ++a) {
+      const int i = row.unknown(a) - 1;
+      const double wa = weight * row.coefficient(a);
+      u_[i] += wa * misclosure;
+      for (int b = 0; b < row.size(); ++b) {
+        const int j = row.unknown(b) - 1;
+        if (j < i) continue;  // the lower triangle: row j >= column i
+        accumulate(j, i, wa * row.coefficient(b));
+      }
+    }
+  }
+
+  bool solve(Host& host) override {
+    if (!pending_.empty()) rebuildPattern();
+    if (m_ == 0) return true;
+    if (!factor_) {
+      factor_ = std::make_unique<Factor>();
+      factor_->analyzePattern(n_);
+    }
+    factor_->factorize(n_);
+    if (factor_->info() != Eigen::Success || !pivotsSound()) {
+      host.message(kSolutionFailed);
+      return false;
+    }
+    x_ = factor_->solve(u_);
+    if (factor_->info() != Eigen::Success || !x_.allFinite()) {
+      host.message(kSolutionFailed);
+      return false;
+    }
+    return true;
+  }
+
+  double solution(int unknown) const override { return x_[unknown - 1]; }
+
+  bool invert(Host& host) override {
+    if (m_ == 0) return true;
+    copyFactor();
+    factor_.reset();  // the factor now lives in pattern_
+    if (!takahashi()) {
+      host.message("Inverse matrix could not be determined.");
+      return false;
+    }
+    return true;
+  }
+
+  double covariance(int i, int j) const override {
+    int a = position_[i - 1], b = position_[j - 1];
+    if (a == b) return inverseDiagonal_[a];
+    if (a < b) std::swap(a, b);
+    const long k = pattern_.find(a, b);
+    return k < 0 ? 0.0 : inverse_[k];
+  }
+
+ private:
+  // N(r, c) += value for r >= c, on the pattern of the first round of
+  // observations; an entry outside it waits for the next solve.
+  void accumulate(int r, int c, double value) {
+    if (n_.nonZeros() > 0) {
+      const int* rows = n_.innerIndexPtr();
+      const int first = n_.outerIndexPtr()[c], last = n_.outerIndexPtr()[c + 1];
+      const int* it = std::lower_bound(rows + first, rows + last, r);
+      if (it != rows + last && *it == r) {
+        n_.valuePtr()[it - rows] += value;
+        return;
+      }
+    }
+    pending_.emplace_back(r, c, value);
+  }
+
+  void rebuildPattern() {
+    std::vector<Eigen::Triplet<double>> entries(pending_.begin(), pending_.end());
+    entries.reserve(entries.size() + static_cast<std::size_t>(n_.nonZeros()));
+    for (int c = 0; c < n_.outerSize(); ++c)
+      for (SparseMatrix::InnerIterator it(n_, c); it; ++it)
+        entries.emplace_back(it.row(), it.col(), it.value());
+    for (int c = 0; c < m_; ++c) entries.emplace_back(c, c, 0.0);  // a diagonal for every unknown
+    pending_.clear();
+    pending_.shrink_to_fit();
+    SparseMatrix rebuilt(m_, m_);
+    rebuilt.setFromTriplets(entries.begin(), entries.end());
+    n_ = std::move(rebuilt);
+    n_.makeCompressed();
+    factor_.reset();  // a new pattern needs a new ordering
+  }
+
+  // Rejects a pivot that rounding alone kept positive.
+  bool pivotsSound() const {
+    const SparseMatrix& l = factor_->matrixL().nestedExpression();
+    const auto& p = factor_->permutationP().indices();
+    std::vector<double> originalDiagonal(m_);
+    for (int c = 0; c < m_; ++c) originalDiagonal[p[c]] = n_.coeff(c, c);
+    for (int c = 0; c < m_; ++c) {
+      const double d = l.coeff(c, c);
+      const double pivot = d * d;
+      if (!std::isfinite(pivot) || !(pivot > kPivotTolerance * originalDiagonal[c])) return false;
+    }
+    return true;
+  }
+
+  void copyFactor() {
+    const SparseMatrix& l = factor_->matrixL().nestedExpression();
+    const auto& p = factor_->permutationP().indices();
+    position_.assign(p.data(), p.data() + m_);
+    pattern_ = LowerPattern();
+    pattern_.start.assign(m_ + 1, 0);
+    pattern_.diagonalFactor.assign(m_, 0.0);
+    pattern_.row.reserve(static_cast<std::size_t>(l.nonZeros()) - m_);
+    pattern_.factor.reserve(static_cast<std::size_t>(l.nonZeros()) - m_);
+    std::vector<std::pair<int, double>> column;
+    for (int c = 0; c < m_; ++c) {
+      column.clear();
+      for (SparseMatrix::InnerIterator it(l, c); it; ++it) {
+        if (it.row() == c)
+          pattern_.diagonalFactor[c] = it.value();
+        else
+          column.emplace_back(it.row(), it.value());
+      }
+      std::sort(column.begin(), column.end());
+      for (const auto& [r, v] : column) {
+        pattern_.row.push_back(r);
+        pattern_.factor.push_back(v);
+      }
+      pattern_.start[c + 1] = static_cast<int>(pattern_.row.size());
+    }
+  }
+
+  // Z = (L L')^-1 on the pattern of L, from the last column back:
+  //   Z(i, j) = -(1 / L(j, j)) sum_k L(k, j) Z(i, k)       for i > j in column j
+  //   Z(j, j) = 1 / L(j, j)^2 - (1 / L(j, j)) sum_k L(k, j) Z(k, j)
+  // with k over the rows of column j below the diagonal. Those rows form a
+  // clique of the filled graph, so every Z(i, k) needed is on the pattern and
+  // already known. Column k of Z is scanned once per column j that holds k.
+  bool takahashi() {
+    const LowerPattern& p = pattern_;
+    inverse_.assign(p.row.size(), 0.0);
+    inverseDiagonal_.assign(m_, 0.0);
+    std::vector<int> slot(m_, -1);  // row -> place in the current column
+    std::vector<double> sum;
+    for (int j = m_ - 1; j >= 0; --j) {
+      const int first = p.start[j], last = p.start[j + 1];
+      const double ljj = p.diagonalFactor[j];
+      if (!(ljj != 0) || !std::isfinite(ljj)) return false;
+      sum.assign(last - first, 0.0);
+      for (int a = first; a < last; ++a) slot[p.row[a]] = a - first;
+      for (int a = first; a < last; ++a) {
+        const int k = p.row[a];
+        const double lkj = p.factor[a];
+        sum[a - first] += lkj * inverseDiagonal_[k];
+        for (int b = p.start[k]; b < p.start[k + 1]; ++b) {
+          const int s = slot[p.row[b]];
+          if (s < 0) continue;
+          // Z(i, k) with i = p.row[b] > k: enters the sums of rows i and k.
+          sum[s] += lkj * inverse_[b];
+          sum[a - first] += p.factor[first + s] * inverse_[b];
+        }
+      }
+      double diagonal = 1.0 / (ljj * ljj);
+      for (int a = first; a < last; ++a) {
+        inverse_[a] = -sum[a - first] / ljj;
+        diagonal -= p.factor[a] * inverse_[a] / ljj;
+        slot[p.row[a]] = -1;
+      }
+      if (!std::isfinite(diagonal)) return false;
+      inverseDiagonal_[j] = diagonal;
+    }
+    return true;
+  }
+
+  int m_;
+  SparseMatrix n_;
+  Eigen::VectorXd u_;
+  Eigen::VectorXd x_;
+  std::vector<Eigen::Triplet<double>> pending_;
+  std::unique_ptr<Factor> factor_;
+
+  std::vector<int> position_;  // unknown - 1 -> its place in the factor's order
+  LowerPattern pattern_;
+  std::vector<double> inverse_;         // Z below the diagonal, on the pattern of L
+  std::vector<double> inverseDiagonal_;
+};
+
+}  // namespace
+
+std::unique_ptr<NormalSystem> MakeSparseNormalSystem(std::size_t unknowns) {
+  return std::make_unique<SparseNormalSystem>(unknowns);
+}
+
+}  // namespace trv

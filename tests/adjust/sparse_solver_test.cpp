@@ -1,0 +1,118 @@
+// The sparse normal equations against the packed ones: the same network
+// adjusted both ways must agree to rounding, statistics included (the
+// sparse inverse subset against the full packed inverse).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "adjust/horizontal_network.h"
+#include "adjust/leveling.h"
+#include "adjust/network_reader.h"
+#include "bench/network_generator.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/test_files.h"
+
+namespace trv {
+namespace {
+
+void ExpectRelative(double sparse, double packed, const char* what) {
+  EXPECT_LE(std::fabs(sparse - packed), 1e-9 * std::fabs(packed)) << what;
+}
+
+TEST(SparseSolver, AgreesWithPackedOnAGeneratedNetwork) {
+  test::TempDir dir;
+  const bench::NetworkGenerator generator(169, 7);
+  const std::string path = dir.write("grid.dat", generator.text());
+  test::ScriptedHost host;
+  Network packedNet, sparseNet;
+  ASSERT_TRUE(ReadNetworkFile(path, host, packedNet));
+  ASSERT_TRUE(ReadNetworkFile(path, host, sparseNet));
+  ASSERT_GE(packedNet.unknownStationCount(), 100);
+  ASSERT_LE(packedNet.unknownStationCount(), 180);
+  NetworkSolution packed, sparse;
+  ASSERT_TRUE(AdjustNetwork(packedNet, host, packed, SolverChoice::Packed));
+  ASSERT_TRUE(AdjustNetwork(sparseNet, host, sparse, SolverChoice::Sparse));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(sparse.outcome, IterationOutcome::Converged);
+  EXPECT_EQ(sparse.iterations, packed.iterations);
+  ExpectRelative(sparse.referenceVariance, packed.referenceVariance, "S0^2");
+  for (int s = 1; s <= packedNet.stationCount(); ++s) {
+    ExpectRelative(sparseNet.point(s).easting, packedNet.point(s).easting, "E");
+    ExpectRelative(sparseNet.point(s).northing, packedNet.point(s).northing, "N");
+  }
+  for (std::size_t k = 0; k < packed.stations.size(); ++k) {
+    ExpectRelative(sparse.stations[k].sn, packed.stations[k].sn, "Sn");
+    ExpectRelative(sparse.stations[k].se, packed.stations[k].se, "Se");
+    ExpectRelative(sparse.stations[k].ellipse.su, packed.stations[k].ellipse.su, "Su");
+    ExpectRelative(sparse.stations[k].ellipse.sv, packed.stations[k].ellipse.sv, "Sv");
+  }
+  for (std::size_t i = 0; i < packed.distances.size(); ++i)
+    ExpectRelative(sparse.distances[i].sd, packed.distances[i].sd, "distance S");
+  for (std::size_t i = 0; i < packed.angles.size(); ++i)
+    ExpectRelative(sparse.angles[i].sd, packed.angles[i].sd, "angle S");
+  for (std::size_t i = 0; i < packed.azimuths.size(); ++i)
+    ExpectRelative(sparse.azimuths[i].sd, packed.azimuths[i].sd, "azimuth S");
+}
+
+TEST(SparseSolver, AgreesWithPackedOnTheLevelingExample) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  const std::string path =
+      dir.write("level.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/leveling.dat"));
+  LevelNetwork packedNet, sparseNet;
+  LevelSolution packed, sparse;
+  ASSERT_TRUE(ReadLevelFile(path, true, host, packedNet));
+  ASSERT_TRUE(AdjustLeveling(packedNet, host, packed, SolverChoice::Packed));
+  ASSERT_TRUE(ReadLevelFile(path, true, host, sparseNet));
+  ASSERT_TRUE(AdjustLeveling(sparseNet, host, sparse, SolverChoice::Sparse));
+  ExpectRelative(sparse.referenceVariance, packed.referenceVariance, "S0^2");
+  for (std::size_t s = 0; s < packedNet.elevations.size(); ++s)
+    ExpectRelative(sparseNet.elevations[s], packedNet.elevations[s], "H");
+  for (std::size_t k = 0; k < packed.elevationSds.size(); ++k)
+    ExpectRelative(sparse.elevationSds[k], packed.elevationSds[k], "S of H");
+  for (std::size_t j = 0; j < packed.differenceSds.size(); ++j)
+    if (packed.differenceSds[j] > 0)
+      ExpectRelative(sparse.differenceSds[j], packed.differenceSds[j], "S of dH");
+}
+
+// A station that no observation reaches makes N singular in either form.
+TEST(SparseSolver, SingularSystemFailsWithTheSolutionMessage) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  const std::string path =
+      dir.write("net.dat",
+                "t\n4 0 0 1 3\nA 0.00 0.00\nP 100.00 0.00\nQ 0.00 100.00\nA P 100.01\nP A 100.02\n"
+                "A P 100.00\nP A 100.01\n");
+  Network net;
+  NetworkSolution sol;
+  ASSERT_TRUE(ReadNetworkFile(path, host, net));
+  EXPECT_FALSE(AdjustNetwork(net, host, sol, SolverChoice::Sparse));
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Solution cannot be determined. Check data file for errors."});
+}
+
+// Beyond the packed limit the whole report is written: every unknown station
+// and the outcome.
+TEST(SparseSolver, LargeNetworkReportsInFull) {
+  test::TempDir dir;
+  const bench::NetworkGenerator generator(1000, 11);
+  const std::string path = dir.write("grid.dat", generator.text());
+  test::ScriptedHost host;
+  AdjustedNetwork result;
+  ASSERT_TRUE(SolveNetwork(path, host, result));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(result.network.unknownStationCount(), 1000 - generator.controlCount());
+  EXPECT_GT(result.network.unknownCount(), static_cast<int>(kMaxPackedUnknowns));
+  EXPECT_EQ(result.solution.outcome, IterationOutcome::Converged);
+  // The generator's errors are drawn with the standard deviations it writes: S0 near 1.
+  EXPECT_NEAR(std::sqrt(result.solution.referenceVariance), 1.0, 0.1);
+  const std::string report = test::ReadBytes(result.network.reportName);
+  const std::string last = "\r\n      S999";
+  EXPECT_NE(report.find("\r\n*****************\r\nAdjusted stations"), std::string::npos);
+  EXPECT_NE(report.find(last, report.find("Adjusted stations")), std::string::npos);
+  EXPECT_EQ(report.substr(report.size() - 22), "        Convergence!\r\n");
+}
+
+}  // namespace
+}  // namespace trv
