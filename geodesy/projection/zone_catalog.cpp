@@ -189,15 +189,18 @@ const std::array<StatePlaneZone, 123>& StatePlaneZones() {
   return zones;
 }
 
-const std::vector<std::string> kStates{
-    "Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado", "Connecticut",
-    "Delaware", "Florida", "Georgia", "Hawaii", "Idaho", "Illinois", "Indiana", "Iowa", "Kansas",
-    "Kentucky", "Louisiana", "Maine", "Maryland", "Massachusetts", "Michigan", "Minnesota",
-    "Mississippi", "Missouri", "Montana", "Nebraska", "Nevada", "New Hampshire", "New Jersey",
-    "New Mexico", "New York", "North Carolina", "North Dakota", "Ohio", "Oklahoma", "Oregon",
-    "Pennsylvania", "Rhode Island", "South Carolina", "South Dakota", "Tennessee", "Texas", "Utah",
-    "Vermont", "Virginia", "Washington", "West Virginia", "Wisconsin", "Wyoming",
-    "Puerto Rico & the Virgin Islands", "UTM", "Manual Entry"};
+const std::vector<std::string>& States() {
+  static const std::vector<std::string> states{
+      "Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado", "Connecticut",
+      "Delaware", "Florida", "Georgia", "Hawaii", "Idaho", "Illinois", "Indiana", "Iowa", "Kansas",
+      "Kentucky", "Louisiana", "Maine", "Maryland", "Massachusetts", "Michigan", "Minnesota",
+      "Mississippi", "Missouri", "Montana", "Nebraska", "Nevada", "New Hampshire", "New Jersey",
+      "New Mexico", "New York", "North Carolina", "North Dakota", "Ohio", "Oklahoma", "Oregon",
+      "Pennsylvania", "Rhode Island", "South Carolina", "South Dakota", "Tennessee", "Texas", "Utah",
+      "Vermont", "Virginia", "Washington", "West Virginia", "Wisconsin", "Wyoming",
+      "Puerto Rico & the Virgin Islands", "UTM", "Manual Entry"};
+  return states;
+}
 
 std::vector<std::string> Numbered(int count) {
   std::vector<std::string> list;
@@ -221,8 +224,8 @@ const std::vector<std::vector<std::string>>& ZoneLists() {
     const std::vector<std::string> single{"Only one Zone"};
     std::vector<std::vector<std::string>> l(kProjectionEntries, single);
     auto at = [&](const char* state) -> std::vector<std::string>& {
-      const auto it = std::find(kStates.begin(), kStates.end(), state);
-      return l[static_cast<size_t>(it - kStates.begin())];
+      const auto it = std::find(States().begin(), States().end(), state);
+      return l[static_cast<size_t>(it - States().begin())];
     };
     for (const char* s : {"Alabama", "Georgia", "Illinois", "Indiana", "Maine", "Mississippi"})
       at(s) = eastWest;
@@ -265,7 +268,7 @@ std::string Squeezed(const std::string& text) {
 
 }  // namespace
 
-const std::vector<std::string>& ProjectionEntryNames() { return kStates; }
+const std::vector<std::string>& ProjectionEntryNames() { return States(); }
 
 const std::vector<std::string>& ZoneNames(int entry) {
   static const std::vector<std::string> none;
@@ -300,7 +303,7 @@ std::optional<std::pair<int, int>> FindZoneByName(const std::string& name) {
   if (key.empty()) return std::nullopt;
   for (int entry = 0; entry < kProjectionEntries; ++entry) {
     const auto& zones = ZoneNames(entry);
-    const std::string entryKey = Squeezed(kStates[static_cast<size_t>(entry)]);
+    const std::string entryKey = Squeezed(States()[static_cast<size_t>(entry)]);
     for (int zone = 0; zone < static_cast<int>(zones.size()); ++zone) {
       const std::string zoneKey = Squeezed(zones[static_cast<size_t>(zone)]);
       if (key == entryKey + zoneKey) return std::pair{entry, zone};
