@@ -70,7 +70,10 @@ FrameForm::FrameForm(Host& host, AppState& state, Options options, QWidget* pare
   connect(clockTimer_, &QTimer::timeout, this, &FrameForm::tick);
 }
 
-FrameForm::~FrameForm() = default;
+FrameForm::~FrameForm() {
+  // The document area reports its windows going while the menus are torn down.
+  disconnect(mdi_, nullptr, this, nullptr);
+}
 
 bool FrameForm::isBuilt(const std::string& handler) const {
   if (FindCommandAction(handler)) return true;
@@ -92,7 +95,7 @@ void FrameForm::buildMenus() {
       menu->setToolTipsVisible(true);
       menu->menuAction()->setStatusTip(hint);
       menu->menuAction()->setToolTip(hint);
-      menu->setProperty("helpTopic", row.helpTopic);
+      menu->menuAction()->setProperty("helpTopic", row.helpTopic);
       if (row.depth == 0) {
         if (caption == QLatin1String("&File")) fileMenu_ = menu;
         if (caption == QLatin1String("&Programs")) programsMenu_ = menu;
@@ -118,6 +121,7 @@ void FrameForm::buildMenus() {
     menuCommands_[handler] = action;
   }
   windowListSeparator_ = windowMenu_->addSeparator();
+  windowListSeparator_->setVisible(false);  // shown once documents are listed
   connect(windowMenu_, &QMenu::aboutToShow, this, &FrameForm::fillWindowMenu);
 }
 

@@ -1,0 +1,127 @@
+// The main window's menus and tool bar against the command table as written
+// down in tests/data/app (captions, shortcuts, hints, help topics, handlers,
+// order, separators), and the enabling of commands that are not built.
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <fstream>
+
+#include "app/shell/command_registry.h"
+#include "app/shell/frame_form.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/test_files.h"
+
+using namespace trv;
+using namespace trv::app;
+
+namespace {
+
+std::vector<QStringList> ReadTable(const char* name) {
+  std::ifstream in(std::string(TRIVANTA_TEST_DATA) + "/" + name);
+  std::vector<QStringList> rows;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) rows.push_back(QString::fromStdString(line).split(QChar('\t')));
+  }
+  return rows;
+}
+
+QString Plain(QString caption) {
+  caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  caption.remove(QChar('&'));
+  caption.replace(QChar('\x01'), QChar('&'));
+  return caption;
+}
+
+// Every item below the menu bar, keyed by "Menu > Submenu", in order; a
+// separator is listed as "-".
+void Walk(QMenu* menu, const QString& path, std::map<QString, QStringList>& items,
+          std::map<QString, QAction*>& actions) {
+  for (QAction* action : menu->actions()) {
+    if (!action->isVisible() && action->isSeparator()) continue;
+    if (action->isSeparator()) {
+      items[path] << QStringLiteral("-");
+      continue;
+    }
+    items[path] << action->text();
+    actions[path + QStringLiteral(" | ") + action->text()] = action;
+    if (action->menu()) Walk(action->menu(), path + QStringLiteral(" > ") + Plain(action->text()), items, actions);
+  }
+}
+
+}  // namespace
+
+class CommandTableTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menusMatchTheCommandTable() {
+    test::TempDir programDir;
+    programDir.write("WMM2025.cof", "x");
+    test::ScriptedHost host;
+    AppState state;
+    FrameForm frame(host, state, {QString::fromStdString(programDir.path()), false, {}});
+
+    QStringList bar;
+    std::map<QString, QStringList> items;
+    std::map<QString, QAction*> actions;
+    for (QAction* top : frame.menuBar()->actions()) {
+      bar << top->text();
+      actions[QStringLiteral(" | ") + top->text()] = top->menu()->menuAction();
+      Walk(top->menu(), Plain(top->text()), items, actions);
+    }
+    QCOMPARE(bar, (QStringList{"&File", "&Programs", "&Window", "&Help"}));
+
+    std::map<QString, QStringList> expected;
+    for (const QStringList& row : ReadTable("menu_commands.tsv")) {
+      const QString& under = row[0];
+      const QString& caption = row[1];
+      const QString key = under + QStringLiteral(" | ") + caption;
+      if (!under.isEmpty()) expected[under] << caption;
+      QAction* action = actions.count(key) ? actions[key] : nullptr;
+      QVERIFY2(action, qPrintable(QStringLiteral("missing: ") + key));
+      QCOMPARE(action->shortcut().toString(), row[2]);
+      QCOMPARE(action->property("helpTopic").toInt(), row[3].toInt());
+      QCOMPARE(action->statusTip(), row[4]);
+      const QString handler = row[5];
+      if (handler.isEmpty()) continue;
+      QCOMPARE(action->objectName(), handler);
+      const bool built = row[6] == QLatin1String("shell") ||
+                         FindCommandAction(handler.toStdString()) != nullptr;
+      QVERIFY2(action->isEnabled() == built, qPrintable(key));
+    }
+
+    // Order within each menu, with the separators where they stand.
+    const std::map<QString, std::vector<std::pair<int, QString>>> separators = {
+        {"File", {{2, "-"}}},
+        {"Programs", {{2, "-"}, {6, "-"}, {10, "-"}}},
+        {"Programs > Coordinate Computations", {{3, "-"}, {7, "-"}, {9, "-"}, {12, "-"}}},
+        {"Programs > Geodetic Computations", {{3, "-"}}},
+        {"Programs > Least Squares Adjustment", {{3, "-"}}},
+    };
+    for (auto& [menu, list] : expected) {
+      if (auto it = separators.find(menu); it != separators.end()) {
+        for (const auto& [position, mark] : it->second) list.insert(position, mark);
+      }
+      QCOMPARE(items[menu], list);
+    }
+  }
+
+  void toolBarMatchesTheButtonTable() {
+    test::TempDir programDir;
+    programDir.write("IGRF2025.COF", "x");
+    test::ScriptedHost host;
+    AppState state;
+    FrameForm frame(host, state, {QString::fromStdString(programDir.path()), false, {}});
+    const auto rows = ReadTable("tool_buttons.tsv");
+    QCOMPARE(frame.toolCommands().size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      QAction* button = frame.toolCommands()[i];
+      QCOMPARE(button->toolTip(), rows[i][1]);
+      QCOMPARE(button->objectName(), QStringLiteral("Tool_") + rows[i][2]);
+    }
+  }
+};
+
+QTEST_MAIN(CommandTableTest)
+#include "command_table_test.moc"

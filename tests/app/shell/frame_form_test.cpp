@@ -1,0 +1,202 @@
+// The main window's start (coefficient-file check, about box, placement,
+// clock), its document commands and the question asked when it closes.
+
+#include <QAction>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/document/child_form.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/frame_form.h"
+#include "app/viewer/view_form.h"
+#include "tests/support/scripted_host.h"
+#include "core/io/text_file.h"
+#include "tests/support/test_files.h"
+
+using namespace trv;
+using namespace trv::app;
+
+namespace {
+
+struct Fixture {
+  test::TempDir programDir;
+  test::ScriptedHost host;
+  AppState state;
+  QDateTime now{QDate(2024, 2, 28), QTime(23, 59, 58)};
+  std::unique_ptr<FrameForm> frame;
+
+  explicit Fixture(bool withCoefficients = true, bool about = false) {
+    if (withCoefficients) programDir.write("WMM2025.cof", "x");
+    frame = std::make_unique<FrameForm>(
+        host, state,
+        FrameForm::Options{QString::fromStdString(programDir.path()), about, [this] { return now; }});
+  }
+};
+
+}  // namespace
+
+class FrameFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void missingCoefficientFilesHideTheMenuCommandOnly() {
+    Fixture f(false);
+    f.frame->startUp();
+    QCOMPARE(f.host.messages, (std::vector<std::string>{
+        "The coefficient files for the magnetic field parameters option\r are not in the same "
+        "subdirectory as Trivanta.\r Please reinstall the software. This option has been disabled."}));
+    QVERIFY(!f.frame->menuCommand("Magneticfieldparameterscomputations1Click")->isVisible());
+    QAction* button = f.frame->toolCommands().at(21);
+    QCOMPARE(button->toolTip(), QString("Magnetic field calculations"));
+    QVERIFY(button->isVisible());
+  }
+
+  void coefficientFilesPresentSayNothing() {
+    Fixture f(true);
+    f.frame->startUp();
+    QVERIFY(f.host.messages.empty());
+    QVERIFY(f.frame->menuCommand("Magneticfieldparameterscomputations1Click")->isVisible());
+  }
+
+  void aboutBoxShowsForThreeSecondsWithoutBlocking() {
+    Fixture f(true, true);
+    QElapsedTimer timer;
+    timer.start();
+    f.frame->startUp();
+    QVERIFY(timer.elapsed() < 1000);  // start-up went on at once
+    QPointer<QDialog> about = f.frame->startupAboutBox();
+    QVERIFY(about && about->isVisible());
+    QTest::qWait(2500);
+    QVERIFY(about && about->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!about || !about->isVisible(), 2000);
+  }
+
+  // Placement: 0.6 of the screen's size at 0.3 of it, rounded half to even.
+  void placementFollowsTheScreen() {
+    Fixture f;
+    f.frame->startUp();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    QCOMPARE(f.frame->size(), QSize(round(0.6 * screen.width()), round(0.6 * screen.height())));
+    QCOMPARE(f.frame->pos(), QPoint(round(0.3 * screen.width()), round(0.3 * screen.height())));
+    if (screen == QSize(800, 600)) {  // the offscreen screen, worked by hand
+      QCOMPARE(f.frame->geometry(), QRect(240, 180, 480, 360));
+    }
+  }
+
+  void clockRewritesTheDateOnlyWhenItChanges() {
+    Fixture f;
+    f.frame->startUp();
+    const QLocale locale = QLocale::system();
+    QCOMPARE(f.frame->dateLabel()->text(), locale.toString(QDate(2024, 2, 28), QLocale::ShortFormat));
+    QCOMPARE(f.frame->timeLabel()->text(), locale.toString(QTime(23, 59, 58), QLocale::LongFormat));
+    f.frame->dateLabel()->setText("unchanged");
+    f.now = f.now.addSecs(1);
+    f.frame->tick();
+    QCOMPARE(f.frame->dateLabel()->text(), QString("unchanged"));
+    QCOMPARE(f.frame->timeLabel()->text(), locale.toString(QTime(23, 59, 59), QLocale::LongFormat));
+    f.now = f.now.addSecs(1);
+    f.frame->tick();
+    QCOMPARE(f.frame->dateLabel()->text(), locale.toString(QDate(2024, 2, 29), QLocale::ShortFormat));
+    // The bevel holds both labels: their widths and 15 more.
+    QCOMPARE(f.frame->bevel()->width(),
+             f.frame->dateLabel()->width() + f.frame->timeLabel()->width() + 15);
+    QCOMPARE(f.frame->timeLabel()->x(), f.frame->dateLabel()->geometry().right() + 1 + 9);
+  }
+
+  void newDocumentsAreNumberedAndBecomeTheDefaultFile() {
+    Fixture f;
+    f.frame->startUp();
+    f.frame->show();
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+      f.frame->runCommand("New1Click");
+      names.push_back(f.state.currentFileName);
+    }
+    QCOMPARE(names, (std::vector<std::string>{"DOC1.dat", "DOC2.dat", "DOC3.dat"}));
+    QCOMPARE(f.frame->children().size(), size_t(3));
+    QCOMPARE(f.frame->activeChild()->caption(), QString("DOC3.dat"));
+    QCOMPARE(f.state.documentCounter, 4);
+
+    // The next file command offers the last document.
+    RegisterCommand("LeastSquaresFitofPoints1Click",
+                    FileComputation{[](ShellServices&, std::string&) { return false; }});
+    f.frame->runCommand("LeastSquaresFitofPoints1Click");
+    QCOMPARE(f.host.fileRequests.back().defaultName, std::string("DOC3.dat"));
+  }
+
+  void activeDocumentBringsItsOwnFileAndEditMenus() {
+    Fixture f;
+    f.frame->startUp();
+    f.frame->show();
+    QCOMPARE(f.frame->menuBar()->actions().size(), 4);
+    f.frame->runCommand("New1Click");
+    QStringList bar;
+    for (QAction* a : f.frame->menuBar()->actions()) bar << a->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Programs", "&Window", "&Help"}));
+    QCOMPARE(f.frame->menuBar()->actions().first()->menu(), f.frame->activeChild()->fileMenu());
+    // Ctrl+N is the document's own while it is active.
+    QVERIFY(f.frame->menuCommand("New1Click")->shortcut().isEmpty());
+    f.frame->activeChild()->closeByCommand();
+    QTRY_COMPARE(f.frame->menuBar()->actions().size(), 4);
+    QCOMPARE(f.frame->menuCommand("New1Click")->shortcut(), QKeySequence("Ctrl+N"));
+  }
+
+  void failingComputationIsReportedAndTheDialogRestored() {
+    Fixture f;
+    RegisterCommand("GPSbaselinevectorloop1Click",
+                    FileComputation{[](ShellServices&, std::string&) -> bool {
+                      throw std::runtime_error("loop table broken");
+                    }});
+    f.host.fileNames = {"/tmp/loop.dat"};
+    f.frame->runCommand("GPSbaselinevectorloop1Click");
+    QCOMPARE(f.host.messages.back(),
+             std::string("The computation stopped with an error: loop table broken"));
+    QCOMPARE(f.frame->openDialog().helpTopic, 1);
+    QCOMPARE(f.frame->openDialog().title, std::string());
+  }
+
+  // Closing the program asks about each modified document; Cancel keeps it running.
+  void closingAsksAboutModifiedDocuments() {
+    test::TempDir work;
+    Fixture f;
+    f.frame->startUp();
+    f.frame->show();
+    f.frame->runCommand("New1Click");
+    ChildForm* doc = f.frame->activeChild();
+    doc->parseFile(work.file("TRAV.DAT"));
+    doc->memo()->insertPlainText("1 2 3");  // typed, so modified
+    f.host.answers = {Answer::Cancel};
+    QVERIFY(!f.frame->close());
+    QCOMPARE(f.host.log.back(), std::string("ask: Save changes to TRAV.DAT? "));
+    QVERIFY(f.frame->isVisible());
+    QVERIFY(!trv::FileExists(work.file("TRAV.DAT")));
+    QVERIFY(f.host.settings.empty());  // nothing written back while it runs on
+
+    f.host.answers = {Answer::Yes};
+    QVERIFY(f.frame->close());
+    QCOMPARE(test::ReadBytes(work.file("TRAV.DAT")), std::string("1 2 3\r\n"));
+    QCOMPARE(f.host.settings["Trivanta/datum"], std::string("-1"));
+  }
+
+  void reportFromADialogCommandOpensTheViewer() {
+    test::TempDir work;
+    const std::string report = work.write("Course.OUT", "line 1\r\n");
+    Fixture f;
+    RegisterCommand("CourseInverse1Click",
+                    DialogCommand{[report](ShellServices& shell) { shell.showReport(report); }});
+    f.frame->runCommand("CourseInverse1Click");
+    QVERIFY(f.frame->viewer()->isVisible());
+    QCOMPARE(f.frame->viewer()->fileName(), report);
+  }
+};
+
+QTEST_MAIN(FrameFormTest)
+#include "frame_form_test.moc"

@@ -1,0 +1,116 @@
+// The settings read at start and written back at the end.
+
+#include <QTest>
+
+#include "app/shell/startup_settings.h"
+#include "tests/support/scripted_host.h"
+
+using namespace trv;
+using namespace trv::app;
+
+class StartupSettingsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstRunReadsMinusOneAndWritesOnlyTheIndices() {
+    test::ScriptedHost host;
+    AppState state;
+    LoadSettings(host, state);
+    QCOMPARE(state.datumIndex, -1);
+    QCOMPARE(state.stateIndex, -1);
+    QCOMPARE(state.zoneIndex, -1);
+    SaveSettings(host, state);
+    QCOMPARE(host.settings, (std::map<std::string, std::string>{
+                                {"Trivanta/datum", "-1"}, {"Trivanta/state", "-1"},
+                                {"Trivanta/zone", "-1"}}));
+  }
+
+  // Stored text that is no integer, or an index the program has no entry for,
+  // reads as "none".
+  void storedIndices_data() {
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<int>("datumIndex");
+    QTest::addColumn<int>("stateIndex");
+    QTest::addColumn<int>("zoneIndex");
+    QTest::newRow("plain values") << "3" << "51" << "16" << 3 << 51 << 16;
+    QTest::newRow("blanks around") << " 5 " << "0" << "0" << 5 << 0 << 0;
+    QTest::newRow("not integers") << "abc" << "4.5" << "" << -1 << -1 << -1;
+    QTest::newRow("out of range") << "27" << "53" << "-2" << -1 << -1 << -1;
+    QTest::newRow("too large for an int") << "99999999999" << "-1" << "1e3" << -1 << -1 << -1;
+  }
+  void storedIndices() {
+    QFETCH(QString, datum);
+    QFETCH(QString, state);
+    QFETCH(QString, zone);
+    test::ScriptedHost host;
+    host.settings = {{"Trivanta/datum", datum.toStdString()},
+                     {"Trivanta/state", state.toStdString()},
+                     {"Trivanta/zone", zone.toStdString()}};
+    AppState s;
+    LoadSettings(host, s);
+    QTEST(s.datumIndex, "datumIndex");
+    QTEST(s.stateIndex, "stateIndex");
+    QTEST(s.zoneIndex, "zoneIndex");
+  }
+
+  void userEllipsoidWithoutValuesStartsAtTheDefaults() {
+    test::ScriptedHost host;
+    host.settings = {{"Trivanta/datum", "26"}};
+    AppState state;
+    LoadSettings(host, state);
+    QCOMPARE(state.currentEllipse.name, std::string("select a datum"));
+    QCOMPARE(state.currentEllipse.a, 0.0);
+    QCOMPARE(state.currentEllipse.f, 1.0);
+  }
+
+  void userEllipsoidIsRestoredOnlyForDatum26() {
+    test::ScriptedHost host;
+    host.settings = {{"Trivanta/datum", "26"}, {"Trivanta/ellipse", "Mine"},
+                     {"Trivanta/a", "6378160.000"}, {"Trivanta/f", "0.003353"}};
+    AppState state;
+    LoadSettings(host, state);
+    QCOMPARE(state.currentEllipse.name, std::string("Mine"));
+    QCOMPARE(state.currentEllipse.a, 6378160.0);
+    QCOMPARE(state.currentEllipse.f, 0.003353);
+
+    host.settings["Trivanta/datum"] = "3";
+    AppState other;
+    LoadSettings(host, other);
+    QCOMPARE(other.currentEllipse.name, std::string());
+  }
+
+  void unreadableNumbersFallBackToTheDefaults() {
+    test::ScriptedHost host;
+    host.settings = {{"Trivanta/datum", "26"}, {"Trivanta/a", "6,378,137"}, {"Trivanta/f", "nan"}};
+    AppState state;
+    LoadSettings(host, state);
+    QCOMPARE(state.currentEllipse.a, 0.0);
+    QCOMPARE(state.currentEllipse.f, 1.0);
+  }
+
+  // a to 3 decimals and f to 6, rounded, with a point whatever the locale.
+  void userEllipsoidIsWrittenInFixedPoint() {
+    test::ScriptedHost host;
+    AppState state;
+    state.datumIndex = 26;
+    state.stateIndex = 51;
+    state.zoneIndex = 16;
+    state.currentEllipse.name = "User defined";
+    state.currentEllipse.a = 6378137;
+    state.currentEllipse.f = 0.00335281068;
+    SaveSettings(host, state);
+    QCOMPARE(host.settings["Trivanta/datum"], std::string("26"));
+    QCOMPARE(host.settings["Trivanta/state"], std::string("51"));
+    QCOMPARE(host.settings["Trivanta/zone"], std::string("16"));
+    QCOMPARE(host.settings["Trivanta/ellipse"], std::string("User defined"));
+    QCOMPARE(host.settings["Trivanta/a"], std::string("6378137.000"));
+    QCOMPARE(host.settings["Trivanta/f"], std::string("0.003353"));
+    QCOMPARE(FixedText(6378206.4, 3), std::string("6378206.400"));
+    QCOMPARE(FixedText(1.0 / 298.257223563, 6), std::string("0.003353"));
+  }
+};
+
+QTEST_GUILESS_MAIN(StartupSettingsTest)
+#include "startup_settings_test.moc"
