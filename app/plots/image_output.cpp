@@ -22,7 +22,7 @@ QRect TraversePrintSquare(int pageWidth) {
 
 QRect NetworkPrintSquare(int pageWidth) {
   const int d = static_cast<int>(std::trunc(pageWidth / 8.5));
-  return QRect(QPoint(d, d), QPoint(5 * d, 5 * d));
+  return QRect(d, d, 4 * d, 4 * d);  // right and bottom edges at 5d, as a Windows rectangle
 }
 
 bool PrintImage(Host& host, QPrinter& printer, const QImage& image, PageSquare square) {

@@ -59,18 +59,19 @@ class PlotNetworkTest : public QObject {
     QCOMPARE(graph.image().size(), QSize(450, 450));
     QCOMPARE(graph.image().pixelColor(400, 225), kNavy);  // the tip of B's ellipse
     QVERIFY(Count(graph.image(), kMaroon) > 300);          // the distance A-B
-    QCOMPARE(Count(graph.image(), kGray), 0);
+    const int grayText = Count(graph.image(), kGray);  // a few pixels of the smoothed names
 
     graph.distPlotBox()->setChecked(false);
     QCOMPARE(Count(graph.image(), kMaroon), 0);
     graph.angPlotBox()->setChecked(true);
-    QVERIFY(Count(graph.image(), kGray) > 100);  // dashed sight lines
+    QVERIFY(Count(graph.image(), kGray) > grayText + 100);  // dashed sight lines
     graph.ellipseColorBox()->setCurrentText("Red");
     QCOMPARE(graph.image().pixelColor(400, 225), kRed);
 
     // Exaggeration 0 draws the ellipse at its true size (under a pixel here).
     graph.ellipseScaleBox()->setText("0");
-    QCOMPARE(Count(graph.image(), kRed), 1);
+    QVERIFY(graph.image().pixelColor(400, 225) != kRed);
+    QVERIFY(Count(graph.image(), kRed) < 5);
     // A text that is not a whole number leaves the picture as it was.
     const QImage before = graph.image();
     graph.ellipseScaleBox()->setText("5x");

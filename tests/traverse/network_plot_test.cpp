@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "adjust/horizontal_network.h"
 #include "core/numeric/geometry.h"
 #include "traverse/plot/network_plot.h"
 
@@ -109,6 +110,31 @@ TEST(NetworkPlot, AllStationsAtOnePointFallBackToScaleOne) {
   const auto scene = NetworkPlot(data, {});
   ASSERT_TRUE(scene);
   EXPECT_EQ(scene->texts[1].text, "Drawing scale is 1:1");
+}
+
+// Stations in table order with their adjusted positions; ellipses for the
+// unknown stations only; observation ends as table numbers from 0.
+TEST(NetworkPlot, TakesItsDataFromTheAdjustedNetwork) {
+  AdjustedNetwork adjusted;
+  Network& net = adjusted.network;
+  for (const char* name : {"CTRL", "P1", "P2"}) net.stations.add(name);
+  net.points = {{1000, 2000}, {1100.4, 2050.6}, {900, 1900}};
+  net.controlCount = 1;
+  net.distances.push_back({"P1", "P2", 2, 3, 10, 1});
+  net.angles.push_back({"CTRL", "P1", "P2", 1, 2, 3, 1, 1});
+  net.azimuths.push_back({"CTRL", "P2", 1, 3, 1, 1});
+  adjusted.solution.stations.resize(2);
+  adjusted.solution.stations[1].ellipse = {0.5, 0.02, 0.01};
+  const NetworkPlotData data = NetworkPlotDataFrom(adjusted);
+  ASSERT_EQ(data.stations.size(), 3u);
+  EXPECT_EQ(data.stations[1].name, "P1");
+  EXPECT_EQ(data.stations[1].easting, 1100.4);
+  EXPECT_EQ(data.stations[0].su, 0);
+  EXPECT_EQ(data.stations[2].t, 0.5);
+  EXPECT_EQ(data.stations[2].su, 0.02);
+  EXPECT_EQ(data.distances, (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_EQ(data.angles, (std::vector<std::array<int, 3>>{{0, 1, 2}}));
+  EXPECT_EQ(data.azimuths, (std::vector<std::pair<int, int>>{{0, 2}}));
 }
 
 }  // namespace
