@@ -185,3 +185,48 @@ TEST(TraverseSolution, PrecisionAndAreaRoundToHundreds) {
 
 }  // namespace
 }  // namespace trv
+
+namespace trv {
+namespace {
+
+// Each kind's example file balances without a message; those that hold one
+// traverse in two notations give the same stations.
+TEST(TraverseExamples, EveryKindBalancesAndBothNotationsAgree) {
+  const std::string examples = TRIVANTA_EXAMPLES;
+  struct Case {
+    const char* file;
+    TraverseKind kind;
+    const char* twin;  // the same traverse in tests/data, or nullptr
+  } cases[] = {
+      {"traverse-link-bearings.dat", TraverseKind::LinkBearings, "link-azimuths.dat"},
+      {"traverse-link-azimuths.dat", TraverseKind::LinkAzimuths, nullptr},
+      {"traverse-link-angles.dat", TraverseKind::LinkAngles, nullptr},
+      {"traverse-polygon-bearings.dat", TraverseKind::PolygonBearings, nullptr},
+      {"traverse-polygon-azimuths.dat", TraverseKind::PolygonAzimuths, "polygon-bearings.dat"},
+      {"traverse-polygon-angles.dat", TraverseKind::PolygonAngles, nullptr},
+  };
+  for (const auto& c : cases) {
+    test::ScriptedHost host;
+    const TextFile file = ReadTextFile(examples + "/" + c.file);
+    ASSERT_TRUE(file.ok()) << c.file;
+    Reader reader(host);
+    const auto in = ReadTraverseInput(file.lines, c.kind, reader, host);
+    ASSERT_TRUE(in) << c.file;
+    const auto s = SolveTraverse(*in);
+    ASSERT_TRUE(s) << c.file;
+    EXPECT_TRUE(host.messages.empty()) << c.file;
+    if (!c.twin) continue;
+    const TraverseKind twinKind = c.kind == TraverseKind::LinkBearings
+                                      ? TraverseKind::LinkAzimuths
+                                      : TraverseKind::PolygonBearings;
+    const auto twin = test::BalanceFile(c.twin, twinKind);
+    ASSERT_TRUE(twin) << c.twin;
+    for (size_t i = 0; i < s->x.size(); ++i) {
+      EXPECT_NEAR(s->x[i], twin->solution.x[i], 1e-9) << c.file << " station " << i + 1;
+      EXPECT_NEAR(s->y[i], twin->solution.y[i], 1e-9) << c.file << " station " << i + 1;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trv
