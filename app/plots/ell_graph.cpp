@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <new>
 
+#include "app/host/text_codec.h"
 #include "app/plots/image_output.h"
 #include "app/plots/scene_painter.h"
 
@@ -146,7 +147,7 @@ TEllGraph::TEllGraph(Host& host, QWidget* parent) : QDialog(parent), host_(host)
 
 NetworkPlotOptions TEllGraph::options() const {
   NetworkPlotOptions o;
-  o.exaggeration = eScaleBox_->text().toStdString();
+  o.exaggeration = ToCp1252(eScaleBox_->text());
   o.ellipseControls = true;
   o.ellipseColor = ColorOf(eColorBox_);
   o.identifiers = idPlotBox_->isChecked();
