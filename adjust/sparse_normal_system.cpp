@@ -192,11 +192,13 @@ class SparseNormalSystem final : public NormalSystem {
       if (!(ljj != 0) || !std::isfinite(ljj)) return false;
       sum.assign(last - first, 0.0);
       for (int a = first; a < last; ++a) slot[p.row[a]] = a - first;
+      const int lastRow = last > first ? p.row[last - 1] : -1;
       for (int a = first; a < last; ++a) {
         const int k = p.row[a];
         const double lkj = p.factor[a];
         sum[a - first] += lkj * inverseDiagonal_[k];
-        for (int b = p.start[k]; b < p.start[k + 1]; ++b) {
+        // Rows ascend: past the last row of column j nothing more can match.
+        for (int b = p.start[k]; b < p.start[k + 1] && p.row[b] <= lastRow; ++b) {
           const int s = slot[p.row[b]];
           if (s < 0) continue;
           // Z(i, k) with i = p.row[b] > k: enters the sums of rows i and k.

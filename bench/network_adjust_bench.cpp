@@ -1,0 +1,118 @@
+// The horizontal network adjustment from data file to full report on
+// generated grid networks of 1,000, 10,000 and 100,000 stations: time of
+// each phase (read and list, iterate and solve, statistics and report) and
+// the process's peak resident memory during the run.
+//
+//   network_adjust_bench                         run the benchmarks
+//   network_adjust_bench --generate N FILE [SEED]  write a generated network
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "adjust/network_listing.h"
+#include "adjust/network_reader.h"
+#include "adjust/network_results.h"
+#include "adjust/network_solver.h"
+#include "bench/network_generator.h"
+
+namespace {
+
+class SilentHost : public trv::Host {
+ public:
+  int messages = 0;
+  void message(const std::string& text, trv::MessageKind, const std::string&) override {
+    ++messages;
+    std::cerr << text << '\n';
+  }
+  trv::Answer ask(const std::string&, bool, const std::string&) override { return trv::Answer::No; }
+  std::optional<std::string> openFileName(const trv::FileRequest&) override { return {}; }
+  std::optional<std::string> saveFileName(const trv::FileRequest&) override { return {}; }
+  int showResults(const std::string&, const std::string&) override { return trv::ResultClose; }
+  void copyToClipboard(const std::string&) override {}
+  bool printText(const std::string&) override { return false; }
+  std::optional<std::string> readSetting(const std::string&, const std::string&) override {
+    return {};
+  }
+  void writeSetting(const std::string&, const std::string&, const std::string&) override {}
+  void showHelp(int) override {}
+};
+
+// Peak resident memory (VmHWM) in MiB; ResetPeakMemory starts a new peak.
+double PeakMemoryMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::string NetworkFile(int stations) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("trivanta-bench-grid-" + std::to_string(stations) + ".dat");
+  if (!std::filesystem::exists(path)) trv::bench::NetworkGenerator(stations, 1).write(path);
+  return path.string();
+}
+
+double Seconds(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+void BM_AdjustNetwork(benchmark::State& state) {
+  const std::string path = NetworkFile(static_cast<int>(state.range(0)));
+  double read = 0, solve = 0, report = 0, peak = 0;
+  for (auto _ : state) {
+    ResetPeakMemory();
+    SilentHost host;
+    trv::Network net;
+    trv::NetworkSolution solution;
+    auto t = std::chrono::steady_clock::now();
+    bool ok = trv::ReadNetworkFile(path, host, net) && trv::WriteNetworkListing(net, host);
+    read += Seconds(t);
+    t = std::chrono::steady_clock::now();
+    ok = ok && trv::AdjustNetwork(net, host, solution);
+    solve += Seconds(t);
+    t = std::chrono::steady_clock::now();
+    ok = ok && trv::WriteNetworkResults(net, solution, host);
+    report += Seconds(t);
+    peak = std::max(peak, PeakMemoryMiB());
+    if (!ok || solution.outcome != trv::IterationOutcome::Converged) {
+      state.SkipWithError("the adjustment failed");
+      break;
+    }
+    std::filesystem::remove(net.reportName);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["read_list_s"] = read / n;
+  state.counters["solve_s"] = solve / n;
+  state.counters["stats_report_s"] = report / n;
+  state.counters["peak_MiB"] = peak;
+}
+
+BENCHMARK(BM_AdjustNetwork)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 4 && std::string(argv[1]) == "--generate") {
+    const int stations = std::stoi(argv[2]);
+    const std::uint64_t seed = argc > 4 ? std::stoull(argv[4]) : 1;
+    return trv::bench::NetworkGenerator(stations, seed).write(argv[3]) ? 0 : 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
