@@ -66,7 +66,7 @@ ChildForm::ChildForm(DocumentOwner& owner, QWidget* parent) : QWidget(parent), o
 }
 
 QAction* ChildForm::addCommand(QMenu* menu, const char* caption, const char* shortcut,
-                               const char* hint, const char* handler, void (ChildForm::*slot)()) {
+                               const char* hint, const char* handler, std::function<void()> run) {
   auto* action = new QAction(QString::fromLatin1(caption), this);
   action->setObjectName(QString::fromLatin1(handler));
   if (*shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -74,7 +74,8 @@ QAction* ChildForm::addCommand(QMenu* menu, const char* caption, const char* sho
   action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   action->setStatusTip(QString::fromLatin1(hint));
   action->setToolTip(QString::fromLatin1(hint));
-  if (slot) connect(action, &QAction::triggered, this, slot);
+  commands_[handler] = run;
+  connect(action, &QAction::triggered, this, [run] { run(); });
   menu->addAction(action);
   addAction(action);
   actions_[handler] = action;
@@ -87,28 +88,22 @@ void ChildForm::buildMenus() {
   fileMenu_->menuAction()->setStatusTip(QStringLiteral("Create, open, close and print a file."));
   fileMenu_->setToolTipsVisible(true);
   fileMenu_->setProperty("helpTopic", kFileHelpTopic);
-  addCommand(fileMenu_, "&New", "Ctrl+N", "Create a new file", "New1Click", nullptr);
-  connect(actions_["New1Click"], &QAction::triggered, this, [this] { owner_.newDocument(); });
-  addCommand(fileMenu_, "&Open", "Ctrl+O", "Open an existing file", "Open1Click", nullptr);
-  connect(actions_["Open1Click"], &QAction::triggered, this, [this] { owner_.openDocument(); });
-  addCommand(fileMenu_, "&Close", "", "Close current window", "Close1Click", &ChildForm::closeByCommand);
+  addCommand(fileMenu_, "&New", "Ctrl+N", "Create a new file", "New1Click", [this] { owner_.newDocument(); });
+  addCommand(fileMenu_, "&Open", "Ctrl+O", "Open an existing file", "Open1Click", [this] { owner_.openDocument(); });
+  addCommand(fileMenu_, "&Close", "", "Close current window", "Close1Click",
+             [this] { closeByCommand(); });
   fileMenu_->addSeparator();
-  addCommand(fileMenu_, "&Save", "Ctrl+S", "Save the current file", "Save1Click",
-             nullptr);
-  connect(actions_["Save1Click"], &QAction::triggered, this, [this] { save(); });
+  addCommand(fileMenu_, "&Save", "Ctrl+S", "Save the current file", "Save1Click", [this] { save(); });
   addCommand(fileMenu_, "Save &as", "", "Save current file under different name.", "SaveAs1Click",
-             nullptr);
-  connect(actions_["SaveAs1Click"], &QAction::triggered, this, [this] { saveAs(); });
+             [this] { saveAs(); });
   fileMenu_->addSeparator();
-  addCommand(fileMenu_, "Print setup", "", "Set printer settings", "PrintSetup1Click", nullptr);
-  connect(actions_["PrintSetup1Click"], &QAction::triggered, this, [this] {
+  addCommand(fileMenu_, "Print setup", "", "Set printer settings", "PrintSetup1Click", [this] {
     QPageSetupDialog dialog(&owner_.printer(), this);
     dialog.exec();
   });
-  addCommand(fileMenu_, "&Print", "Ctrl+P", "Print current file.", "Print1Click", &ChildForm::print);
+  addCommand(fileMenu_, "&Print", "Ctrl+P", "Print current file.", "Print1Click", [this] { print(); });
   fileMenu_->addSeparator();
-  addCommand(fileMenu_, "E&xit", "Alt+X", "Leave Trivanta", "Exit1Click", nullptr);
-  connect(actions_["Exit1Click"], &QAction::triggered, this, [this] { owner_.exitProgram(); });
+  addCommand(fileMenu_, "E&xit", "Alt+X", "Leave Trivanta", "Exit1Click", [this] { owner_.exitProgram(); });
 
   editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
   editMenu_->setObjectName(QStringLiteral("ChildEditMenu"));
@@ -116,12 +111,16 @@ void ChildForm::buildMenus() {
   editMenu_->setToolTipsVisible(true);
   editMenu_->setProperty("helpTopic", kEditHelpTopic);
   connect(editMenu_, &QMenu::aboutToShow, this, &ChildForm::enableEdits);
+  // The enabling is for the open menu only; the keys and tool buttons always work.
+  connect(editMenu_, &QMenu::aboutToHide, this, [this] {
+    for (const char* h : {"Cut1Click", "Copy1Click", "Paste1Click", "Delete1Click"}) actions_[h]->setEnabled(true);
+  });
   QMenu* search = editMenu_->addMenu(QStringLiteral("&Search..."));
   search->menuAction()->setStatusTip(QStringLiteral("Find and/or replace text"));
   search->setToolTipsVisible(true);
-  addCommand(search, "&Find", "", "Find a text string", "FindTextClick", &ChildForm::findText);
+  addCommand(search, "&Find", "", "Find a text string", "FindTextClick", [this] { findText(); });
   addCommand(search, "&Replace", "", "Replace one text string for another", "ReplaceClick",
-             &ChildForm::replace);
+             [this] { replace(); });
   editMenu_->addSeparator();
   QMenu* character = editMenu_->addMenu(QStringLiteral("&Character"));
   character->menuAction()->setStatusTip(
@@ -137,29 +136,26 @@ void ChildForm::buildMenus() {
                      {"&Right", "Select right justification.", "Right1Click", Qt::AlignRight},
                      {"&Center", "Select center justification.", "Center1Click", Qt::AlignHCenter}};
   for (const auto& a : kAlignments) {
-    QAction* action = addCommand(character, a.caption, "", a.hint, a.handler, nullptr);
+    const Qt::Alignment alignment = a.alignment;
+    QAction* action = addCommand(character, a.caption, "", a.hint, a.handler,
+                                 [this, alignment] { setAlignment(alignment); });
     action->setCheckable(true);
     alignments->addAction(action);
-    const Qt::Alignment alignment = a.alignment;
-    connect(action, &QAction::triggered, this, [this, alignment] { setAlignment(alignment); });
   }
   actions_["Left1Click"]->setChecked(true);
-  addCommand(character, "&Font", "", "Select the font.", "Font1Click", &ChildForm::chooseFont);
+  addCommand(character, "&Font", "", "Select the font.", "Font1Click", [this] { chooseFont(); });
   addCommand(character, "&Word Wrap", "", "Toggle wordwrap on or off.", "WrapIt",
-             &ChildForm::toggleWrap)->setCheckable(true);
+             [this] { toggleWrap(); })->setCheckable(true);
   editMenu_->addSeparator();
-  addCommand(editMenu_, "Cu&t", "Ctrl+X", "Cut text to clipboard", "Cut1Click", nullptr);
-  connect(actions_["Cut1Click"], &QAction::triggered, memo_, &QTextEdit::cut);
-  addCommand(editMenu_, "&Copy", "Ctrl+C", "Copy selected text", "Copy1Click", nullptr);
-  connect(actions_["Copy1Click"], &QAction::triggered, memo_, &QTextEdit::copy);
-  addCommand(editMenu_, "&Paste", "Ctrl+V", "Paste text from clipboard", "Paste1Click", nullptr);
-  connect(actions_["Paste1Click"], &QAction::triggered, memo_, &QTextEdit::paste);
-  addCommand(editMenu_, "&Delete", "Ctrl+D", "Delete selected text", "Delete1Click", nullptr);
-  connect(actions_["Delete1Click"], &QAction::triggered, this,
-          [this] { memo_->textCursor().removeSelectedText(); });
+  addCommand(editMenu_, "Cu&t", "Ctrl+X", "Cut text to clipboard", "Cut1Click", [this] { memo_->cut(); });
+  addCommand(editMenu_, "&Copy", "Ctrl+C", "Copy selected text", "Copy1Click", [this] { memo_->copy(); });
+  addCommand(editMenu_, "&Paste", "Ctrl+V", "Paste text from clipboard", "Paste1Click",
+             [this] { memo_->paste(); });
+  addCommand(editMenu_, "&Delete", "Ctrl+D", "Delete selected text", "Delete1Click",
+             [this] { memo_->textCursor().removeSelectedText(); });
   editMenu_->addSeparator();
-  addCommand(editMenu_, "Select &All", "", "Select all text", "SelectAll1Click", nullptr);
-  connect(actions_["SelectAll1Click"], &QAction::triggered, memo_, &QTextEdit::selectAll);
+  addCommand(editMenu_, "Select &All", "", "Select all text", "SelectAll1Click",
+             [this] { memo_->selectAll(); });
 }
 
 QWidget* ChildForm::buildToolBar() {
@@ -188,8 +184,8 @@ QWidget* ChildForm::buildToolBar() {
     button->setFixedSize(23, 23);
     button->setToolTip(QString::fromLatin1(b.hint));
     button->setFocusPolicy(Qt::NoFocus);
-    QAction* action = actions_.at(b.handler);
-    connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    const std::function<void()> run = commands_.at(b.handler);
+    connect(button, &QToolButton::clicked, this, [run] { run(); });
     buttons->addWidget(button);
   }
   buttons->addStretch();
@@ -226,6 +222,10 @@ QAction* ChildForm::action(const std::string& handler) const {
 }
 
 FindDialog* ChildForm::findDialog() const { return findDialog_.data(); }
+
+void ChildForm::runCommand(const std::string& handler) {
+  if (auto it = commands_.find(handler); it != commands_.end()) it->second();
+}
 
 void ChildForm::setCaption(const QString& caption) { setWindowTitle(caption + QStringLiteral("[*]")); }
 

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -58,6 +59,8 @@ class ChildForm : public QWidget {
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* editMenu() const { return editMenu_; }
   QAction* action(const std::string& handler) const;
+  // Runs a command as its tool button does (also while its menu item is disabled).
+  void runCommand(const std::string& handler);
   FindDialog* findDialog() const;
   QComboBox* fontNameBox() const { return fontName_; }
   QComboBox* fontSizeBox() const { return fontSize_; }
@@ -69,7 +72,7 @@ class ChildForm : public QWidget {
   void buildMenus();
   QWidget* buildToolBar();
   QAction* addCommand(QMenu* menu, const char* caption, const char* shortcut, const char* hint,
-                      const char* handler, void (ChildForm::*slot)());
+                      const char* handler, std::function<void()> run);
   void enableEdits();
   void setAlignment(Qt::Alignment alignment);
   void toggleWrap();
@@ -87,6 +90,7 @@ class ChildForm : public QWidget {
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
   std::map<std::string, QAction*> actions_;
+  std::map<std::string, std::function<void()>> commands_;  // what each command runs
   QComboBox* fontName_ = nullptr;
   QComboBox* fontSize_ = nullptr;
   QPointer<FindDialog> findDialog_;
