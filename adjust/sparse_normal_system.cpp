@@ -1,5 +1,6 @@
 #include "adjust/sparse_normal_system.h"
 
+#include <Eigen/Dense>
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
@@ -174,46 +175,74 @@ class SparseNormalSystem final : public NormalSystem {
     }
   }
 
-  // Z = (L L')^-1 on the pattern of L, from the last column back:
-  //   Z(i, j) = -(1 / L(j, j)) sum_k L(k, j) Z(i, k)       for i > j in column j
-  //   Z(j, j) = 1 / L(j, j)^2 - (1 / L(j, j)) sum_k L(k, j) Z(k, j)
-  // with k over the rows of column j below the diagonal. Those rows form a
-  // clique of the filled graph, so every Z(i, k) needed is on the pattern and
-  // already known. Column k of Z is scanned once per column j that holds k.
+  // Z = (L L')^-1 on the pattern of L (Takahashi's recurrences), taken a
+  // supernode at a time from the last column back. A supernode is a run of
+  // columns S whose rows below it are one set R (columns j, j+1 with
+  // struct(j) = {j+1} + struct(j+1)). With the dense blocks L_SS, L_RS:
+  //   Z_RS = -Z_RR L_RS L_SS^-1,   Z_SS = L_SS^-T (L_SS^-1 - L_RS' Z_RS).
+  // R is a clique of the filled graph, so Z_RR lies on the pattern and is
+  // known from the supernodes after S.
   bool takahashi() {
-    const LowerPattern& p = pattern_;
-    inverse_.assign(p.row.size(), 0.0);
+    inverse_.assign(pattern_.row.size(), 0.0);
     inverseDiagonal_.assign(m_, 0.0);
-    std::vector<int> slot(m_, -1);  // row -> place in the current column
-    std::vector<double> sum;
-    for (int j = m_ - 1; j >= 0; --j) {
-      const int first = p.start[j], last = p.start[j + 1];
-      const double ljj = p.diagonalFactor[j];
-      if (!(ljj != 0) || !std::isfinite(ljj)) return false;
-      sum.assign(last - first, 0.0);
-      for (int a = first; a < last; ++a) slot[p.row[a]] = a - first;
-      const int lastRow = last > first ? p.row[last - 1] : -1;
-      for (int a = first; a < last; ++a) {
-        const int k = p.row[a];
-        const double lkj = p.factor[a];
-        sum[a - first] += lkj * inverseDiagonal_[k];
-        // Rows ascend: past the last row of column j nothing more can match.
-        for (int b = p.start[k]; b < p.start[k + 1] && p.row[b] <= lastRow; ++b) {
-          const int s = slot[p.row[b]];
-          if (s < 0) continue;
-          // Z(i, k) with i = p.row[b] > k: enters the sums of rows i and k.
-          sum[s] += lkj * inverse_[b];
-          sum[a - first] += p.factor[first + s] * inverse_[b];
-        }
+    slot_.assign(m_, -1);
+    for (int last = m_ - 1; last >= 0;) {
+      int first = last;
+      while (first > 0 && continuesSupernode(first - 1)) --first;
+      if (!invertSupernode(first, last)) return false;
+      last = first - 1;
+    }
+    return true;
+  }
+
+  int columnCount(int c) const { return pattern_.start[c + 1] - pattern_.start[c]; }
+
+  bool continuesSupernode(int j) const {
+    return columnCount(j) == columnCount(j + 1) + 1 && pattern_.row[pattern_.start[j]] == j + 1;
+  }
+
+  bool invertSupernode(int first, int last) {
+    const LowerPattern& p = pattern_;
+    const int s = last - first + 1;
+    const int nr = columnCount(last);
+    const int* rows = p.row.data() + p.start[last];  // R, ascending
+
+    Eigen::MatrixXd lss = Eigen::MatrixXd::Zero(s, s), lrs(nr, s);
+    for (int a = 0; a < s; ++a) {
+      const int base = p.start[first + a];
+      lss(a, a) = p.diagonalFactor[first + a];
+      if (!(lss(a, a) != 0) || !std::isfinite(lss(a, a))) return false;
+      for (int b = a + 1; b < s; ++b) lss(b, a) = p.factor[base + (b - a - 1)];
+      for (int r = 0; r < nr; ++r) lrs(r, a) = p.factor[base + (s - 1 - a) + r];
+    }
+
+    // Gather Z_RR from the columns of R, scanning each only as far as R's last row.
+    Eigen::MatrixXd zrr(nr, nr);
+    for (int r = 0; r < nr; ++r) slot_[rows[r]] = r;
+    const int lastRow = nr > 0 ? rows[nr - 1] : -1;
+    for (int r = 0; r < nr; ++r) {
+      const int c = rows[r];
+      zrr(r, r) = inverseDiagonal_[c];
+      for (int b = p.start[c]; b < p.start[c + 1] && p.row[b] <= lastRow; ++b) {
+        const int t = slot_[p.row[b]];
+        if (t >= 0) zrr(t, r) = zrr(r, t) = inverse_[b];
       }
-      double diagonal = 1.0 / (ljj * ljj);
-      for (int a = first; a < last; ++a) {
-        inverse_[a] = -sum[a - first] / ljj;
-        diagonal -= p.factor[a] * inverse_[a] / ljj;
-        slot[p.row[a]] = -1;
-      }
-      if (!std::isfinite(diagonal)) return false;
-      inverseDiagonal_[j] = diagonal;
+    }
+    for (int r = 0; r < nr; ++r) slot_[rows[r]] = -1;
+
+    Eigen::MatrixXd zrs = -(zrr * lrs);
+    lss.triangularView<Eigen::Lower>().solveInPlace<Eigen::OnTheRight>(zrs);
+    Eigen::MatrixXd zss = Eigen::MatrixXd::Identity(s, s);
+    lss.triangularView<Eigen::Lower>().solveInPlace(zss);  // L_SS^-1
+    zss.noalias() -= lrs.transpose() * zrs;
+    lss.transpose().triangularView<Eigen::Upper>().solveInPlace(zss);
+    if (!zrs.allFinite() || !zss.allFinite()) return false;
+
+    for (int a = 0; a < s; ++a) {
+      const int base = p.start[first + a];
+      inverseDiagonal_[first + a] = zss(a, a);
+      for (int b = a + 1; b < s; ++b) inverse_[base + (b - a - 1)] = zss(b, a);
+      for (int r = 0; r < nr; ++r) inverse_[base + (s - 1 - a) + r] = zrs(r, a);
     }
     return true;
   }
@@ -229,6 +258,7 @@ class SparseNormalSystem final : public NormalSystem {
   LowerPattern pattern_;
   std::vector<double> inverse_;         // Z below the diagonal, on the pattern of L
   std::vector<double> inverseDiagonal_;
+  std::vector<int> slot_;  // row -> its place in the rows below the current supernode
 };
 
 }  // namespace
