@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -43,6 +44,7 @@ constexpr int kLargestFontSize = 1000;  // beyond this the layout only stalls
 ChildForm::ChildForm(DocumentOwner& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
   setObjectName(QStringLiteral("TChild"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(GlyphIcon(QStringLiteral("Doc")));
   memo_ = new QTextEdit;
   memo_->setObjectName(QStringLiteral("Memo1"));
   memo_->setAcceptRichText(false);
@@ -198,7 +200,7 @@ QWidget* ChildForm::buildToolBar() {
   fontName_->setFixedWidth(180);
   fontName_->setFont(boxFont);
   fontName_->addItems(QFontDatabase::families());
-  fontName_->setCurrentText(memo_->font().family());
+  fontName_->setCurrentText(QFontInfo(memo_->font()).family());  // the face actually used
   fontSize_ = new QComboBox;
   fontSize_->setObjectName(QStringLiteral("ComboBox2"));
   fontSize_->setFixedWidth(44);
@@ -366,7 +368,7 @@ void ChildForm::chooseFont() {
   const QFont font = QFontDialog::getFont(&ok, memo_->font(), this);
   if (!ok) return;
   memo_->setFont(font);  // the text colour is the palette's and stays
-  fontName_->setCurrentText(font.family());
+  fontName_->setCurrentText(QFontInfo(font).family());
   fontSize_->setCurrentText(QString::number(font.pointSize()));
 }
 
