@@ -116,7 +116,7 @@ TEST(PlaneConversion, BadEntriesNameTheirField) {
   EXPECT_FALSE(ConvertGridEntry(host, Conversion(kAlabama, 0), {"1", ""}));
   EXPECT_EQ(host.messages.back(), "Please re-enter northing");
   // Alaska zone 1 has no image of the pole: asked again, never printed as nan.
-  EXPECT_FALSE(ConvertGeodeticEntry(host, Conversion(kAlaskaEntry, 0), At({"90"}, {"133"})));
+  EXPECT_FALSE(ConvertGeodeticEntry(host, Conversion(kAlaskaEntry, 0), At({"90", "", ""}, {"133", "", ""})));
   EXPECT_EQ(host.messages.back(), "Please re-enter latitude's degrees");
 }
 
