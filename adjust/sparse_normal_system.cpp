@@ -216,25 +216,27 @@ class SparseNormalSystem final : public NormalSystem {
       for (int r = 0; r < nr; ++r) lrs(r, a) = p.factor[base + (s - 1 - a) + r];
     }
 
-    // Gather Z_RR from the columns of R, scanning each only as far as R's last row.
-    Eigen::MatrixXd zrr(nr, nr);
-    for (int r = 0; r < nr; ++r) slot_[rows[r]] = r;
-    const int lastRow = nr > 0 ? rows[nr - 1] : -1;
-    for (int r = 0; r < nr; ++r) {
-      const int c = rows[r];
-      zrr(r, r) = inverseDiagonal_[c];
-      for (int b = p.start[c]; b < p.start[c + 1] && p.row[b] <= lastRow; ++b) {
-        const int t = slot_[p.row[b]];
-        if (t >= 0) zrr(t, r) = zrr(r, t) = inverse_[b];
-      }
-    }
-    for (int r = 0; r < nr; ++r) slot_[rows[r]] = -1;
-
-    Eigen::MatrixXd zrs = -(zrr * lrs);
-    lss.triangularView<Eigen::Lower>().solveInPlace<Eigen::OnTheRight>(zrs);
     Eigen::MatrixXd zss = Eigen::MatrixXd::Identity(s, s);
     lss.triangularView<Eigen::Lower>().solveInPlace(zss);  // L_SS^-1
-    zss.noalias() -= lrs.transpose() * zrs;
+    Eigen::MatrixXd zrs(nr, s);
+    if (nr > 0) {  // the last supernode has no rows below it
+      // Gather Z_RR from the columns of R, scanning each only as far as R's last row.
+      Eigen::MatrixXd zrr(nr, nr);
+      for (int r = 0; r < nr; ++r) slot_[rows[r]] = r;
+      const int lastRow = rows[nr - 1];
+      for (int r = 0; r < nr; ++r) {
+        const int c = rows[r];
+        zrr(r, r) = inverseDiagonal_[c];
+        for (int b = p.start[c]; b < p.start[c + 1] && p.row[b] <= lastRow; ++b) {
+          const int t = slot_[p.row[b]];
+          if (t >= 0) zrr(t, r) = zrr(r, t) = inverse_[b];
+        }
+      }
+      for (int r = 0; r < nr; ++r) slot_[rows[r]] = -1;
+      zrs.noalias() = -(zrr * lrs);
+      lss.triangularView<Eigen::Lower>().solveInPlace<Eigen::OnTheRight>(zrs);
+      zss.noalias() -= lrs.transpose() * zrs;
+    }
     lss.transpose().triangularView<Eigen::Upper>().solveInPlace(zss);
     if (!zrs.allFinite() || !zss.allFinite()) return false;
 

@@ -149,7 +149,9 @@ TEST(Leveling, BadNetworksGiveTheirMessagesAndNoReport) {
     EXPECT_FALSE(RunLsqAdjustment(host, name, false));
     EXPECT_EQ(name, given);
     EXPECT_EQ(host.messages, c.messages);
-    if (!c.listed) EXPECT_EQ(test::ReadBytes(earlier), "an earlier report\r\n");
+    if (!c.listed) {
+      EXPECT_EQ(test::ReadBytes(earlier), "an earlier report\r\n");
+    }
   }
 }
 
