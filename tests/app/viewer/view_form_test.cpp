@@ -1,5 +1,6 @@
 // The report viewer: what it shows, what it ignores, and its print layout.
 
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +57,30 @@ class ViewFormTest : public QObject {
     viewer.execute(path);
     QVERIFY(!viewer.isVisible());
     QCOMPARE(host.messages, (std::vector<std::string>{"File " + path + " is not a text file."}));
+  }
+
+  // It hides when another window of the program becomes active, but not for
+  // a dialog of its own (its print dialog, a message).
+  void hidesWhenAnotherWindowIsActivated() {
+    test::ScriptedHost host;
+    test::TempDir dir;
+    QWidget main;
+    main.show();
+    ViewForm viewer(host, &main);
+    viewer.execute(dir.write("r.out", "x\r\n"));
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QDialog own(&viewer);
+    own.show();
+    own.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&own));
+    QTest::qWait(20);
+    QVERIFY(viewer.isVisible());
+    own.close();
+    viewer.activateWindow();  // back from its dialog, as the desktop does
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTRY_VERIFY(!viewer.isVisible());
   }
 
   void buttonsSitAroundThePanelsMiddle() {
