@@ -20,8 +20,8 @@ struct EllRec {
 
 struct AppState {
   int datumIndex = -1;   // -1 none chosen, 0..25 built-in, 26 user-defined
-  int stateIndex = 0;    // 0..49 states, 50 Puerto Rico/Virgin Is., 51 UTM, 52 user
-  int zoneIndex = 0;
+  int stateIndex = -1;   // -1 none, 0..49 states, 50 Puerto Rico/Virgin Is., 51 UTM, 52 user
+  int zoneIndex = -1;    // -1 none
   EllRec currentEllipse;
   std::string currentFileName;
   int documentCounter = 0;
