@@ -98,10 +98,10 @@ TEST(TraverseInput, MalformedNumberShowsTheLineThenTheFieldMessage) {
   EXPECT_EQ(host.messages[1], traverse_messages::kStartCoordinates);
 }
 
-TEST(TraverseInput, FiftyCoursesAreAcceptedAndBlankLinesSkipped) {
+TEST(TraverseInput, FiftyCoursesAreAcceptedAndBlankLinesAndEndMarkSkipped) {
   std::string text = "fifty\n\n50\n";
   for (int k = 0; k < 50; ++k) text += "10 " + std::to_string(k * 7) + " 0 0\n\n";
-  text += "0 0\n\n\n";
+  text += "0 0\n\n\n\x1A";  // a DOS end-of-file mark after the data ends it
   ScriptedHost host;
   const auto in = ReadInputText(host, text, TraverseKind::PolygonAzimuths);
   ASSERT_TRUE(in);
