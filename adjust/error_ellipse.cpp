@@ -11,7 +11,10 @@ ErrorEllipse StandardErrorEllipse(double qee, double qnn, double qen, double ref
   const double d = qnn - qee;
   const double c = 2 * qen;
   double twoT;
-  if (std::fabs(d) < 1e-10) {
+  // Equal variances: the direction of 2t comes from the covariance alone. The
+  // test is relative, so a network in large units (kilometres with
+  // millimetre precision, Q near 1e-12) still gets its true orientation.
+  if (std::fabs(d) <= 1e-10 * (std::fabs(qee) + std::fabs(qnn))) {
     twoT = c > 0 ? kPi / 2 : 3 * kPi / 2;
   } else {
     twoT = std::atan(c / d);

@@ -11,7 +11,8 @@ struct ErrorEllipse {
 };
 
 // tan 2t = 2 Qen / (Qnn - Qee), with the quadrant from the signs; a block with
-// Qnn = Qee (within 1e-10) points t at 45 degrees when Qen > 0, else at 135.
+// Qnn = Qee (within 1e-10 of their size) points t at 45 degrees when Qen > 0,
+// else at 135.
 ErrorEllipse StandardErrorEllipse(double qee, double qnn, double qen, double referenceVariance);
 
 }  // namespace trv

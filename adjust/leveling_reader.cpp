@@ -125,30 +125,32 @@ class LevelFileReader {
 bool WriteLevelListing(const LevelNetwork& net, Host& host) {
   const int ed = net.elevDecimals, hd = net.diffDecimals;
   ReportWriter out;
-  if (out.open(net.reportName)) {
-    WriteBanner(out, 77,
-                "***********   Least Squares Adjustment of Differential Leveling   ***********");
-    WriteEmptyLines(out, 2);
-    const int titleLength = static_cast<int>(net.title.size());
-    out.line(Replicate('-', titleLength));
-    out.line(net.title);
-    out.line(Replicate('-', titleLength));
-    WriteEmptyLines(out, 2);
-    WriteBanner(out, 18, "Benchmark stations");
-    out.line();
-    out.line(Right("Station", 10) + Right("Elevation", ed + 12));
-    out.line(Replicate('=', ed + 22));
-    for (int s = 1; s <= net.benchmarkCount; ++s)
-      out.line(Right(net.stations.name(s), 10) + Str(net.elevations[s - 1], ed + 12, ed));
-    WriteEmptyLines(out, 2);
-    WriteBanner(out, 30, "Observed Elevation Differences");
-    out.line(Right("From", 10) + Right("To", 10) + Right("Elevation Difference", hd + 25) +
-             Right(net.useDistances ? "Dist" : "S", hd + 5));
-    out.line(Replicate('=', 2 * hd + 52));
-    for (const LevelObs& o : net.observations)
-      out.line(Right(o.from, 10) + Right(o.to, 10) + Str(o.difference, hd + 17, hd) +
-               Str(o.weighting, hd + 15, hd));
+  if (!out.open(net.reportName)) {
+    host.message(kReadError);  // the report cannot even be created
+    return false;
   }
+  WriteBanner(out, 77,
+              "***********   Least Squares Adjustment of Differential Leveling   ***********");
+  WriteEmptyLines(out, 2);
+  const int titleLength = static_cast<int>(net.title.size());
+  out.line(Replicate('-', titleLength));
+  out.line(net.title);
+  out.line(Replicate('-', titleLength));
+  WriteEmptyLines(out, 2);
+  WriteBanner(out, 18, "Benchmark stations");
+  out.line();
+  out.line(Right("Station", 10) + Right("Elevation", ed + 12));
+  out.line(Replicate('=', ed + 22));
+  for (int s = 1; s <= net.benchmarkCount; ++s)
+    out.line(Right(net.stations.name(s), 10) + Str(net.elevations[s - 1], ed + 12, ed));
+  WriteEmptyLines(out, 2);
+  WriteBanner(out, 30, "Observed Elevation Differences");
+  out.line(Right("From", 10) + Right("To", 10) + Right("Elevation Difference", hd + 25) +
+           Right(net.useDistances ? "Dist" : "S", hd + 5));
+  out.line(Replicate('=', 2 * hd + 52));
+  for (const LevelObs& o : net.observations)
+    out.line(Right(o.from, 10) + Right(o.to, 10) + Str(o.difference, hd + 17, hd) +
+             Str(o.weighting, hd + 15, hd));
   if (!out.close()) {
     host.message("Error in writing output file.");
     return false;
@@ -171,8 +173,8 @@ bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, L
     host.message(kReadError);
     return false;
   }
-  if (ReportReplacesData(dataPath, net.reportName)) {
-    host.message(ReportReplacesDataMessage(dataPath));
+  if (SameFile(dataPath, net.reportName)) {
+    host.message(OutputReplacesDataMessage(net.reportName));
     return false;
   }
   // The report is created only once the whole file has been read and checked,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "adjust/lsq_adjustment.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
@@ -84,6 +86,31 @@ TEST(LsqAdjustment, FailedRunOffersNoReport) {
     } else {
       EXPECT_EQ(host.messages, c.messages);
     }
+  }
+}
+
+// A folder standing where the report should go: the report cannot be
+// created, and each adjustment says so in its own words.
+TEST(LsqAdjustment, ReportThatCannotBeCreated) {
+  const struct {
+    bool horizontal;
+    const char* example;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {true, "horizontal-network", {"Error in creating output file."}},
+      {false, "leveling", {"Error in reading file."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.example);
+    test::TempDir dir;
+    test::ScriptedHost host;
+    host.answers = {Answer::Yes};
+    std::string name = dir.write(
+        "net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/" + std::string(c.example) + ".dat"));
+    std::filesystem::create_directory(dir.file("net.OUT"));
+    EXPECT_FALSE(RunLsqAdjustment(host, name, c.horizontal));
+    EXPECT_EQ(name, dir.file("net.dat"));
+    EXPECT_EQ(host.messages, c.messages);
   }
 }
 
