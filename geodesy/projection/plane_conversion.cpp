@@ -25,8 +25,12 @@ bool Finite(const PlanePoint& p) {
          std::isfinite(p.radius);
 }
 
-std::optional<PlanePoint> Checked(const PlanePoint& p) {
-  if (!Finite(p) || std::abs(p.latitude) > kPi / 2) return std::nullopt;
+// A conformal projection's scale is positive wherever it has an image. A cone
+// has none at the poles: its scale there is infinite, though the rounded
+// formulas give a finite number (or nothing at all at the apex).
+std::optional<PlanePoint> Checked(const ZoneParams& zone, const PlanePoint& p) {
+  if (!Finite(p) || std::abs(p.latitude) > kPi / 2 || !(p.scale > 0)) return std::nullopt;
+  if (zone.isLambert() && std::cos(p.latitude) < 1e-12) return std::nullopt;
   return p;
 }
 
@@ -108,14 +112,15 @@ const char* UnitLabel(PlaneUnits units) { return units == PlaneUnits::Meters ? "
 std::optional<PlanePoint> ConvertForward(const PlaneConversion& c, double lon, double lat) {
   if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > kPi / 2) return std::nullopt;
   const ProjectedPoint q = ProjectForward(c.ellipsoid, c.zone, lon, lat);
-  return Checked({q.easting, q.northing, std::remainder(lon, kTwoPi), lat, q.scale,
-                  q.convergence, q.radius});
+  return Checked(c.zone, {q.easting, q.northing, std::remainder(lon, kTwoPi), lat, q.scale,
+                          q.convergence, q.radius});
 }
 
 std::optional<PlanePoint> ConvertInverse(const PlaneConversion& c, double x, double y) {
   const double unit = UnitLength(c.units);
   const GeodeticPoint g = ProjectInverse(c.ellipsoid, c.zone, x * unit, y * unit);
-  return Checked({x * unit, y * unit, g.longitude, g.latitude, g.scale, g.convergence, g.radius});
+  return Checked(c.zone,
+                 {x * unit, y * unit, g.longitude, g.latitude, g.scale, g.convergence, g.radius});
 }
 
 std::optional<PlanePoint> ConvertGeodeticEntry(Host& host, const PlaneConversion& c,

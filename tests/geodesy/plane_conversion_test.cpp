@@ -118,6 +118,15 @@ TEST(PlaneConversion, BadEntriesNameTheirField) {
   // Alaska zone 1 has no image of the pole: asked again, never printed as nan.
   EXPECT_FALSE(ConvertGeodeticEntry(host, Conversion(kAlaskaEntry, 0), At({"90", "", ""}, {"133", "", ""})));
   EXPECT_EQ(host.messages.back(), "Please re-enter latitude's degrees");
+  // Nor has a Lambert zone, whose scale is infinite at either pole (the
+  // formulas would print 0 at the apex of the cone).
+  for (const bool south : {false, true}) {
+    GeodeticEntry pole = At({"90", "", ""}, {"101", "", ""});
+    pole.south = south;
+    host.messages.clear();
+    EXPECT_FALSE(ConvertGeodeticEntry(host, Conversion(kTexas, 0), pole)) << south;
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Please re-enter latitude's degrees"});
+  }
 }
 
 TEST(PlaneConversion, WestButtonNegatesATypedMinus) {
