@@ -228,8 +228,8 @@ bool ReadNetworkFile(const std::string& path, Host& host, Network& net) {
     case TextFileStatus::Ok:
       break;
   }
-  if (ReportReplacesData(path, net.reportName)) {
-    host.message(ReportReplacesDataMessage(path));
+  if (SameFile(path, net.reportName)) {
+    host.message(OutputReplacesDataMessage(net.reportName));
     return false;
   }
   return NetworkFileReader(file, host, net).read();

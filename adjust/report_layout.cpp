@@ -1,8 +1,5 @@
 #include "adjust/report_layout.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/text/format.h"
 
 namespace trv {
@@ -21,20 +18,6 @@ void WriteEmptyLines(ReportWriter& out, int count) {
 
 std::string RecordNumber(long long number) {
   return FormatNumber(0, 0, static_cast<double>(number));
-}
-
-bool ReportReplacesData(const std::string& dataPath, const std::string& reportPath) {
-  namespace fs = std::filesystem;
-  std::error_code ec1, ec2;
-  const fs::path data = fs::weakly_canonical(dataPath, ec1);
-  const fs::path report = fs::weakly_canonical(reportPath, ec2);
-  if (ec1 || ec2) return dataPath == reportPath;
-  return data == report;
-}
-
-std::string ReportReplacesDataMessage(const std::string& dataPath) {
-  return "The report would overwrite the data file " + dataPath +
-         ". Give the data file another extension.";
 }
 
 }  // namespace trv

@@ -19,11 +19,4 @@ void WriteEmptyLines(ReportWriter& out, int count);
 // A record number in a message: a whole number with grouped thousands.
 std::string RecordNumber(long long number);
 
-// True when writing the report would replace the data file itself (a data
-// file that already carries the report's name).
-bool ReportReplacesData(const std::string& dataPath, const std::string& reportPath);
-
-// The message that refuses such a file.
-std::string ReportReplacesDataMessage(const std::string& dataPath);
-
 }  // namespace trv

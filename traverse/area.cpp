@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
@@ -15,14 +14,6 @@ namespace {
 
 bool IsBlank(const std::string& line) {
   return line.find_first_not_of(" \t,") == std::string::npos;
-}
-
-// The same file under two names (a data file that is itself named ".OUT").
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec1, ec2;
-  const auto ca = std::filesystem::weakly_canonical(a, ec1);
-  const auto cb = std::filesystem::weakly_canonical(b, ec2);
-  return !ec1 && !ec2 && ca == cb;
 }
 
 std::string Rule() { return "     " + Replicate('-', 70); }
@@ -128,16 +119,15 @@ std::string AreaReport(const AreaData& data, const AreaResult& r) {
 
 bool RunArea(Host& host, std::string& fileName) {
   const std::string reportName = ChangeFileExt(fileName, ".OUT");
-  if (SameFile(fileName, reportName)) {
-    // Writing the report would destroy the data it was computed from.
-    host.message("The report " + reportName +
-                 " would replace the data file. Please give the data file another extension.");
-    return false;
-  }
   const TextFile file = ReadTextFile(fileName);
   if (!file.ok()) {
     host.message(TextFileProblem(file.status, fileName));
     host.message("Error in reading input file");
+    return false;
+  }
+  if (SameFile(fileName, reportName)) {
+    // Writing the report would destroy the data it was computed from.
+    host.message(OutputReplacesDataMessage(reportName));
     return false;
   }
   Reader reader(host);

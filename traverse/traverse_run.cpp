@@ -1,6 +1,5 @@
 #include "traverse/traverse_run.h"
 
-#include <filesystem>
 #include <new>
 #include <optional>
 
@@ -16,17 +15,7 @@ namespace trv {
 
 namespace msg = traverse_messages;
 
-bool SameExistingFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
 namespace {
-
-std::string OverwriteMessage(const std::string& output) {
-  return "The data file would be overwritten by " + output +
-         ". Please give the data file another extension.";
-}
 
 bool WriteOutputs(Host& host, const TraverseRun& run, const TraverseInput& in,
                   const TraverseSolution& s) {
@@ -49,17 +38,17 @@ TraverseRun RunTraverse(Host& host, const std::string& dataFile, TraverseKind ki
   TraverseRun run;
   run.reportPath = ChangeFileExt(dataFile, ".OUT");
   if (wantScript) run.scriptPath = ChangeFileExt(dataFile, ".SCR");
-  for (const std::string& output : {run.reportPath, run.scriptPath}) {
-    if (!output.empty() && SameExistingFile(dataFile, output)) {
-      host.message(OverwriteMessage(output));
-      return run;
-    }
-  }
   try {
     const TextFile file = ReadTextFile(dataFile);
     if (!file.ok()) {
       host.message(TextFileProblem(file.status, dataFile));
       return run;
+    }
+    for (const std::string& output : {run.reportPath, run.scriptPath}) {
+      if (!output.empty() && SameFile(dataFile, output)) {
+        host.message(OutputReplacesDataMessage(output));
+        return run;
+      }
     }
     Reader reader(host);
     const std::optional<TraverseInput> in = ReadTraverseInput(file.lines, kind, reader, host);

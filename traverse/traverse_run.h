@@ -25,7 +25,4 @@ struct TraverseRun {
 TraverseRun RunTraverse(Host& host, const std::string& dataFile, TraverseKind kind,
                         bool wantScript);
 
-// True when both names lead to the same existing file.
-bool SameExistingFile(const std::string& a, const std::string& b);
-
 }  // namespace trv

@@ -1,5 +1,8 @@
 #include "core/io/file_names.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace trv {
 
 namespace {
@@ -26,5 +29,18 @@ std::string ExtractFileExt(const std::string& name) {
 }
 
 std::string ExtractFileName(const std::string& name) { return name.substr(NameStart(name)); }
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ea, eb;
+  const auto ca = std::filesystem::weakly_canonical(a, ea);
+  const auto cb = std::filesystem::weakly_canonical(b, eb);
+  if (ea || eb) return a == b;
+  return ca == cb;
+}
+
+std::string OutputReplacesDataMessage(const std::string& output) {
+  return "Writing " + output +
+         " would replace the data file. Please give the data file another extension.";
+}
 
 }  // namespace trv

@@ -1,8 +1,6 @@
 #include "geodesy/projection/plane_conversion.h"
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
@@ -36,16 +34,6 @@ std::optional<PlanePoint> Checked(const ZoneParams& zone, const PlanePoint& p) {
 
 std::string Hemisphere(double angle, const char* positive, const char* negative) {
   return angle < 0 ? negative : positive;
-}
-
-// True when both names lead to the same file (the report would overwrite its data).
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  const auto ca = std::filesystem::weakly_canonical(a, ec);
-  if (ec) return a == b;
-  const auto cb = std::filesystem::weakly_canonical(b, ec);
-  if (ec) return a == b;
-  return ca == cb;
 }
 
 std::string ReportHeading(const PlaneConversion& c) {

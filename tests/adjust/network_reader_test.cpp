@@ -95,8 +95,9 @@ TEST(NetworkReader, MissingFileAndDataNamedLikeItsReport) {
   EXPECT_FALSE(ReadNetworkFile(named, host, net));
   EXPECT_EQ(host.messages,
             (std::vector<std::string>{"Error in opening file " + missing,
-                                      "The report would overwrite the data file " + named +
-                                          ". Give the data file another extension."}));
+                                      "Writing " + named +
+                                          " would replace the data file. Please give the data "
+                                          "file another extension."}));
   EXPECT_EQ(test::ReadBytes(named), Join(kGoodFile));
 }
 

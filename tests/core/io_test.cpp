@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
 #include "core/io/text_file.h"
@@ -58,6 +60,25 @@ TEST(FileNames, ReplacesOnlyTheLastComponentsExtension) {
   EXPECT_EQ(ChangeFileExt("C:\\x.y\\net", ".OUT"), "C:\\x.y\\net.OUT");
   EXPECT_EQ(ExtractFileExt("dir/Net.Dat"), ".Dat");
   EXPECT_EQ(ExtractFileName("dir/sub/Net.Dat"), "Net.Dat");
+}
+
+TEST(FileNames, SameFileSeesThroughOtherSpellings) {
+  TempDir dir;
+  const std::string data = dir.write("net.OUT", "data");
+  std::filesystem::create_directory(dir.file("sub"));
+  std::filesystem::create_symlink(data, dir.file("link.dat"));
+  struct Case {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {data, dir.path() + "/sub/../net.OUT", true},
+      {data, dir.path() + "//./net.OUT", true},
+      {dir.file("link.dat"), data, true},                      // the report would follow the link
+      {dir.file("gone.OUT"), dir.path() + "/sub/../gone.OUT", true},  // neither exists yet
+      {data, dir.file("net.out"), false},
+      {dir.file("gone.dat"), dir.file("gone.OUT"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " ~ " << c.b;
 }
 
 TEST(Results, CarriesOutTheChoiceOfTheResultsWindow) {

@@ -109,7 +109,10 @@ TEST(AreaFile, DataFileNamedLikeItsReportIsLeftIntact) {
   std::string name = dir.write("field.OUT", content);
   test::ScriptedHost host;
   EXPECT_FALSE(RunArea(host, name));
-  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Writing " + dir.file("field.OUT") +
+                                     " would replace the data file. Please give the data file "
+                                     "another extension."});
   EXPECT_EQ(test::ReadBytes(dir.file("field.OUT")), content);
 }
 

@@ -157,7 +157,10 @@ TEST(TraverseRun, ADataFileIsNeverOverwrittenByItsOwnReport) {
     const std::string path = dir.write(name, data);
     const auto run = RunTraverse(host, path, TraverseKind::PolygonAzimuths, true);
     EXPECT_FALSE(run.ok) << name;
-    EXPECT_EQ(host.messages.size(), 1u) << name;
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Writing " + path +
+                                                      " would replace the data file. Please "
+                                                      "give the data file another extension."})
+        << name;
     EXPECT_EQ(ReadBytes(path), data) << name;
   }
 }
