@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include "adjust/network_plot.h"
 #include "core/host/host.h"
-#include "traverse/plot/network_plot.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "traverse/plot/plot_scene.h"
+#include "core/plot/plot_scene.h"
 
 class QPainter;
 

@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "core/host/host.h"
-#include "traverse/plot/plot_scene.h"
+#include "core/plot/plot_scene.h"
 
 class QPushButton;
 

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "cli/cli_command.h"
-#include "traverse/plot/raster_image.h"
+#include "core/plot/png_writer.h"
 #include "traverse/plot/station_plot.h"
 #include "traverse/traverse_run.h"
 

@@ -1,13 +1,17 @@
 // The network viewer: the controls redraw the picture at once with the items
-// and colours chosen.
+// and colours chosen; the horizontal adjustment command shows it after a
+// solution, before the report.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "app/plots/ell_graph.h"
+#include "app/shell/file_command.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/test_files.h"
 
 using namespace trv;
 using namespace trv::app;
@@ -33,6 +37,41 @@ int Count(const QImage& image, const QColor& color) {
 }
 
 const QColor kNavy(0, 0, 128), kMaroon(128, 0, 0), kGray(128, 128, 128), kRed(255, 0, 0);
+
+// A main window that notes, in order, each showing of its network viewer
+// (closing it at once) and each report handed to the viewer.
+class RecordingShell : public ShellServices {
+ public:
+  test::ScriptedHost scripted;
+  AppState appState;
+  QWidget window;
+  std::vector<std::string> events;
+
+  RecordingShell() {
+    closer_.setInterval(10);
+    QObject::connect(&closer_, &QTimer::timeout, [this] {
+      auto* graph = window.findChild<TEllGraph*>("EllGraph");
+      if (!graph || !graph->isVisible()) return;
+      events.push_back("plot: " + std::to_string(Count(graph->image(), kNavy) > 0));
+      graph->accept();
+    });
+    closer_.start();
+  }
+  QWidget* mainWindow() override { return &window; }
+  Host& host() override { return scripted; }
+  AppState& state() override { return appState; }
+  void showReport(const std::string& path) override { events.push_back("report: " + path); }
+
+  void runHorizontalAdjustment(const std::string& dataFile) {
+    scripted.fileNames = {dataFile};
+    OpenDialogState dialog;
+    RunFileCommand(*FindFileCommand("HorizontalAdjustment1Click"), dialog, *this,
+                   std::get<FileComputation>(*FindCommandAction("HorizontalAdjustment1Click")));
+  }
+
+ private:
+  QTimer closer_;
+};
 
 }  // namespace
 
@@ -76,6 +115,26 @@ class PlotNetworkTest : public QObject {
     const QImage before = graph.image();
     graph.ellipseScaleBox()->setText("5x");
     QCOMPARE(graph.image(), before);
+  }
+
+  void solvedNetworkShowsThePlotThenTheReport() {
+    test::TempDir dir;
+    const std::string data =
+        dir.write("net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
+    RecordingShell shell;
+    shell.runHorizontalAdjustment(data);
+    QCOMPARE(shell.events,
+             (std::vector<std::string>{"plot: 1", "report: " + dir.file("net.OUT")}));
+    QCOMPARE(shell.scripted.messages, std::vector<std::string>{});
+  }
+
+  void failedAdjustmentShowsNeitherPlotNorReport() {
+    test::TempDir dir;
+    const std::string data = dir.write("bad.dat", "t\n1 0 0 1 3\n");
+    RecordingShell shell;
+    shell.runHorizontalAdjustment(data);
+    QVERIFY(!shell.scripted.messages.empty());
+    QCOMPARE(shell.events, std::vector<std::string>{});
   }
 };
 

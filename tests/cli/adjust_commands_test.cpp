@@ -1,5 +1,6 @@
 // trivanta-cli horizontal-network and leveling on the example files: the same
-// reports as the desktop program writes (the adjust fixtures), exit codes.
+// reports as the desktop program writes (the adjust fixtures), the network
+// plot as PNG, exit codes.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,42 @@ TEST(AdjustCommands, HorizontalNetworkWritesTheReportBesideTheFile) {
   EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + bad + "' 2>/dev/null", &out), 1);
   EXPECT_EQ(out, "");
   EXPECT_EQ(test::RunCommand(kCli + " horizontal-network 2>/dev/null"), 2);
+}
+
+std::uint32_t BigEndian(const std::string& bytes, size_t at) {
+  std::uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+TEST(AdjustCommands, HorizontalNetworkDrawsThePlotIntoAPng) {
+  test::TempDir dir;
+  const std::string data =
+      dir.write("net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
+  const std::string q = " horizontal-network '" + data + "'";
+  std::string out;
+  ASSERT_EQ(test::RunCommand(kCli + q + " --plot '" + dir.file("net.png") + "'", &out), 0);
+  EXPECT_EQ(out, dir.file("net.OUT") + "\n");
+  EXPECT_EQ(test::ReadBytes(dir.file("net.OUT")),
+            test::ReadBytes(kAdjustData + "/horizontal-network.OUT"));
+  const std::string png = test::ReadBytes(dir.file("net.png"));
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(BigEndian(png, 16), 450u);  // the network viewer's picture, 450 by 450
+  EXPECT_EQ(BigEndian(png, 20), 450u);
+
+  // A picture that cannot be written fails the run and says why; no file name
+  // for the PNG is a usage error; a failed adjustment draws nothing.
+  EXPECT_EQ(test::RunCommand(kCli + q + " --plot '" + dir.file("no/such/net.png") + "' 2>&1", &out),
+            1);
+  EXPECT_EQ(out, "The plot could not be written to " + dir.file("no/such/net.png") + ".\n");
+  EXPECT_EQ(test::RunCommand(kCli + q + " --plot= 2>/dev/null"), 2);
+  const std::string bad = dir.write("bad.dat", "t\n1 0 0 1 3\n");
+  EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + bad + "' --plot '" +
+                             dir.file("bad.png") + "' 2>/dev/null"),
+            1);
+  EXPECT_EQ(test::ReadBytes(dir.file("bad.png")), "");
 }
 
 TEST(AdjustCommands, LevelingNeedsItsWeightingAndWritesTheReport) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "traverse/plot/plot_scene.h"
+#include "core/plot/plot_scene.h"
 
 namespace trv {
 

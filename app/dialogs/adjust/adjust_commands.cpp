@@ -1,15 +1,20 @@
 // The two file-based adjustments on the main window's file road: the shell
 // asks for the data file; the report opens in the viewer only when the
-// adjustment succeeded.
+// adjustment succeeded, after the network plot has been closed.
 
 #include "adjust/lsq_adjustment.h"
+#include "app/plots/ell_graph.h"
 #include "app/shell/command_registry.h"
 
 namespace trv::app {
 namespace {
 
-// The plot of the adjusted network joins here, through AdjustmentHooks::showNetworkPlot.
-AdjustmentHooks NetworkHooks(ShellServices&) { return {}; }
+// A solved network is shown in the network viewer (modal) before its report.
+AdjustmentHooks NetworkHooks(ShellServices& shell) {
+  return {[&shell](const AdjustedNetwork& adjusted) {
+    ShowNetworkPlot(shell.mainWindow(), shell.host(), adjusted);
+  }};
+}
 
 const CommandRegistrar horizontal{
     "HorizontalAdjustment1Click",

@@ -1,12 +1,13 @@
 // PNG output of a raster image: signature, IHDR, one zlib-compressed IDAT of
 // unfiltered scanlines, IEND.
 
+#include "core/plot/png_writer.h"
+
 #include <zlib.h>
 
 #include <cstdio>
 #include <memory>
-
-#include "traverse/plot/raster_image.h"
+#include <vector>
 
 namespace trv {
 

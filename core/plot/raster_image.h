@@ -4,10 +4,9 @@
 // the built-in bitmap font. Pixels outside the picture are clipped.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "traverse/plot/plot_scene.h"
+#include "core/plot/plot_scene.h"
 
 namespace trv {
 
@@ -30,13 +29,5 @@ class RasterImage {
 };
 
 RasterImage RasterizeScene(const PlotScene& scene);
-
-// Writes the image as an 8-bit RGB PNG file; false when it cannot be written.
-bool WritePng(const RasterImage& image, const std::string& path);
-
-// Rasterises the scene and writes it as PNG.
-inline bool WriteScenePng(const PlotScene& scene, const std::string& path) {
-  return WritePng(RasterizeScene(scene), path);
-}
 
 }  // namespace trv

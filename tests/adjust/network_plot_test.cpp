@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "adjust/horizontal_network.h"
+#include "adjust/network_plot.h"
 #include "core/numeric/geometry.h"
-#include "traverse/plot/network_plot.h"
 
 namespace trv {
 namespace {

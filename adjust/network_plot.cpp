@@ -1,4 +1,4 @@
-#include "traverse/plot/network_plot.h"
+#include "adjust/network_plot.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "adjust/horizontal_network.h"
 #include "core/numeric/geometry.h"
-#include "traverse/plot/raster_image.h"
+#include "core/plot/png_writer.h"
 
 namespace trv {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "traverse/plot/plot_scene.h"
+#include "core/plot/plot_scene.h"
 
 namespace trv {
 

@@ -1,4 +1,4 @@
-#include "traverse/plot/bitmap_font.h"
+#include "core/plot/bitmap_font.h"
 
 namespace trv {
 

@@ -1,4 +1,4 @@
-#include "traverse/plot/plot_scene.h"
+#include "core/plot/plot_scene.h"
 
 #include <cmath>
 

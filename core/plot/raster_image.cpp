@@ -1,8 +1,8 @@
-#include "traverse/plot/raster_image.h"
+#include "core/plot/raster_image.h"
 
 #include <cstdlib>
 
-#include "traverse/plot/bitmap_font.h"
+#include "core/plot/bitmap_font.h"
 
 namespace trv {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "core/plot/png_writer.h"
+#include "core/plot/raster_image.h"
 #include "tests/support/test_files.h"
-#include "traverse/plot/raster_image.h"
-#include "traverse/plot/station_plot.h"
 
 namespace trv {
 namespace {
@@ -38,7 +38,11 @@ TEST(RasterImage, DrawsLinesDashesAndText) {
 }
 
 TEST(RasterImage, PngHoldsThePictureRowByRow) {
-  const auto scene = TraversePlot({0, 100, 100, 0, 0}, {0, 0, 100, 100, 0}, true);
+  // A picture of the traverse plot's size with a blue bar along row 10.
+  PlotScene scene;
+  scene.width = 567;
+  scene.height = 475;
+  scene.lines.push_back({10, 10, 400, 10, plot_colors::kBlue, LineStyle::Solid});
   test::TempDir dir;
   const std::string path = dir.file("plot.png");
   ASSERT_TRUE(WritePng(RasterizeScene(scene), path));
@@ -55,7 +59,7 @@ TEST(RasterImage, PngHoldsThePictureRowByRow) {
   ASSERT_EQ(uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(png.data() + 41), length),
             Z_OK);
   EXPECT_EQ(size, rows.size());
-  // The scale bar: blue from x = 10 to x = 400 on row 10.
+  // Blue from x = 10 to x = 400 on row 10.
   const auto at = [&rows](int x, int y) { return rows.data() + y * (567 * 3 + 1) + 1 + x * 3; };
   EXPECT_EQ(at(10, 10)[2], 255);
   EXPECT_EQ(at(400, 10)[0], 0);
