@@ -54,6 +54,9 @@ QString MessageText(const std::string& bytes) {
   QString text = FromCp1252(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar('\r'), QChar('\n'));
+  // Other control characters (the second reader marks its read-error lines
+  // with code 3) would show as boxes in a message box.
+  text.removeIf([](QChar ch) { return ch.unicode() < 0x20 && ch != QChar('\n') && ch != QChar('\t'); });
   return text;
 }
 

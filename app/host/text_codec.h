@@ -17,6 +17,7 @@ QString FromCp1252(const std::string& bytes);
 std::string ToCp1252(const QString& text);
 
 // Message texts use CR LF or a lone CR as a line break; Qt widgets want LF.
+// Control characters other than line breaks and tabs are left out.
 QString MessageText(const std::string& bytes);
 
 std::string PathToStd(const QString& path);

@@ -50,7 +50,7 @@ ViewForm::ViewForm(Host& host, QWidget* parent) : QWidget(parent, Qt::Window), h
   printBtn_->setLayoutDirection(Qt::RightToLeft);  // its image to the right of the caption
   printBtn_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   printBtn_->setFixedWidth(kPrintWidth);
-  closeBtn_ = new QPushButton(QStringLiteral("Close"), panel_);
+  closeBtn_ = new QPushButton(QStringLiteral("&Close"), panel_);
   closeBtn_->setObjectName(QStringLiteral("CloseBtn"));
   closeBtn_->setToolTip(QStringLiteral("Close file viewing."));
   closeBtn_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -40,6 +40,9 @@ class TextCodecTest : public QObject {
 
   void messageLineBreaks() {
     QCOMPARE(MessageText("a\r b\r\nc"), QString("a\n b\nc"));
+    // The second reading context's marks do not reach the screen.
+    QCOMPARE(MessageText("\x03" "Double expected in read\r\r\x03" "Processing Line :\tx"),
+             QString("Double expected in read\n\nProcessing Line :\tx"));
   }
 
   void filtersKeepTheirLabelsAndMatchAnyCase() {
