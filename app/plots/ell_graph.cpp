@@ -162,16 +162,21 @@ NetworkPlotOptions TEllGraph::options() const {
 
 void TEllGraph::setData(NetworkPlotData data) {
   data_ = std::move(data);
-  plot();
+  // An exaggeration left unreadable from the last showing would keep the last
+  // network's picture on screen; the new network starts again at 5000.
+  if (!redraw()) eScaleBox_->setText("5000");  // which redraws
 }
 
 void TEllGraph::clearData() { data_ = {}; }
 
-void TEllGraph::plot() {
+void TEllGraph::plot() { redraw(); }
+
+bool TEllGraph::redraw() {
   const auto scene = NetworkPlot(data_, options());
-  if (!scene) return;
+  if (!scene) return false;
   image_ = SceneImage(*scene);
   picture_->setPixmap(QPixmap::fromImage(image_));
+  return true;
 }
 
 void ShowNetworkPlot(QWidget* parent, Host& host, const AdjustedNetwork& adjusted) {

@@ -25,7 +25,8 @@ class TEllGraph : public QDialog {
  public:
   explicit TEllGraph(Host& host, QWidget* parent = nullptr);
 
-  // The network to draw; drawn at once with the current settings.
+  // The network to draw; drawn at once with the current settings (an
+  // exaggeration that is not a whole number is first reset to 5000).
   void setData(NetworkPlotData data);
   void clearData();
 
@@ -48,6 +49,8 @@ class TEllGraph : public QDialog {
  private:
   QComboBox* colorBox(const char* name, PlotColor initial, const QString& hint);
   QCheckBox* checkBox(const char* name, const QString& text, bool checked, const QString& hint);
+  // Draws and returns true, or returns false when the exaggeration is unreadable.
+  bool redraw();
 
   Host& host_;
   NetworkPlotData data_;

@@ -10,6 +10,7 @@
 
 #include "app/plots/ell_graph.h"
 #include "app/shell/file_command.h"
+#include "core/numeric/geometry.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -115,6 +116,17 @@ class PlotNetworkTest : public QObject {
     const QImage before = graph.image();
     graph.ellipseScaleBox()->setText("5x");
     QCOMPARE(graph.image(), before);
+
+    // The next network is drawn, not hidden behind the last picture: the
+    // unreadable exaggeration starts again at 5000.
+    // Here B lies 100 units north of A, at (50, 50), its ellipse pointing east
+    // (t = 90 degrees): the tip 175 pixels east, at (225, 50).
+    NetworkPlotData next;
+    next.stations = {{"A", 1000, 1000, 0, 0, 0}, {"B", 1000, 1100, kPi / 2, 0.01, 0.005}};
+    graph.setData(next);
+    QCOMPARE(graph.ellipseScaleBox()->text(), QString("5000"));
+    QCOMPARE(graph.image().pixelColor(225, 50), kRed);
+    QVERIFY(graph.image().pixelColor(400, 225) != kRed);
   }
 
   void solvedNetworkShowsThePlotThenTheReport() {
