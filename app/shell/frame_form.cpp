@@ -335,12 +335,13 @@ void FrameForm::newDocument() {
   child->parseFile(name);
   child->setCaption(QString::fromStdString(name));
   QMdiSubWindow* sub = mdi_->addSubWindow(child);
-  sub->resize(Round(mdi_->width() * 0.7), Round(mdi_->height() * 0.5));
+  const QSize size(Round(mdi_->width() * 0.7), Round(mdi_->height() * 0.5));
+  sub->resize(size);
   sub->show();
   sub->raise();
   mdi_->setActiveSubWindow(sub);
   child->memo()->setFocus();
-  mdi_->cascadeSubWindows();
+  cascadeKeepingSize(sub, size);
   ++state_.documentCounter;
 }
 
@@ -360,12 +361,20 @@ void FrameForm::openDocument() {
   QMdiSubWindow* sub = mdi_->addSubWindow(child);
   QSize screen(1024, 768);
   if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry().size();
-  sub->setGeometry(0, 0, Round(screen.width() * 0.7), Round(screen.height() * 0.5));
+  const QSize size(Round(screen.width() * 0.7), Round(screen.height() * 0.5));
+  sub->setGeometry(QRect(QPoint(0, 0), size));
   sub->show();
   sub->raise();
   mdi_->setActiveSubWindow(sub);
   child->memo()->setFocus();
+  cascadeKeepingSize(sub, size);
+}
+
+void FrameForm::cascadeKeepingSize(QMdiSubWindow* sub, QSize size) {
+  // Qt's cascade shrinks every window to its size hint, a cramped editor; the
+  // new document keeps the size it was given, within the document area.
   mdi_->cascadeSubWindows();
+  sub->resize(size.boundedTo(mdi_->viewport()->size()).expandedTo(sub->minimumSizeHint()));
 }
 
 void FrameForm::exitProgram() { close(); }

@@ -20,6 +20,7 @@
 class QFrame;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class QTimer;
@@ -92,6 +93,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   void rebuildMenuBar();
   void fillWindowMenu();
   void arrangeIcons();
+  void cascadeKeepingSize(QMdiSubWindow* sub, QSize size);
   void showAbout();
   bool isBuilt(const std::string& handler) const;
 

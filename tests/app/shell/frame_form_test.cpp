@@ -1,6 +1,8 @@
 // The main window's start (coefficient-file check, about box, placement,
 // clock), its document commands and the question asked when it closes.
 
+#include <cmath>
+
 #include <QAction>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -119,6 +121,11 @@ class FrameFormTest : public QObject {
     for (int i = 0; i < 3; ++i) {
       f.frame->runCommand("New1Click");
       names.push_back(f.state.currentFileName);
+      // Cascaded, yet 0.7 of the area wide and 0.5 high (within a unit of rounding).
+      const QSize area = f.frame->mdiArea()->size();
+      const QSize size = f.frame->mdiArea()->activeSubWindow()->size();
+      QVERIFY(std::abs(size.width() - area.width() * 0.7) <= 1);
+      QVERIFY(std::abs(size.height() - area.height() * 0.5) <= 1);
     }
     QCOMPARE(names, (std::vector<std::string>{"DOC1.dat", "DOC2.dat", "DOC3.dat"}));
     QCOMPARE(f.frame->children().size(), size_t(3));
