@@ -33,7 +33,7 @@ void TrimRightSet(std::string& text, std::string_view set);
 int WordCount(std::string_view text, std::string_view set = Delimiters);
 
 // The number of decimals written in a number token: the digits after "." or,
-// with an upper-case exponent "E", the decimals of the value it denotes
+// with an exponent ("E" or "e"), the decimals of the value it denotes
 // ("1.5E-3" -> 4). May be negative ("5E3" -> -3).
 int TokenDecimals(std::string_view token);
 
