@@ -69,6 +69,50 @@ class IntersectionDialogTest : public QObject {
     QCOMPARE(test::ReadBytes(file), record("60", "80", "36.000") + record("80", "60", "64.000"));
   }
 
+  // Each problem's filed record: the heading, the result text as shown, then
+  // its own record end (direction-direction none, angle-angle one line end,
+  // the others two).
+  void everyProblemFilesItsOwnRecordEnd() {
+    using Dialog = std::string (*)(EntryForm&, Host&, AppState&, IntersectionDecimals&);
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    const Texts s1s2 = {{"X1", "0"}, {"Y1", "0"}, {"X2", "100"}, {"Y2", "0"}};
+    auto plus = [](Texts texts, const Texts& more) {
+      texts.insert(texts.end(), more.begin(), more.end());
+      return texts;
+    };
+    struct Case {
+      Dialog dialog;
+      Texts entry;
+      std::string recordEnd;
+    };
+    const Case cases[] = {
+        {DirectionDirectionDialog, plus(s1s2, {{"Z1D", "45"}, {"Z2D", "315"}}), ""},
+        {AngleAngleDialog,
+         plus(s1s2, {{"XB1", "100"}, {"YB1", "0"}, {"XB2", "0"}, {"YB2", "0"},
+                     {"A1D", "315"}, {"A2D", "45"}}),
+         "\r\n"},
+        {DirectionDistanceDialog, plus(s1s2, {{"Z1D", "90"}, {"D", "50"}}), "\r\n\r\n"},
+        {AngleDistanceDialog,
+         {{"X1", "0"}, {"Y1", "0"}, {"XB1", "0"}, {"YB1", "100"}, {"X2", "100"}, {"Y2", "0"},
+          {"A1D", "90"}, {"D2", "50"}},
+         "\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+      test::TempDir dir;
+      const std::string file = dir.file("int.out");
+      test::ScriptedHost host;
+      host.fileNames = {file};
+      host.resultCodes = {ResultClose};
+      test::ScriptedForm form;
+      form.entries = {Entry(c.entry, true)};
+      AppState state;
+      IntersectionDecimals decimals;
+      QCOMPARE(c.dialog(form, host, state, decimals), file);
+      QVERIFY(host.messages.empty());
+      QCOMPARE(test::ReadBytes(file), kHeading + state.resultText + c.recordEnd);
+    }
+  }
+
   void failedComputationClearsItsBoxes() {
     test::ScriptedHost host;
     test::ScriptedForm form;
