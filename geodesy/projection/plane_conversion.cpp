@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kOpenError = " Error in opening data file - try again ";
 constexpr const char* kCrLf = "\r\n";
 
-bool Finite(const PlanePoint& p) {
+bool Finite(const ConvertedPoint& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.longitude) &&
          std::isfinite(p.latitude) && std::isfinite(p.scale) && std::isfinite(p.convergence) &&
          std::isfinite(p.radius);
@@ -26,7 +26,7 @@ bool Finite(const PlanePoint& p) {
 // A conformal projection's scale is positive wherever it has an image. A cone
 // has none at the poles: its scale there is infinite, though the rounded
 // formulas give a finite number (or nothing at all at the apex).
-std::optional<PlanePoint> Checked(const ZoneParams& zone, const PlanePoint& p) {
+std::optional<ConvertedPoint> Checked(const ZoneParams& zone, const ConvertedPoint& p) {
   if (!Finite(p) || std::abs(p.latitude) > kPi / 2 || !(p.scale > 0)) return std::nullopt;
   if (zone.isLambert() && std::cos(p.latitude) < 1e-12) return std::nullopt;
   return p;
@@ -45,7 +45,7 @@ std::string ReportHeading(const PlaneConversion& c) {
   return text + Replicate('=', 119);
 }
 
-std::string ReportLine(const PlaneConversion& c, const std::string& name, const PlanePoint& p) {
+std::string ReportLine(const PlaneConversion& c, const std::string& name, const ConvertedPoint& p) {
   const double unit = UnitLength(c.units);
   const std::string label = UnitLabel(c.units);
   return PadLeft(name, ' ', 10) + " " + FormatNumber(15, 3, p.x / unit) + label + " " +
@@ -57,7 +57,7 @@ std::string ReportLine(const PlaneConversion& c, const std::string& name, const 
 
 // Reads one data line's values and converts them; false after the read-error
 // message.
-std::optional<PlanePoint> ConvertLine(Reader& reader, const PlaneConversion& c,
+std::optional<ConvertedPoint> ConvertLine(Reader& reader, const PlaneConversion& c,
                                       PlaneDirection direction, std::string& text) {
   if (direction == PlaneDirection::Inverse) {
     const auto x = reader.ReadDouble(text);
@@ -97,21 +97,21 @@ double UnitLength(PlaneUnits units) {
 
 const char* UnitLabel(PlaneUnits units) { return units == PlaneUnits::Meters ? " m " : " ft"; }
 
-std::optional<PlanePoint> ConvertForward(const PlaneConversion& c, double lon, double lat) {
+std::optional<ConvertedPoint> ConvertForward(const PlaneConversion& c, double lon, double lat) {
   if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > kPi / 2) return std::nullopt;
   const ProjectedPoint q = ProjectForward(c.ellipsoid, c.zone, lon, lat);
   return Checked(c.zone, {q.easting, q.northing, std::remainder(lon, kTwoPi), lat, q.scale,
                           q.convergence, q.radius});
 }
 
-std::optional<PlanePoint> ConvertInverse(const PlaneConversion& c, double x, double y) {
+std::optional<ConvertedPoint> ConvertInverse(const PlaneConversion& c, double x, double y) {
   const double unit = UnitLength(c.units);
   const GeodeticPoint g = ProjectInverse(c.ellipsoid, c.zone, x * unit, y * unit);
   return Checked(c.zone,
                  {x * unit, y * unit, g.longitude, g.latitude, g.scale, g.convergence, g.radius});
 }
 
-std::optional<PlanePoint> ConvertGeodeticEntry(Host& host, const PlaneConversion& c,
+std::optional<ConvertedPoint> ConvertGeodeticEntry(Host& host, const PlaneConversion& c,
                                                const GeodeticEntry& entry) {
   Reader reader(host, ReaderKind::Second);
   constexpr const char* kBadLatitude = "Please re-enter latitude's degrees";
@@ -133,7 +133,7 @@ std::optional<PlanePoint> ConvertGeodeticEntry(Host& host, const PlaneConversion
   return p;
 }
 
-std::optional<PlanePoint> ConvertGridEntry(Host& host, const PlaneConversion& c,
+std::optional<ConvertedPoint> ConvertGridEntry(Host& host, const PlaneConversion& c,
                                            const GridEntry& entry) {
   Reader reader(host, ReaderKind::Second);
   constexpr const char* kBadEasting = "Please re-enter easting";
@@ -154,7 +154,7 @@ std::optional<PlanePoint> ConvertGridEntry(Host& host, const PlaneConversion& c,
   return p;
 }
 
-std::string PlaneResultText(const PlaneConversion& c, const PlanePoint& p) {
+std::string PlaneResultText(const PlaneConversion& c, const ConvertedPoint& p) {
   const double unit = UnitLength(c.units);
   const std::string label = UnitLabel(c.units);
   std::string text = "Datum: " + c.ellipsoid.name + kCrLf + c.zoneTitle + kCrLf + kCrLf;

@@ -32,7 +32,7 @@ struct PlaneConversion {
 };
 
 // A converted point; x and y in metres.
-struct PlanePoint {
+struct ConvertedPoint {
   double x = 0;
   double y = 0;
   double longitude = 0;
@@ -43,9 +43,9 @@ struct PlanePoint {
 };
 
 // Nothing when the position has no finite image (a pole, an absurd latitude).
-std::optional<PlanePoint> ConvertForward(const PlaneConversion& c, double lon, double lat);
+std::optional<ConvertedPoint> ConvertForward(const PlaneConversion& c, double lon, double lat);
 // x and y in the run's units.
-std::optional<PlanePoint> ConvertInverse(const PlaneConversion& c, double x, double y);
+std::optional<ConvertedPoint> ConvertInverse(const PlaneConversion& c, double x, double y);
 
 // The dialog's point entries.
 struct GeodeticEntry {
@@ -62,13 +62,13 @@ struct GridEntry {
 
 // Reads the entries in the dialog's order and converts; the first bad entry
 // shows its re-entry message and gives nothing.
-std::optional<PlanePoint> ConvertGeodeticEntry(Host& host, const PlaneConversion& c,
+std::optional<ConvertedPoint> ConvertGeodeticEntry(Host& host, const PlaneConversion& c,
                                                const GeodeticEntry& entry);
-std::optional<PlanePoint> ConvertGridEntry(Host& host, const PlaneConversion& c,
+std::optional<ConvertedPoint> ConvertGridEntry(Host& host, const PlaneConversion& c,
                                            const GridEntry& entry);
 
 // The result text of one point (lines ended by CR LF).
-std::string PlaneResultText(const PlaneConversion& c, const PlanePoint& p);
+std::string PlaneResultText(const PlaneConversion& c, const ConvertedPoint& p);
 
 // Converts every point of a data file into the report beside it (".OUT").
 // False, after its message, when the file cannot be used or a line cannot be
