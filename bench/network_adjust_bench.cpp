@@ -19,29 +19,10 @@
 #include "adjust/network_reader.h"
 #include "adjust/network_results.h"
 #include "adjust/network_solver.h"
+#include "bench/bench_support.h"
 #include "bench/network_generator.h"
 
 namespace {
-
-class SilentHost : public trv::Host {
- public:
-  int messages = 0;
-  void message(const std::string& text, trv::MessageKind, const std::string&) override {
-    ++messages;
-    std::cerr << text << '\n';
-  }
-  trv::Answer ask(const std::string&, bool, const std::string&) override { return trv::Answer::No; }
-  std::optional<std::string> openFileName(const trv::FileRequest&) override { return {}; }
-  std::optional<std::string> saveFileName(const trv::FileRequest&) override { return {}; }
-  int showResults(const std::string&, const std::string&) override { return trv::ResultClose; }
-  void copyToClipboard(const std::string&) override {}
-  bool printText(const std::string&) override { return false; }
-  std::optional<std::string> readSetting(const std::string&, const std::string&) override {
-    return {};
-  }
-  void writeSetting(const std::string&, const std::string&, const std::string&) override {}
-  void showHelp(int) override {}
-};
 
 // Peak resident memory (VmHWM) in MiB; ResetPeakMemory starts a new peak.
 double PeakMemoryMiB() {
@@ -69,7 +50,7 @@ void BM_AdjustNetwork(benchmark::State& state) {
   double read = 0, solve = 0, report = 0, peak = 0;
   for (auto _ : state) {
     ResetPeakMemory();
-    SilentHost host;
+    trv::bench::SilentHost host;
     trv::Network net;
     trv::NetworkSolution solution;
     auto t = std::chrono::steady_clock::now();

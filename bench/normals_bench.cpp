@@ -5,23 +5,10 @@
 
 #include <cmath>
 
+#include "bench/bench_support.h"
 #include "core/numeric/normals.h"
 
 namespace {
-
-class SilentHost : public trv::Host {
- public:
-  void message(const std::string&, trv::MessageKind, const std::string&) override {}
-  trv::Answer ask(const std::string&, bool, const std::string&) override { return trv::Answer::No; }
-  std::optional<std::string> openFileName(const trv::FileRequest&) override { return {}; }
-  std::optional<std::string> saveFileName(const trv::FileRequest&) override { return {}; }
-  int showResults(const std::string&, const std::string&) override { return trv::ResultClose; }
-  void copyToClipboard(const std::string&) override {}
-  bool printText(const std::string&) override { return false; }
-  std::optional<std::string> readSetting(const std::string&, const std::string&) override { return {}; }
-  void writeSetting(const std::string&, const std::string&, const std::string&) override {}
-  void showHelp(int) override {}
-};
 
 // A network-like system: every parameter is observed directly (so the system
 // is positive definite) and tied to its next five neighbours by differences,
@@ -52,7 +39,7 @@ void BM_Form(benchmark::State& state) {
 
 void BM_Solve(benchmark::State& state) {
   const auto m = static_cast<std::size_t>(state.range(0));
-  SilentHost host;
+  trv::bench::SilentHost host;
   trv::NormalEquations s;
   for (auto _ : state) {
     state.PauseTiming();
@@ -65,7 +52,7 @@ void BM_Solve(benchmark::State& state) {
 
 void BM_Invert(benchmark::State& state) {
   const auto m = static_cast<std::size_t>(state.range(0));
-  SilentHost host;
+  trv::bench::SilentHost host;
   trv::NormalEquations s;
   for (auto _ : state) {
     state.PauseTiming();

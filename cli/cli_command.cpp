@@ -53,6 +53,12 @@ bool CliArgs::hasField(const std::string& name) const {
   return false;
 }
 
+int UsageError(const CliContext& c, const std::string& why) {
+  c.err << "trivanta-cli " << c.command << ": " << why << "\nSee: trivanta-cli help " << c.command
+        << "\n";
+  return ExitUsage;
+}
+
 std::vector<CliCommand>& CliCommands() {
   static std::vector<CliCommand> commands;
   return commands;
@@ -125,13 +131,10 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
   }
   ConsoleHost host(out, err);
   AppState state;
-  CliContext context{{}, host, state, out, err};
+  CliContext context{{}, host, state, out, err, command->name};
   std::string error;
-  if (!ParseCliArgs(*command, {words.begin() + 1, words.end()}, context.args, error)) {
-    err << "trivanta-cli " << command->name << ": " << error << "\n"
-        << "See: trivanta-cli help " << command->name << "\n";
-    return ExitUsage;
-  }
+  if (!ParseCliArgs(*command, {words.begin() + 1, words.end()}, context.args, error))
+    return UsageError(context, error);
   return command->run(context);
 }
 

@@ -32,7 +32,12 @@ struct CliContext {
   AppState& state;
   std::ostream& out;
   std::ostream& err;
+  std::string command;  // the command's name, for its messages
 };
+
+// A usage error of the running command: "trivanta-cli NAME: why" and where to
+// read its usage, on standard error. Returns ExitUsage.
+int UsageError(const CliContext& c, const std::string& why);
 
 struct CliCommand {
   std::string name;

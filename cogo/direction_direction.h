@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "cogo/dialog_fields.h"
 #include "cogo/intersection.h"
 #include "core/host/host.h"
+#include "core/text/dialog_fields.h"
 #include "core/text/reader.h"
 
 namespace trv {

@@ -4,7 +4,7 @@
 
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
-#include "traverse/inverse_fields.h"
+#include "traverse/inverse_steps.h"
 
 namespace trv {
 
@@ -13,10 +13,6 @@ const char* const kMessages[] = {
     "Enter X coordinate of backsight station.", "Enter Y coordinate of backsight station.",
     "Enter X coordinate of occupied station.",  "Enter Y coordinate of occupied station.",
     "Enter X coordinate of sighted station.",   "Enter Y coordinate of sighted station."};
-
-std::string Coordinates(double x, double y) {
-  return "(" + FormatNumber(0, 3, x) + "," + FormatNumber(0, 3, y) + ")";
-}
 
 std::string Line(double distance, double azimuth) {
   return "Distance: " + FormatNumber(0, 3, distance) +
@@ -28,18 +24,13 @@ std::string Line(double distance, double azimuth) {
 std::optional<AngleInverseInput> ParseAngleInverse(const AngleInverseFields& fields,
                                                    Reader& reader, Host& host,
                                                    std::string& failedField) {
-  const std::string* texts[] = {&fields.x1, &fields.y1, &fields.x2,
-                                &fields.y2, &fields.x3, &fields.y3};
-  double values[6] = {};
-  for (int i = 0; i < 6; ++i) {
-    const auto value = ReadInverseCoordinate(reader, host, *texts[i], kMessages[i]);
-    if (!value) {
-      failedField = kAngleInverseFieldNames[i];
-      return std::nullopt;
-    }
-    values[i] = *value;
+  FieldSequence sequence(reader, host);
+  const auto v = ReadReals(sequence, fields, kAngleInverseFields, kMessages, EmptyField::Zero);
+  if (!sequence.ok()) {
+    failedField = sequence.failedField();
+    return std::nullopt;
   }
-  return AngleInverseInput{values[0], values[1], values[2], values[3], values[4], values[5]};
+  return AngleInverseInput{v[0], v[1], v[2], v[3], v[4], v[5]};
 }
 
 AngleInverseResult ComputeAngleInverse(const AngleInverseInput& in) {
@@ -71,9 +62,9 @@ AngleInverseResult ComputeAngleInverse(const AngleInverseInput& in) {
 
 std::string ComposeAngleInverse(const AngleInverseInput& in, const AngleInverseResult& r) {
   std::string text;
-  text += "     Backsight station coordinates: " + Coordinates(in.x1, in.y1) + "\r\n";
-  text += "     Occupied station coordinates: " + Coordinates(in.x2, in.y2) + "\r\n";
-  text += "     Sighted station coordinates: " + Coordinates(in.x3, in.y3) + "\r\n\r\n";
+  text += "     Backsight station coordinates: " + InverseStationText(in.x1, in.y1) + "\r\n";
+  text += "     Occupied station coordinates: " + InverseStationText(in.x2, in.y2) + "\r\n";
+  text += "     Sighted station coordinates: " + InverseStationText(in.x3, in.y3) + "\r\n\r\n";
   text += "     Backsight, " + Line(r.backDistance, r.backAzimuth) + "\r\n";
   text += "     Foresight, " + Line(r.foreDistance, r.foreAzimuth) + "\r\n\r\n";
   text += "     Clockwise Angle: " + FormatDMS(0, 1, true, r.angle);
@@ -82,15 +73,8 @@ std::string ComposeAngleInverse(const AngleInverseInput& in, const AngleInverseR
 
 std::optional<std::string> RunAngleInverse(const AngleInverseFields& fields, Reader& reader,
                                            Host& host, std::string& failedField) {
-  const auto input = ParseAngleInverse(fields, reader, host, failedField);
-  if (!input) return std::nullopt;
-  const AngleInverseResult result = ComputeAngleInverse(*input);
-  if (!result.ok()) {
-    host.message(result.failure);
-    failedField = result.badField;
-    return std::nullopt;
-  }
-  return ComposeAngleInverse(*input, result);
+  return RunInverseSteps(fields, reader, host, failedField, ParseAngleInverse,
+                         ComputeAngleInverse, ComposeAngleInverse);
 }
 
 }  // namespace trv

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/host/host.h"
+#include "core/text/dialog_fields.h"
 #include "core/text/reader.h"
 
 namespace trv {
@@ -22,7 +23,10 @@ struct AngleInverseFields {
   std::string x3, y3;  // sighted (foresight) station
 };
 
-inline constexpr const char* kAngleInverseFieldNames[] = {"X1", "Y1", "X2", "Y2", "X3", "Y3"};
+inline constexpr NamedField<AngleInverseFields> kAngleInverseFields[] = {
+    {"X1", &AngleInverseFields::x1}, {"Y1", &AngleInverseFields::y1},
+    {"X2", &AngleInverseFields::x2}, {"Y2", &AngleInverseFields::y2},
+    {"X3", &AngleInverseFields::x3}, {"Y3", &AngleInverseFields::y3}};
 
 struct AngleInverseInput {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;

@@ -4,7 +4,7 @@
 
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
-#include "traverse/inverse_fields.h"
+#include "traverse/inverse_steps.h"
 
 namespace trv {
 
@@ -12,26 +12,18 @@ namespace {
 const char* const kMessages[] = {
     "Enter X coordinate of first station.", "Enter Y coordinate of first station.",
     "Enter X coordinate of second station.", "Enter Y coordinate of second station."};
-
-std::string Coordinates(double x, double y) {
-  return "(" + FormatNumber(0, 3, x) + "," + FormatNumber(0, 3, y) + ")";
-}
 }  // namespace
 
 std::optional<CourseInverseInput> ParseCourseInverse(const CourseInverseFields& fields,
                                                      Reader& reader, Host& host,
                                                      std::string& failedField) {
-  const std::string* texts[] = {&fields.x1, &fields.y1, &fields.x2, &fields.y2};
-  double values[4] = {};
-  for (int i = 0; i < 4; ++i) {
-    const auto value = ReadInverseCoordinate(reader, host, *texts[i], kMessages[i]);
-    if (!value) {
-      failedField = kCourseInverseFieldNames[i];
-      return std::nullopt;
-    }
-    values[i] = *value;
+  FieldSequence sequence(reader, host);
+  const auto v = ReadReals(sequence, fields, kCourseInverseFields, kMessages, EmptyField::Zero);
+  if (!sequence.ok()) {
+    failedField = sequence.failedField();
+    return std::nullopt;
   }
-  return CourseInverseInput{values[0], values[1], values[2], values[3]};
+  return CourseInverseInput{v[0], v[1], v[2], v[3]};
 }
 
 CourseInverseResult ComputeCourseInverse(const CourseInverseInput& in) {
@@ -54,8 +46,8 @@ CourseInverseResult ComputeCourseInverse(const CourseInverseInput& in) {
 
 std::string ComposeCourseInverse(const CourseInverseInput& in, const CourseInverseResult& r) {
   std::string text;
-  text += "     Occupied station coordinates: " + Coordinates(in.x1, in.y1) + "\r\n";
-  text += "     Sighted station coordinates: " + Coordinates(in.x2, in.y2) + "\r\n\r\n";
+  text += "     Occupied station coordinates: " + InverseStationText(in.x1, in.y1) + "\r\n";
+  text += "     Sighted station coordinates: " + InverseStationText(in.x2, in.y2) + "\r\n\r\n";
   text += "     Distance: " + FormatNumber(0, 3, r.distance) + "\r\n";
   text += "     Azimuth: " + FormatDMS(0, 1, true, r.azimuth) + "\r\n";
   text += "     Bearing: " + FormatBearing(0, 1, r.azimuth) + "\r\n\r\n";
@@ -64,15 +56,8 @@ std::string ComposeCourseInverse(const CourseInverseInput& in, const CourseInver
 
 std::optional<std::string> RunCourseInverse(const CourseInverseFields& fields, Reader& reader,
                                             Host& host, std::string& failedField) {
-  const auto input = ParseCourseInverse(fields, reader, host, failedField);
-  if (!input) return std::nullopt;
-  const CourseInverseResult result = ComputeCourseInverse(*input);
-  if (!result.ok()) {
-    host.message(result.failure);
-    failedField = result.badField;
-    return std::nullopt;
-  }
-  return ComposeCourseInverse(*input, result);
+  return RunInverseSteps(fields, reader, host, failedField, ParseCourseInverse,
+                         ComputeCourseInverse, ComposeCourseInverse);
 }
 
 }  // namespace trv

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/host/host.h"
+#include "core/text/dialog_fields.h"
 #include "core/text/reader.h"
 
 namespace trv {
@@ -20,8 +21,12 @@ struct CourseInverseFields {
   std::string x2, y2;  // second (sighted) station
 };
 
-// The field names, in reading order, as the dialog and the command line call them.
-inline constexpr const char* kCourseInverseFieldNames[] = {"X1", "Y1", "X2", "Y2"};
+// The fields in reading order, by the names the dialog and the command line use.
+inline constexpr NamedField<CourseInverseFields> kCourseInverseFields[] = {
+    {"X1", &CourseInverseFields::x1},
+    {"Y1", &CourseInverseFields::y1},
+    {"X2", &CourseInverseFields::x2},
+    {"Y2", &CourseInverseFields::y2}};
 
 struct CourseInverseInput {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -10,10 +10,7 @@ namespace trv::cli {
 namespace {
 
 int Run(CliContext& c) {
-  if (c.args.positional.size() != 1) {
-    c.err << "trivanta-cli area: give one data file\nSee: trivanta-cli help area\n";
-    return ExitUsage;
-  }
+  if (c.args.positional.size() != 1) return UsageError(c, "give one data file");
   std::string name = c.args.positional[0];
   if (!RunArea(c.host, name)) return ExitFailed;
   c.out << name << '\n';

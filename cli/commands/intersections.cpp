@@ -2,7 +2,7 @@
 // direction-distance and angle-distance: the five intersections, each from
 // its dialog's fields given as NAME=VALUE.
 
-#include "cli/commands/field_command.h"
+#include "cli/field_command.h"
 #include "cogo/angle_angle.h"
 #include "cogo/angle_distance.h"
 #include "cogo/direction_direction.h"
@@ -13,29 +13,23 @@
 namespace trv::cli {
 namespace {
 
+// Runs one intersection on the command's fields; defaults fills in what the
+// dialog would fill in on its own.
 template <class Fields, size_t N>
-std::vector<std::string> Names(const NamedField<Fields> (&table)[N]) {
-  std::vector<std::string> names;
-  for (const auto& f : table) names.push_back(f.name);
-  return names;
-}
-
-// Reads the fields, runs the steps and delivers the result; defaults fills in
-// what the dialog would fill in on its own.
-template <class Fields, size_t N>
-int RunIntersectionCommand(CliContext& c, const char* command, const char* caption,
+int RunIntersectionCommand(CliContext& c, const char* caption,
                            const NamedField<Fields> (&table)[N],
                            IntersectionRun (*run)(const Fields&, IntersectionDecimals&, Reader&,
                                                   Host&),
                            std::string_view recordEnd, void (*defaults)(Fields&) = nullptr) {
-  if (!CheckFieldNames(c, command, Names(table))) return ExitUsage;
-  Fields fields = FieldsFrom(table, [&](const char* name) { return c.args.field(name); });
-  if (defaults) defaults(fields);
-  IntersectionDecimals decimals;
-  Reader reader(c.host);
-  const IntersectionRun result = run(fields, decimals, reader, c.host);
-  if (result.stage != IntersectionRun::Stage::Done) return ExitFailed;
-  return DeliverResult(c, caption, result.text, true, recordEnd);
+  const auto steps = [&](Fields fields) -> std::optional<std::string> {
+    if (defaults) defaults(fields);
+    IntersectionDecimals decimals;
+    Reader reader(c.host);
+    const IntersectionRun result = run(fields, decimals, reader, c.host);
+    if (result.stage != IntersectionRun::Stage::Done) return std::nullopt;
+    return result.text;
+  };
+  return RunFieldCommand(c, table, steps, caption, true, recordEnd);
 }
 
 const std::string kOutput =
@@ -48,11 +42,11 @@ const CliRegistrar distanceDistance{{
     "Intersection of two distances from two stations",
     "Usage: trivanta-cli distance-distance X1= Y1= X2= Y2= D1= D2= [--output FILE]\n\n"
     "Prints both points at distance D1 from station 1 and D2 from station 2.\n" +
-        kOutput + FieldList(Names(kDistanceDistanceFields)),
+        kOutput + FieldList(FieldNames(kDistanceDistanceFields)),
     {"output"},
     {},
     [](CliContext& c) {
-      return RunIntersectionCommand(c, "distance-distance", "Distance-Distance Intersection",
+      return RunIntersectionCommand(c, "Distance-Distance Intersection",
                                     kDistanceDistanceFields, RunDistanceDistance,
                                     kDistanceDistanceRecordEnd);
     },
@@ -65,11 +59,11 @@ const CliRegistrar directionDirection{{
     "           [--output FILE]\n\n"
     "Prints the point where the line from station 1 at azimuth Z1 meets the line\n"
     "from station 2 at azimuth Z2.\n" +
-        kOutput + FieldList(Names(kDirectionDirectionFields)),
+        kOutput + FieldList(FieldNames(kDirectionDirectionFields)),
     {"output"},
     {},
     [](CliContext& c) {
-      return RunIntersectionCommand(c, "direction-direction", "Direction-Direction Intersection",
+      return RunIntersectionCommand(c, "Direction-Direction Intersection",
                                     kDirectionDirectionFields, RunDirectionDirection,
                                     kDirectionDirectionRecordEnd);
     },
@@ -83,11 +77,11 @@ const CliRegistrar angleAngle{{
     "Prints the point seen at the clockwise angle A1 from backsight B1 at station 1\n"
     "and at A2 from backsight B2 at station 2. Without X2 the stations sight each\n"
     "other: station 2 is backsight 1 and backsight 2 is station 1.\n" +
-        kOutput + FieldList(Names(kAngleAngleFields)),
+        kOutput + FieldList(FieldNames(kAngleAngleFields)),
     {"output"},
     {},
     [](CliContext& c) {
-      return RunIntersectionCommand(c, "angle-angle", "Angle-Angle Intersection",
+      return RunIntersectionCommand(c, "Angle-Angle Intersection",
                                     kAngleAngleFields, RunAngleAngle, kAngleAngleRecordEnd,
                                     AngleAngleDefaults);
     },
@@ -100,11 +94,11 @@ const CliRegistrar directionDistance{{
     "           [--output FILE]\n\n"
     "Prints the points on the line from station 1 at azimuth Z1 that lie at\n"
     "distance D from station 2 (a point behind station 1 is reported as such).\n" +
-        kOutput + FieldList(Names(kDirectionDistanceFields)),
+        kOutput + FieldList(FieldNames(kDirectionDistanceFields)),
     {"output"},
     {},
     [](CliContext& c) {
-      return RunIntersectionCommand(c, "direction-distance", "Direction-Distance Intersection",
+      return RunIntersectionCommand(c, "Direction-Distance Intersection",
                                     kDirectionDistanceFields, RunDirectionDistance,
                                     kDirectionDistanceRecordEnd);
     },
@@ -118,11 +112,11 @@ const CliRegistrar angleDistance{{
     "Prints the points on the line turned by the clockwise angle A1 from the\n"
     "backsight B1 at the angle station 1 that lie at distance D2 from the distance\n"
     "station 2. Without X2 the distance station is the backsight.\n" +
-        kOutput + FieldList(Names(kAngleDistanceFields)),
+        kOutput + FieldList(FieldNames(kAngleDistanceFields)),
     {"output"},
     {},
     [](CliContext& c) {
-      return RunIntersectionCommand(c, "angle-distance", "Angle-Distance Intersection",
+      return RunIntersectionCommand(c, "Angle-Distance Intersection",
                                     kAngleDistanceFields, RunAngleDistance,
                                     kAngleDistanceRecordEnd, AngleDistanceDefaults);
     },

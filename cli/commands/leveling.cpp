@@ -12,12 +12,8 @@ namespace {
 
 int Run(CliContext& c) {
   const std::string weights = c.args.option("weights");
-  if (c.args.positional.size() != 1 || (weights != "distances" && weights != "sigmas")) {
-    c.err << "trivanta-cli leveling: give one data file and --weights distances or "
-             "--weights sigmas\n"
-             "See: trivanta-cli help leveling\n";
-    return ExitUsage;
-  }
+  if (c.args.positional.size() != 1 || (weights != "distances" && weights != "sigmas"))
+    return UsageError(c, "give one data file and --weights distances or --weights sigmas");
   // The answer to "Using distances for weighting?".
   c.host.answers = {weights == "distances" ? Answer::Yes : Answer::No};
   std::string name = c.args.positional[0];

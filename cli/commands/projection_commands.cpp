@@ -58,24 +58,18 @@ DmsText SplitAngle(const std::string& text, const char* negativeLetter, bool& ne
   return {parts[0], parts[1], parts[2]};
 }
 
-int Usage(CliContext& c, const Variant& v, const std::string& why) {
-  c.err << "trivanta-cli " << v.name << ": " << why << "\nSee: trivanta-cli help " << v.name
-        << '\n';
-  return ExitUsage;
-}
-
 int RunVariant(CliContext& c, const Variant& v) {
   const CliArgs& a = c.args;
-  if (a.positional.size() > 1) return Usage(c, v, "give at most one data file");
+  if (a.positional.size() > 1) return UsageError(c, "give at most one data file");
   const auto zone = FindZoneByName(a.option("zone"));
   const bool zoneOfKind = zone && (v.utm ? zone->first == kUtmEntry
                                          : zone->first < kStatePlaneEntries);
-  if (!zoneOfKind) return Usage(c, v, "unknown zone '" + a.option("zone") + "'");
+  if (!zoneOfKind) return UsageError(c, "unknown zone '" + a.option("zone") + "'");
   const auto units = UnitsByName(a.option("units"));
-  if (!units) return Usage(c, v, "units are meters, survey-feet or si-feet");
+  if (!units) return UsageError(c, "units are meters, survey-feet or si-feet");
   const int defaultDatum = v.utm ? kDatumWgs84 : kDatumGrs80;
   const auto datum = a.has("datum") ? DatumByName(a.option("datum")) : defaultDatum;
-  if (!datum) return Usage(c, v, "unknown datum '" + a.option("datum") + "'");
+  if (!datum) return UsageError(c, "unknown datum '" + a.option("datum") + "'");
 
   c.state.stateIndex = zone->first;
   c.state.zoneIndex = zone->second;
@@ -88,12 +82,12 @@ int RunVariant(CliContext& c, const Variant& v) {
     c.host.fileNames.push_back(a.positional[0]);
   } else if (v.direction == PlaneDirection::Forward) {
     if (!a.hasField("lat") || !a.hasField("lon"))
-      return Usage(c, v, "give a data file, or the fields lat=... and lon=...");
+      return UsageError(c, "give a data file, or the fields lat=... and lon=...");
     fields.geodetic.latitude = SplitAngle(a.field("lat"), "S", fields.geodetic.south);
     fields.geodetic.longitude = SplitAngle(a.field("lon"), "W", fields.geodetic.west);
   } else {
     if (!a.hasField("x") || !a.hasField("y"))
-      return Usage(c, v, "give a data file, or the fields x=... and y=...");
+      return UsageError(c, "give a data file, or the fields x=... and y=...");
     fields.grid = {a.field("x"), a.field("y")};
   }
 

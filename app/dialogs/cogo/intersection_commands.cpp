@@ -8,7 +8,7 @@
 
 #include "app/dialogs/cogo/intersection_dialogs.h"
 #include "app/dialogs/form/field_form.h"
-#include "app/dialogs/inverse/kept_form.h"
+#include "app/dialogs/form/kept_form.h"
 #include "app/shell/command_registry.h"
 
 namespace trv::app {

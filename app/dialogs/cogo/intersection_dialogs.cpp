@@ -31,11 +31,6 @@ struct Filing {
 };
 
 template <class Fields, size_t N>
-Fields FieldsOf(const FormValues& v, const NamedField<Fields> (&table)[N]) {
-  return FieldsFrom(table, [&v](const char* name) { return v.text(name); });
-}
-
-template <class Fields, size_t N>
 std::string RunIntersection(EntryForm& form, Host& host, AppState& state, const Filing& filing,
                             const NamedField<Fields> (&table)[N],
                             IntersectionRun (*run)(const Fields&, IntersectionDecimals&, Reader&,
@@ -44,21 +39,13 @@ std::string RunIntersection(EntryForm& form, Host& host, AppState& state, const 
   DialogRoad road;
   road.resultsCaption = filing.resultsCaption;
   road.fileCheckBox = "FileBox";
-  road.fileRequest.title = filing.fileTitle;
-  road.fileRequest.filter = filing.fileFilter;
-  road.fileRequest.filterIndex = 2;
-  road.fileRequest.defaultExtension = "out";
-  road.fileRequest.mustExist = false;
-  road.fileRequest.helpTopic = filing.helpTopic;
+  road.fileRequest = ResultsFileRequest(filing.fileTitle, filing.helpTopic, filing.fileFilter);
   road.fileHeading = true;
-  // The road ends the text with a line end of its own.
-  std::string_view end = filing.recordEnd;
-  if (end.substr(0, 2) == "\r\n") end.remove_prefix(2);
-  road.fileRecordEnd = std::string(end);
+  road.fileRecordEnd = std::string(filing.recordEnd);
   road.clearAfterFiling = filing.cleared;
   return RunDialogRoad(form, host, state, road, [&](const FormValues& v) {
     Reader reader(host);
-    const IntersectionRun result = run(FieldsOf(v, table), decimals, reader, host);
+    const IntersectionRun result = run(FieldsFromForm(v, table), decimals, reader, host);
     switch (result.stage) {
       case IntersectionRun::Stage::Done:
         return FormOutcome::Result(result.text);
@@ -99,7 +86,7 @@ QObject* InstallDefaults(FieldForm& form, const NamedField<Fields> (&table)[N],
                          void (*defaults)(Fields&)) {
   return new DefaultsOnEntry(form, [&table, defaults](FieldForm& f) {
     const FormValues before = f.values();
-    Fields fields = FieldsOf(before, table);
+    Fields fields = FieldsFromForm(before, table);
     defaults(fields);
     for (const auto& field : table) {
       if (fields.*field.text != before.text(field.name)) f.setText(field.name, fields.*field.text);

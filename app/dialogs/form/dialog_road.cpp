@@ -13,12 +13,23 @@ bool FileResult(const std::string& path, bool first, const DialogRoad& road,
   ReportWriter out;
   if (!(first ? out.open(path) : out.openAppend(path))) return false;
   if (road.fileHeading) WriteResultsHeading(out);
-  out.line(text);
+  out.write(text);
   out.write(road.fileRecordEnd);
   return out.close();
 }
 
 }  // namespace
+
+FileRequest ResultsFileRequest(std::string title, int helpTopic, std::string filter) {
+  FileRequest r;
+  r.title = std::move(title);
+  r.filter = std::move(filter);
+  r.filterIndex = 2;
+  r.defaultExtension = "out";
+  r.mustExist = false;
+  r.helpTopic = helpTopic;
+  return r;
+}
 
 std::string RunDialogRoad(EntryForm& form, Host& host, AppState& state, const DialogRoad& road,
                           const FormStep& step) {

@@ -13,15 +13,15 @@
 //   DialogRoad road;
 //   road.resultsCaption = "Course Inverse";
 //   road.fileCheckBox = "FileBox";              // ask for a results file on the first OK
-//   road.fileRequest.title = "Output file";
-//   road.clearAfterFiling = {"N1", "E1", "N2", "E2"};
+//   road.fileRequest = ResultsFileRequest("Output file", 50);
+//   road.clearAfterFiling = {"X1", "Y1", "X2", "Y2"};
 //   std::string report = RunDialogRoad(form, shell.host(), shell.state(), road,
 //       [&](const FormValues& v) {
-//         CourseInverseFields fields{v.text("N1"), v.text("E1"), v.text("N2"), v.text("E2")};
+//         Reader reader(shell.host());
 //         std::string failed;
-//         auto input = ParseCourseInverse(fields, shell.host(), failed);
-//         if (!input) return FormOutcome::Reenter(failed);
-//         return FormOutcome::Result(ComposeCourseInverse(ComputeCourseInverse(*input)));
+//         auto text = RunCourseInverse(FieldsFromForm(v, kCourseInverseFields), reader,
+//                                      shell.host(), failed);
+//         return text ? FormOutcome::Result(*text) : FormOutcome::Reenter(failed);
 //       });
 //   shell.showReport(report);                   // nothing happens when it is empty
 
@@ -57,16 +57,22 @@ struct DialogRoad {
   // existing file is replaced only after the usual question). The file is
   // emptied when the first result is filed, so choosing a file and then
   // cancelling leaves it untouched. Each result not retried is appended (the
-  // heading when fileHeading, the text, a line end, then fileRecordEnd), the
+  // heading when fileHeading, the text, then fileRecordEnd), the
   // fields in clearAfterFiling (all text fields when empty) are cleared and the
   // dialog shows again; without a file the computation ends after its result.
   std::string fileCheckBox;
   FileRequest fileRequest;
   bool fileHeading = true;
-  std::string fileRecordEnd;
+  std::string fileRecordEnd = "\r\n";  // what follows each filed text (may be nothing)
   std::vector<std::string> clearAfterFiling;
   std::string writeErrorMessage = "Unable to write to file.";
 };
+
+// The save dialog of a results file: "*.out" offered first, an existing file
+// allowed (it is replaced only after the usual question).
+FileRequest ResultsFileRequest(
+    std::string title, int helpTopic,
+    std::string filter = "Data files|*.dat|Output files|*.out|all files|*.*");
 
 using FormStep = std::function<FormOutcome(const FormValues&)>;
 

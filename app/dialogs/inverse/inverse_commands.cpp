@@ -3,7 +3,7 @@
 // filed, in the viewer.
 
 #include "app/dialogs/inverse/inverse_dialogs.h"
-#include "app/dialogs/inverse/kept_form.h"
+#include "app/dialogs/form/kept_form.h"
 #include "app/shell/command_registry.h"
 
 namespace trv::app {

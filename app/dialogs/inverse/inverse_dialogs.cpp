@@ -9,17 +9,6 @@ namespace trv::app {
 
 namespace {
 
-FileRequest OutputFileRequest(const std::string& title, int helpTopic) {
-  FileRequest r;
-  r.title = title;
-  r.filter = "Data files|*.dat|Output files|*.out|all files|*.*";
-  r.filterIndex = 2;
-  r.defaultExtension = "out";
-  r.mustExist = false;
-  r.helpTopic = helpTopic;
-  return r;
-}
-
 FormField Coordinate(const char* name, const char* label) { return FormField::Text(name, label); }
 
 }  // namespace
@@ -45,14 +34,14 @@ std::string CourseInverseDialog(EntryForm& form, Host& host, AppState& state) {
   DialogRoad road;
   road.resultsCaption = "Course Inverse";
   road.fileCheckBox = "FileBox";
-  road.fileRequest = OutputFileRequest("File for Inverse Station Coordinates", 50);
+  road.fileRequest = ResultsFileRequest("File for Inverse Station Coordinates", 50);
   road.fileHeading = true;
   road.clearAfterFiling = {"X1", "Y1", "X2", "Y2"};
   return RunDialogRoad(form, host, state, road, [&host](const FormValues& v) {
-    const CourseInverseFields fields{v.text("X1"), v.text("Y1"), v.text("X2"), v.text("Y2")};
     Reader reader(host);
     std::string failed;
-    const auto text = RunCourseInverse(fields, reader, host, failed);
+    const auto text =
+        RunCourseInverse(FieldsFromForm(v, kCourseInverseFields), reader, host, failed);
     return text ? FormOutcome::Result(*text) : FormOutcome::Reenter(failed);
   });
 }
@@ -61,15 +50,14 @@ std::string AngleInverseDialog(EntryForm& form, Host& host, AppState& state) {
   DialogRoad road;
   road.resultsCaption = "Angle Inverse";
   road.fileCheckBox = "FileBox";
-  road.fileRequest = OutputFileRequest("Output File for Angle Inverse", 51);
+  road.fileRequest = ResultsFileRequest("Output File for Angle Inverse", 51);
   road.fileHeading = false;  // filed angle inverses carry no heading
   road.clearAfterFiling = {"X1", "Y1", "X2", "Y2", "X3", "Y3"};
   return RunDialogRoad(form, host, state, road, [&host](const FormValues& v) {
-    const AngleInverseFields fields{v.text("X1"), v.text("Y1"), v.text("X2"),
-                                    v.text("Y2"), v.text("X3"), v.text("Y3")};
     Reader reader(host);
     std::string failed;
-    const auto text = RunAngleInverse(fields, reader, host, failed);
+    const auto text =
+        RunAngleInverse(FieldsFromForm(v, kAngleInverseFields), reader, host, failed);
     return text ? FormOutcome::Result(*text) : FormOutcome::Reenter(failed);
   });
 }

@@ -94,7 +94,7 @@ class DialogRoadTest : public QObject {
     DialogRoad road;
     road.fileCheckBox = "FileBox";
     road.fileRequest.title = "Output file";
-    road.fileRecordEnd = "\r\n";
+    road.fileRecordEnd = "\r\n\r\n";
     road.clearAfterFiling = {"X"};
     const std::string report =
         RunDialogRoad(form, host, state, road, [&](const FormValues& v) { return Step(host, v); });
@@ -103,6 +103,32 @@ class DialogRoadTest : public QObject {
                                         "X = 2\r\nend\r\n\r\n");
     QCOMPARE(form.log, (std::vector<std::string>{"show", "clear: X", "show", "clear: X", "show"}));
     QCOMPARE(host.fileRequests.size(), size_t(1));
+  }
+
+  // What follows each filed text is the computation's: a line end unless it
+  // says otherwise, possibly nothing at all.
+  void recordEndFollowsEachFiledText_data() {
+    QTest::addColumn<QString>("recordEnd");  // "default" leaves the road's own
+    QTest::addColumn<QString>("filed");
+    QTest::newRow("default line end") << "default" << "X = 1\r\nend\r\n";
+    QTest::newRow("nothing") << "" << "X = 1\r\nend";
+    QTest::newRow("empty line after") << "\r\n\r\n" << "X = 1\r\nend\r\n\r\n";
+  }
+  void recordEndFollowsEachFiledText() {
+    QFETCH(QString, recordEnd);
+    QFETCH(QString, filed);
+    test::TempDir dir;
+    test::ScriptedHost host;
+    host.fileNames = {dir.file("results.out")};
+    test::ScriptedForm form;
+    form.entries = {Entry("1", true)};
+    AppState state;
+    DialogRoad road;
+    road.fileCheckBox = "FileBox";
+    road.fileHeading = false;
+    if (recordEnd != "default") road.fileRecordEnd = recordEnd.toStdString();
+    RunDialogRoad(form, host, state, road, [&](const FormValues& v) { return Step(host, v); });
+    QCOMPARE(test::ReadBytes(dir.file("results.out")), filed.toStdString());
   }
 
   void fileChosenButNothingFiledIsLeftAlone() {

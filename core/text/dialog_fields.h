@@ -12,6 +12,8 @@
 //   in.az = f.angle(fields.azD, fields.azM, fields.azS, "AzD", "Please re-enter ...");
 //   if (!f.ok()) { failedField = f.failedField(); return std::nullopt; }
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,22 @@
 #include "core/text/reader.h"
 
 namespace trv {
+
+// A field's name (as the dialog and the command line call it) and where its
+// text goes in a computation's field struct.
+template <class Fields>
+struct NamedField {
+  const char* name;
+  std::string Fields::*text;
+};
+
+// Fills a field struct from a lookup of texts by name (missing texts are empty).
+template <class Fields, std::size_t N, class Lookup>
+Fields FieldsFrom(const NamedField<Fields> (&names)[N], Lookup&& textOf) {
+  Fields fields;
+  for (const auto& f : names) fields.*f.text = textOf(f.name);
+  return fields;
+}
 
 // What an empty (or blank) field means.
 enum class EmptyField {
@@ -51,24 +69,16 @@ class FieldSequence {
   std::string failed_;
 };
 
-}  // namespace trv
-
-namespace trv {
-
-// A field's name (as the dialog and the command line call it) and where its
-// text goes in a computation's field struct.
-template <class Fields>
-struct NamedField {
-  const char* name;
-  std::string Fields::*text;
-};
-
-// Fills a field struct from a lookup of texts by name (missing texts are empty).
-template <class Fields, size_t N, class Lookup>
-Fields FieldsFrom(const NamedField<Fields> (&names)[N], Lookup&& textOf) {
-  Fields fields;
-  for (const auto& f : names) fields.*f.text = textOf(f.name);
-  return fields;
+// Every field of a table read as a real number, in the table's order, each
+// with its own message.
+template <class Fields, std::size_t N>
+std::array<double, N> ReadReals(FieldSequence& sequence, const Fields& fields,
+                                const NamedField<Fields> (&table)[N],
+                                const char* const (&messages)[N], EmptyField empty) {
+  std::array<double, N> values{};
+  for (std::size_t i = 0; i < N; ++i)
+    values[i] = sequence.real(fields.*table[i].text, table[i].name, messages[i], empty);
+  return values;
 }
 
 }  // namespace trv

@@ -1,8 +1,7 @@
-#include "cli/commands/field_command.h"
+#include "cli/field_command.h"
 
 #include <algorithm>
 #include <cctype>
-#include <ostream>
 
 #include "core/io/report_writer.h"
 #include "core/results/results.h"
@@ -18,20 +17,19 @@ bool SameName(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-bool CheckFieldNames(const CliContext& c, const std::string& command,
-                     const std::vector<std::string>& names) {
+bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names) {
   for (const auto& [given, value] : c.args.fields) {
     const bool known = std::any_of(names.begin(), names.end(),
                                    [&](const std::string& n) { return SameName(n, given); });
     if (!known) {
-      c.err << "trivanta-cli " << command << ": unknown field '" << given << "'\n"
-            << FieldList(names) << "See: trivanta-cli help " << command << "\n";
+      std::string list = FieldList(names);
+      list.pop_back();
+      UsageError(c, "unknown field '" + given + "'\n" + list);
       return false;
     }
   }
   if (!c.args.positional.empty()) {
-    c.err << "trivanta-cli " << command << ": give the fields as NAME=VALUE, not '"
-          << c.args.positional.front() << "'\n";
+    UsageError(c, "give the fields as NAME=VALUE, not '" + c.args.positional.front() + "'");
     return false;
   }
   return true;

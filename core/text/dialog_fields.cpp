@@ -1,4 +1,4 @@
-#include "cogo/dialog_fields.h"
+#include "core/text/dialog_fields.h"
 
 namespace trv {
 

@@ -1,0 +1,32 @@
+#pragma once
+// What the benchmark programs share: a host that answers nothing and asks
+// nothing, so a computation runs unattended. A message still goes to standard
+// error, so a run that fails says why.
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "core/host/host.h"
+
+namespace trv::bench {
+
+class SilentHost : public Host {
+ public:
+  void message(const std::string& text, MessageKind, const std::string&) override {
+    std::cerr << text << '\n';
+  }
+  Answer ask(const std::string&, bool, const std::string&) override { return Answer::No; }
+  std::optional<std::string> openFileName(const FileRequest&) override { return {}; }
+  std::optional<std::string> saveFileName(const FileRequest&) override { return {}; }
+  int showResults(const std::string&, const std::string&) override { return ResultClose; }
+  void copyToClipboard(const std::string&) override {}
+  bool printText(const std::string&) override { return false; }
+  std::optional<std::string> readSetting(const std::string&, const std::string&) override {
+    return {};
+  }
+  void writeSetting(const std::string&, const std::string&, const std::string&) override {}
+  void showHelp(int) override {}
+};
+
+}  // namespace trv::bench
