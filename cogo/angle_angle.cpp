@@ -37,26 +37,14 @@ std::optional<AngleAngleInput> ParseAngleAngle(const AngleAngleFields& fields,
                                                Host& host, std::string& failedField) {
   FieldSequence f(reader, host);
   AngleAngleInput in;
-  int* c = &decimals.coordinates;
-  const auto coord = [&](const std::string& text, const char* name, const char* message) {
-    return f.real(text, name, message, EmptyField::ReadError, c);
-  };
-  in.s1.x = coord(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.");
-  in.s1.y = coord(fields.y1, "Y1", "Please re-enter y-coordinate for Station 1.");
-  in.b1.x = coord(fields.xb1, "XB1", "Please re-enter x-coordinate for backsight at Station 1.");
-  in.b1.y = coord(fields.yb1, "YB1", "Please re-enter y-coordinate for backsight at Station 1.");
-  in.s2.x = coord(fields.x2, "X2", "Please re-enter x-coordinate for Station 2.");
-  in.s2.y = coord(fields.y2, "Y2", "Please re-enter y-coordinate for Station 2.");
-  in.b2.x = coord(fields.xb2, "XB2", "Please re-enter x-coordinate for backsight at Station 2.");
-  in.b2.y = coord(fields.yb2, "YB2", "Please re-enter y-coordinate for backsight at Station 2.");
+  in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
+  in.b1 = ReadStation(f, fields.xb1, fields.yb1, "XB1", "YB1", "backsight at Station 1", decimals);
+  in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
+  in.b2 = ReadStation(f, fields.xb2, fields.yb2, "XB2", "YB2", "backsight at Station 2", decimals);
   in.a1 = f.angle(fields.a1d, fields.a1m, fields.a1s, "A1D", "Please re-enter angle at Station 1.");
   in.a2 = f.angle(fields.a2d, fields.a2m, fields.a2s, "A2D", "Please re-enter angle at Station 2.");
-  if (!f.ok()) {
-    failedField = f.failedField();
-    return std::nullopt;
-  }
   in.decimals = decimals;
-  return in;
+  return f.finish(in, failedField);
 }
 
 IntersectionResult ComputeAngleAngle(const AngleAngleInput& in) {
@@ -92,9 +80,8 @@ std::string ComposeAngleAngle(const AngleAngleInput& in, const IntersectionResul
 
 IntersectionRun RunAngleAngle(const AngleAngleFields& fields, IntersectionDecimals& decimals,
                               Reader& reader, Host& host) {
-  std::string failed;
-  const auto input = ParseAngleAngle(fields, decimals, reader, host, failed);
-  return FinishIntersection(input, failed, host, ComputeAngleAngle, ComposeAngleAngle);
+  return RunIntersectionSteps(fields, decimals, reader, host, ParseAngleAngle, ComputeAngleAngle,
+                              ComposeAngleAngle);
 }
 
 }  // namespace trv

@@ -17,25 +17,14 @@ std::optional<AngleDistanceInput> ParseAngleDistance(const AngleDistanceFields& 
                                                      std::string& failedField) {
   FieldSequence f(reader, host);
   AngleDistanceInput in;
-  int* c = &decimals.coordinates;
-  const auto coord = [&](const std::string& text, const char* name, const char* message) {
-    return f.real(text, name, message, EmptyField::ReadError, c);
-  };
-  in.s1.x = coord(fields.x1, "X1", "Please re-enter x-coordinate for angle station.");
-  in.s1.y = coord(fields.y1, "Y1", "Please re-enter y-coordinate for angle station.");
-  in.b1.x = coord(fields.xb1, "XB1", "Please re-enter x-coordinate for backsight station.");
-  in.b1.y = coord(fields.yb1, "YB1", "Please re-enter y-coordinate for backsight station.");
-  in.s2.x = coord(fields.x2, "X2", "Please re-enter x-coordinate for distance station.");
-  in.s2.y = coord(fields.y2, "Y2", "Please re-enter y-coordinate for distance station.");
+  in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "angle station", decimals);
+  in.b1 = ReadStation(f, fields.xb1, fields.yb1, "XB1", "YB1", "backsight station", decimals);
+  in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "distance station", decimals);
   in.angle = f.angle(fields.a1d, fields.a1m, fields.a1s, "A1D", "Please re-enter angle.");
   in.d = f.real(fields.d2, "D2", "Please re-enter distance.", EmptyField::ReadError,
                 &decimals.distances);
-  if (!f.ok()) {
-    failedField = f.failedField();
-    return std::nullopt;
-  }
   in.decimals = decimals;
-  return in;
+  return f.finish(in, failedField);
 }
 
 IntersectionResult ComputeAngleDistance(const AngleDistanceInput& in) {
@@ -73,9 +62,8 @@ std::string ComposeAngleDistance(const AngleDistanceInput& in, const Intersectio
 
 IntersectionRun RunAngleDistance(const AngleDistanceFields& fields, IntersectionDecimals& decimals,
                                  Reader& reader, Host& host) {
-  std::string failed;
-  const auto input = ParseAngleDistance(fields, decimals, reader, host, failed);
-  return FinishIntersection(input, failed, host, ComputeAngleDistance, ComposeAngleDistance);
+  return RunIntersectionSteps(fields, decimals, reader, host, ParseAngleDistance,
+                              ComputeAngleDistance, ComposeAngleDistance);
 }
 
 }  // namespace trv

@@ -12,25 +12,14 @@ std::optional<DirectionDirectionInput> ParseDirectionDirection(
     Host& host, std::string& failedField) {
   FieldSequence f(reader, host);
   DirectionDirectionInput in;
-  int* coords = &decimals.coordinates;
-  in.s1.x = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
-                   EmptyField::ReadError, coords);
-  in.s1.y = f.real(fields.y1, "Y1", "Please re-enter y-coordinate for Station 1.",
-                   EmptyField::ReadError, coords);
-  in.s2.x = f.real(fields.x2, "X2", "Please re-enter x-coordinate for Station 2.",
-                   EmptyField::ReadError, coords);
-  in.s2.y = f.real(fields.y2, "Y2", "Please re-enter y-coordinate for Station 2.",
-                   EmptyField::ReadError, coords);
+  in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
+  in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
   in.az1 = f.angle(fields.az1d, fields.az1m, fields.az1s, "Z1D",
                    "Please re-enter Azimuth from Station 1.");
   in.az2 = f.angle(fields.az2d, fields.az2m, fields.az2s, "Z2D",
                    "Please re-enter Azimuth from Station 2.");
-  if (!f.ok()) {
-    failedField = f.failedField();
-    return std::nullopt;
-  }
   in.decimals = decimals;
-  return in;
+  return f.finish(in, failedField);
 }
 
 IntersectionResult ComputeDirectionDirection(const DirectionDirectionInput& in) {
@@ -64,10 +53,8 @@ std::string ComposeDirectionDirection(const DirectionDirectionInput& in,
 
 IntersectionRun RunDirectionDirection(const DirectionDirectionFields& fields,
                                       IntersectionDecimals& decimals, Reader& reader, Host& host) {
-  std::string failed;
-  const auto input = ParseDirectionDirection(fields, decimals, reader, host, failed);
-  return FinishIntersection(input, failed, host, ComputeDirectionDirection,
-                            ComposeDirectionDirection);
+  return RunIntersectionSteps(fields, decimals, reader, host, ParseDirectionDirection,
+                              ComputeDirectionDirection, ComposeDirectionDirection);
 }
 
 }  // namespace trv

@@ -9,25 +9,14 @@ std::optional<DirectionDistanceInput> ParseDirectionDistance(
     Host& host, std::string& failedField) {
   FieldSequence f(reader, host);
   DirectionDistanceInput in;
-  int* c = &decimals.coordinates;
-  in.s1.x = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
-                   EmptyField::ReadError, c);
-  in.s1.y = f.real(fields.y1, "Y1", "Please re-enter y-coordinate for Station 1.",
-                   EmptyField::ReadError, c);
-  in.s2.x = f.real(fields.x2, "X2", "Please re-enter x-coordinate for Station 2.",
-                   EmptyField::ReadError, c);
-  in.s2.y = f.real(fields.y2, "Y2", "Please re-enter y-coordinate for Station 2.",
-                   EmptyField::ReadError, c);
+  in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
+  in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
   in.az = f.angle(fields.az1d, fields.az1m, fields.az1s, "Z1D",
                   "Please re-enter angle at Station 1.");
   in.d = f.real(fields.d, "D", "Please re-enter distance from Station 2.", EmptyField::ReadError,
                 &decimals.distances);
-  if (!f.ok()) {
-    failedField = f.failedField();
-    return std::nullopt;
-  }
   in.decimals = decimals;
-  return in;
+  return f.finish(in, failedField);
 }
 
 IntersectionResult ComputeDirectionDistance(const DirectionDistanceInput& in) {
@@ -65,10 +54,8 @@ std::string ComposeDirectionDistance(const DirectionDistanceInput& in,
 
 IntersectionRun RunDirectionDistance(const DirectionDistanceFields& fields,
                                      IntersectionDecimals& decimals, Reader& reader, Host& host) {
-  std::string failed;
-  const auto input = ParseDirectionDistance(fields, decimals, reader, host, failed);
-  return FinishIntersection(input, failed, host, ComputeDirectionDistance,
-                            ComposeDirectionDistance);
+  return RunIntersectionSteps(fields, decimals, reader, host, ParseDirectionDistance,
+                              ComputeDirectionDistance, ComposeDirectionDistance);
 }
 
 }  // namespace trv

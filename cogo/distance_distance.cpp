@@ -13,26 +13,15 @@ std::optional<DistanceDistanceInput> ParseDistanceDistance(const DistanceDistanc
                                                            std::string& failedField) {
   FieldSequence f(reader, host);
   DistanceDistanceInput in;
-  int* coords = &decimals.coordinates;
   int* dists = &decimals.distances;
-  in.s1.x = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
-                   EmptyField::ReadError, coords);
-  in.s1.y = f.real(fields.y1, "Y1", "Please re-enter y-coordinate for Station 1.",
-                   EmptyField::ReadError, coords);
-  in.s2.x = f.real(fields.x2, "X2", "Please re-enter x-coordinate for Station 2.",
-                   EmptyField::ReadError, coords);
-  in.s2.y = f.real(fields.y2, "Y2", "Please re-enter y-coordinate for Station 2.",
-                   EmptyField::ReadError, coords);
+  in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
+  in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
   in.d1 = f.real(fields.d1, "D1", "Please re-enter distance from Station 1.", EmptyField::Message,
                  dists);
   in.d2 = f.real(fields.d2, "D2", "Please re-enter distance from Station 2.", EmptyField::Message,
                  dists);
-  if (!f.ok()) {
-    failedField = f.failedField();
-    return std::nullopt;
-  }
   in.decimals = decimals;
-  return in;
+  return f.finish(in, failedField);
 }
 
 IntersectionResult ComputeDistanceDistance(const DistanceDistanceInput& in) {
@@ -67,10 +56,8 @@ std::string ComposeDistanceDistance(const DistanceDistanceInput& in,
 
 IntersectionRun RunDistanceDistance(const DistanceDistanceFields& fields,
                                     IntersectionDecimals& decimals, Reader& reader, Host& host) {
-  std::string failed;
-  const auto input = ParseDistanceDistance(fields, decimals, reader, host, failed);
-  return FinishIntersection(input, failed, host, ComputeDistanceDistance,
-                            ComposeDistanceDistance);
+  return RunIntersectionSteps(fields, decimals, reader, host, ParseDistanceDistance,
+                              ComputeDistanceDistance, ComposeDistanceDistance);
 }
 
 }  // namespace trv

@@ -19,6 +19,17 @@ std::string PointText(PlanePoint p, int decimals) {
   return "(" + FormatNumber(0, decimals, p.x) + ", " + FormatNumber(0, decimals, p.y) + ")";
 }
 
+PlanePoint ReadStation(FieldSequence& fields, const std::string& x, const std::string& y,
+                       const char* xName, const char* yName, const std::string& whose,
+                       IntersectionDecimals& decimals) {
+  PlanePoint p;
+  p.x = fields.real(x, xName, "Please re-enter x-coordinate for " + whose + ".",
+                    EmptyField::ReadError, &decimals.coordinates);
+  p.y = fields.real(y, yName, "Please re-enter y-coordinate for " + whose + ".",
+                    EmptyField::ReadError, &decimals.coordinates);
+  return p;
+}
+
 IntersectionResult Checked(IntersectionResult result, const std::string& failureMessage) {
   if (!result.ok()) return result;
   for (const auto& p : result.points) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/host/host.h"
+#include "core/text/dialog_fields.h"
+#include "core/text/reader.h"
 
 namespace trv {
 
@@ -66,13 +68,24 @@ struct IntersectionRun {
   std::string failedField;  // BadField: the field to correct
 };
 
-// Computes and composes a parsed input, showing a failure's message.
-template <class Input>
-IntersectionRun FinishIntersection(const std::optional<Input>& input,
-                                   const std::string& failedField, Host& host,
-                                   IntersectionResult (*compute)(const Input&),
-                                   std::string (*compose)(const Input&,
-                                                          const IntersectionResult&)) {
+// A station's X and Y boxes: each must hold a number, and the decimals typed
+// raise the dialog's coordinate count. `whose` names the station in the
+// messages: "Please re-enter x-coordinate for " whose ".".
+PlanePoint ReadStation(FieldSequence& fields, const std::string& x, const std::string& y,
+                       const char* xName, const char* yName, const std::string& whose,
+                       IntersectionDecimals& decimals);
+
+// One pass of an intersection's steps: parses the fields, then computes and
+// composes, showing a failure's message.
+template <class Fields, class Input>
+IntersectionRun RunIntersectionSteps(
+    const Fields& fields, IntersectionDecimals& decimals, Reader& reader, Host& host,
+    std::optional<Input> (*parse)(const Fields&, IntersectionDecimals&, Reader&, Host&,
+                                  std::string&),
+    IntersectionResult (*compute)(const Input&),
+    std::string (*compose)(const Input&, const IntersectionResult&)) {
+  std::string failedField;
+  const std::optional<Input> input = parse(fields, decimals, reader, host, failedField);
   if (!input) return {IntersectionRun::Stage::BadField, {}, failedField};
   const IntersectionResult result = compute(*input);
   if (!result.ok()) {

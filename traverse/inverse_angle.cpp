@@ -26,11 +26,7 @@ std::optional<AngleInverseInput> ParseAngleInverse(const AngleInverseFields& fie
                                                    std::string& failedField) {
   FieldSequence sequence(reader, host);
   const auto v = ReadReals(sequence, fields, kAngleInverseFields, kMessages, EmptyField::Zero);
-  if (!sequence.ok()) {
-    failedField = sequence.failedField();
-    return std::nullopt;
-  }
-  return AngleInverseInput{v[0], v[1], v[2], v[3], v[4], v[5]};
+  return sequence.finish(AngleInverseInput{v[0], v[1], v[2], v[3], v[4], v[5]}, failedField);
 }
 
 AngleInverseResult ComputeAngleInverse(const AngleInverseInput& in) {

@@ -19,11 +19,7 @@ std::optional<CourseInverseInput> ParseCourseInverse(const CourseInverseFields& 
                                                      std::string& failedField) {
   FieldSequence sequence(reader, host);
   const auto v = ReadReals(sequence, fields, kCourseInverseFields, kMessages, EmptyField::Zero);
-  if (!sequence.ok()) {
-    failedField = sequence.failedField();
-    return std::nullopt;
-  }
-  return CourseInverseInput{v[0], v[1], v[2], v[3]};
+  return sequence.finish(CourseInverseInput{v[0], v[1], v[2], v[3]}, failedField);
 }
 
 CourseInverseResult ComputeCourseInverse(const CourseInverseInput& in) {

@@ -10,10 +10,11 @@
 //   in.x1 = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
 //                  EmptyField::ReadError, &decimals.coordinates);
 //   in.az = f.angle(fields.azD, fields.azM, fields.azS, "AzD", "Please re-enter ...");
-//   if (!f.ok()) { failedField = f.failedField(); return std::nullopt; }
+//   return f.finish(in, failedField);  // nothing, failedField set, when a field failed
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,15 @@ class FieldSequence {
 
   bool ok() const { return failed_.empty(); }
   const std::string& failedField() const { return failed_; }
+
+  // The parsed value when every field was good; otherwise nothing, with
+  // failedField naming the field that failed.
+  template <class T>
+  std::optional<T> finish(T value, std::string& failedField) const {
+    if (ok()) return value;
+    failedField = failed_;
+    return std::nullopt;
+  }
 
  private:
   double fail(const char* name, const std::string& message);

@@ -1,0 +1,68 @@
+// Every station box of the five intersections: a malformed entry stops the
+// reading at that box, with the read error and then the box's own message.
+
+#include <gtest/gtest.h>
+
+#include "cogo/angle_angle.h"
+#include "cogo/angle_distance.h"
+#include "cogo/direction_direction.h"
+#include "cogo/direction_distance.h"
+#include "cogo/distance_distance.h"
+#include "tests/cogo/intersection_test_support.h"
+
+namespace trv {
+namespace {
+
+struct BadBox {
+  const char* field;
+  const char* message;
+};
+
+// Fills every box with "1", spoils one, and checks the run stops there.
+template <class Fields, size_t N, class RunFn>
+void ExpectEachBoxRefused(const NamedField<Fields> (&table)[N], RunFn run,
+                          const std::vector<BadBox>& boxes) {
+  for (const BadBox& box : boxes) {
+    Fields fields = FieldsFrom(table, [&](const char* name) {
+      return std::string(name) == box.field ? "1q" : "1";
+    });
+    const auto out = test::RunFields(run, fields);
+    EXPECT_EQ(out.run.stage, IntersectionRun::Stage::BadField) << box.field;
+    EXPECT_EQ(out.run.failedField, box.field);
+    ASSERT_EQ(out.messages.size(), 2u) << box.field;
+    EXPECT_EQ(out.messages[1], box.message);
+  }
+}
+
+const std::vector<BadBox> kTwoStations = {
+    {"X1", "Please re-enter x-coordinate for Station 1."},
+    {"Y1", "Please re-enter y-coordinate for Station 1."},
+    {"X2", "Please re-enter x-coordinate for Station 2."},
+    {"Y2", "Please re-enter y-coordinate for Station 2."},
+};
+
+TEST(StationFields, EachIntersectionNamesTheBoxToCorrect) {
+  ExpectEachBoxRefused(kDistanceDistanceFields, RunDistanceDistance, kTwoStations);
+  ExpectEachBoxRefused(kDirectionDirectionFields, RunDirectionDirection, kTwoStations);
+  ExpectEachBoxRefused(kDirectionDistanceFields, RunDirectionDistance, kTwoStations);
+  ExpectEachBoxRefused(
+      kAngleAngleFields, RunAngleAngle,
+      {{"X1", "Please re-enter x-coordinate for Station 1."},
+       {"Y1", "Please re-enter y-coordinate for Station 1."},
+       {"XB1", "Please re-enter x-coordinate for backsight at Station 1."},
+       {"YB1", "Please re-enter y-coordinate for backsight at Station 1."},
+       {"X2", "Please re-enter x-coordinate for Station 2."},
+       {"Y2", "Please re-enter y-coordinate for Station 2."},
+       {"XB2", "Please re-enter x-coordinate for backsight at Station 2."},
+       {"YB2", "Please re-enter y-coordinate for backsight at Station 2."}});
+  ExpectEachBoxRefused(kAngleDistanceFields, RunAngleDistance,
+                       {{"X1", "Please re-enter x-coordinate for angle station."},
+                        {"Y1", "Please re-enter y-coordinate for angle station."},
+                        {"XB1", "Please re-enter x-coordinate for backsight station."},
+                        {"YB1", "Please re-enter y-coordinate for backsight station."},
+                        {"X2", "Please re-enter x-coordinate for distance station."},
+                        {"Y2", "Please re-enter y-coordinate for distance station."}});
+}
+
+}  // namespace
+}  // namespace trv
