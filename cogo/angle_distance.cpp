@@ -32,17 +32,7 @@ IntersectionResult ComputeAngleDistance(const AngleDistanceInput& in) {
   // A backsight on the angle station gives the angle nothing to turn from.
   if (DistanceTo(in.s1, in.b1) == 0) return {{}, failure};
   const double f = NormalizeAngle(AzimuthTo(in.s1, in.b1) + in.angle);
-  const auto t = RayCircle(in.s1, f, in.s2, in.d);
-  if (!t) return {{}, failure};
-  IntersectionResult r;
-  for (const double ti : {t->t1, t->t2}) {
-    if (ti >= 0) {
-      r.points.push_back(Along(in.s1, f, ti));
-    } else {
-      r.points.push_back(std::nullopt);
-    }
-  }
-  return Checked(r, failure);
+  return RayCirclePoints(in.s1, f, in.s2, in.d, failure);
 }
 
 std::string ComposeAngleDistance(const AngleDistanceInput& in, const IntersectionResult& r) {

@@ -20,18 +20,7 @@ std::optional<DirectionDistanceInput> ParseDirectionDistance(
 }
 
 IntersectionResult ComputeDirectionDistance(const DirectionDistanceInput& in) {
-  const char* const failure = "Sorry, a solution could not be determined.";
-  const auto t = RayCircle(in.s1, in.az, in.s2, in.d);
-  if (!t) return {{}, failure};
-  IntersectionResult r;
-  for (const double ti : {t->t1, t->t2}) {
-    if (ti >= 0) {
-      r.points.push_back(Along(in.s1, in.az, ti));
-    } else {
-      r.points.push_back(std::nullopt);
-    }
-  }
-  return Checked(r, failure);
+  return RayCirclePoints(in.s1, in.az, in.s2, in.d, "Sorry, a solution could not be determined.");
 }
 
 std::string ComposeDirectionDistance(const DirectionDistanceInput& in,

@@ -56,4 +56,19 @@ std::optional<RayCircleDistances> RayCircle(PlanePoint start, double az, PlanePo
   return RayCircleDistances{(m - u) / 2, (m + u) / 2};
 }
 
+IntersectionResult RayCirclePoints(PlanePoint start, double az, PlanePoint centre, double radius,
+                                   const std::string& failureMessage) {
+  const auto t = RayCircle(start, az, centre, radius);
+  if (!t) return {{}, failureMessage};
+  IntersectionResult r;
+  for (const double ti : {t->t1, t->t2}) {
+    if (ti >= 0) {
+      r.points.push_back(Along(start, az, ti));
+    } else {
+      r.points.push_back(std::nullopt);
+    }
+  }
+  return Checked(r, failureMessage);
+}
+
 }  // namespace trv

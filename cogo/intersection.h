@@ -58,6 +58,13 @@ struct RayCircleDistances {
 std::optional<RayCircleDistances> RayCircle(PlanePoint start, double az, PlanePoint centre,
                                             double radius);
 
+// The two points where the ray meets the circle, nearer first; a meeting
+// behind the start (negative distance) gives no point in its place. Fails
+// with the message given when the line misses the circle or a point is not
+// finite.
+IntersectionResult RayCirclePoints(PlanePoint start, double az, PlanePoint centre, double radius,
+                                   const std::string& failureMessage);
+
 // How one pass of an intersection's steps ended: a result text, a bad field
 // (the dialog shows again with every entry kept), or no solution (its
 // message shown; the dialog clears the boxes it names and shows again).
