@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/io/report_writer.h"
 #include "core/results/results.h"
 
 namespace trv::cli {
@@ -40,13 +39,7 @@ int DeliverResult(CliContext& c, const std::string& caption, const std::string& 
   c.state.resultText = text;
   c.host.showResults(caption, text);
   if (!c.args.has("output")) return ExitOk;
-  ReportWriter out;
-  if (out.openAppend(c.args.option("output"))) {
-    if (heading) WriteResultsHeading(out);
-    out.write(text);
-    out.write(std::string(recordEnd));
-  }
-  if (!out.close()) {
+  if (!AppendResults(c.args.option("output"), text, heading, recordEnd)) {
     c.host.message("Unable to write to file.", MessageKind::Error, {});
     return ExitFailed;
   }

@@ -13,14 +13,11 @@ namespace {
 
 int Run(CliContext& c) {
   if (c.args.positional.size() != 1) {
-    c.err << "trivanta-cli horizontal-network: give one data file\n"
-             "See: trivanta-cli help horizontal-network\n";
-    return ExitUsage;
+    return UsageError(c, "give one data file");
   }
   const std::string plot = c.args.option("plot");
   if (c.args.has("plot") && plot.empty()) {
-    c.err << "trivanta-cli horizontal-network: --plot needs the name of a PNG file\n";
-    return ExitUsage;
+    return UsageError(c, "--plot needs the name of a PNG file");
   }
   AdjustmentHooks hooks;
   bool plotWritten = true;

@@ -20,22 +20,19 @@ const std::array<const char*, kTraverseKindCount> kKindWords = {
 
 int Run(CliContext& c) {
   if (c.args.positional.size() != 1) {
-    c.err << "trivanta-cli traverse: give one data file\nSee: trivanta-cli help traverse\n";
-    return ExitUsage;
+    return UsageError(c, "give one data file");
   }
   const std::string word = c.args.option("kind");
   int kind = -1;
   for (int i = 0; i < kTraverseKindCount; ++i)
     if (word == kKindWords[i]) kind = i;
   if (kind < 0) {
-    c.err << "trivanta-cli traverse: --kind must be one of link-bearings, link-azimuths,\n"
-             "link-angles, polygon-bearings, polygon-azimuths, polygon-angles\n";
-    return ExitUsage;
+    return UsageError(c, "--kind must be one of link-bearings, link-azimuths, link-angles, "
+                         "polygon-bearings, polygon-azimuths, polygon-angles");
   }
   const std::string plot = c.args.option("plot");
   if (c.args.has("plot") && plot.empty()) {
-    c.err << "trivanta-cli traverse: --plot needs the name of a PNG file\n";
-    return ExitUsage;
+    return UsageError(c, "--plot needs the name of a PNG file");
   }
   const TraverseRun run = RunTraverse(c.host, c.args.positional[0],
                                       static_cast<TraverseKind>(kind), c.args.has("script"));

@@ -18,11 +18,13 @@ int PresentResults(Host& host, const std::string& caption, const std::string& te
   return code;
 }
 
-bool AppendResults(const std::string& path, const std::string& text, bool withHeading) {
+bool AppendResults(const std::string& path, const std::string& text, bool withHeading,
+                   std::string_view recordEnd, bool fresh) {
   ReportWriter out;
-  if (!out.openAppend(path)) return false;
+  if (!(fresh ? out.open(path) : out.openAppend(path))) return false;
   if (withHeading) WriteResultsHeading(out);
-  out.line(text);
+  out.write(text);
+  out.write(std::string(recordEnd));
   return out.close();
 }
 

@@ -2,6 +2,7 @@
 // The results window's calling pattern, shared by every dialog computation.
 
 #include <string>
+#include <string_view>
 
 #include "core/host/host.h"
 #include "core/io/report_writer.h"
@@ -17,8 +18,11 @@ std::string ResultsHeading();  // the same two lines, each ended by CR LF
 // code chosen; ResultRetry means the caller shows its entry dialog again.
 int PresentResults(Host& host, const std::string& caption, const std::string& text);
 
-// Appends the heading (when wanted) and the text with a line end to a results
-// file the user chose. False when the file could not be written.
-bool AppendResults(const std::string& path, const std::string& text, bool withHeading);
+// Files one result in a results file the user chose: the heading (when wanted),
+// the text and the record end (a line end for most computations). The file is
+// created afresh when fresh is set, else appended to. False when it could not
+// be written.
+bool AppendResults(const std::string& path, const std::string& text, bool withHeading,
+                   std::string_view recordEnd = "\r\n", bool fresh = false);
 
 }  // namespace trv

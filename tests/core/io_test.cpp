@@ -102,8 +102,11 @@ TEST(Results, AppendsHeadingAndTextToTheResultsFile) {
   const auto path = dir.file("res.txt");
   ASSERT_TRUE(AppendResults(path, "A", true));
   ASSERT_TRUE(AppendResults(path, "B", false));
+  ASSERT_TRUE(AppendResults(path, "C", false, ""));
   EXPECT_EQ(ReadBytes(path),
-            "          Trivanta for Windows\r\n          ~~~~~~~~~~~~~~~~~~~~\r\nA\r\nB\r\n");
+            "          Trivanta for Windows\r\n          ~~~~~~~~~~~~~~~~~~~~\r\nA\r\nB\r\nC");
+  ASSERT_TRUE(AppendResults(path, "D", false, "\r\n", true));
+  EXPECT_EQ(ReadBytes(path), "D\r\n");
   EXPECT_FALSE(AppendResults(dir.file("no/dir/res.txt"), "A", true));
 }
 

@@ -1,24 +1,8 @@
 #include "app/dialogs/form/dialog_road.h"
 
-#include "core/io/report_writer.h"
 #include "core/results/results.h"
 
 namespace trv::app {
-
-namespace {
-
-// Appends one filed result; the file is created afresh for the first one.
-bool FileResult(const std::string& path, bool first, const DialogRoad& road,
-                const std::string& text) {
-  ReportWriter out;
-  if (!(first ? out.open(path) : out.openAppend(path))) return false;
-  if (road.fileHeading) WriteResultsHeading(out);
-  out.write(text);
-  out.write(road.fileRecordEnd);
-  return out.close();
-}
-
-}  // namespace
 
 FileRequest ResultsFileRequest(std::string title, int helpTopic, std::string filter) {
   FileRequest r;
@@ -54,7 +38,8 @@ std::string RunDialogRoad(EntryForm& form, Host& host, AppState& state, const Di
     const int code = PresentResults(host, road.resultsCaption, state.resultText);
     if (code == ResultRetry) continue;
     if (filePath.empty()) break;
-    if (!FileResult(filePath, filed == 0, road, state.resultText)) {
+    if (!AppendResults(filePath, state.resultText, road.fileHeading, road.fileRecordEnd,
+                       filed == 0)) {
       host.message(road.writeErrorMessage, MessageKind::Error);
       if (filed == 0) filePath.clear();
       break;  // no more writing in this run; what was filed is still shown
