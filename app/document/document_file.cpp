@@ -3,15 +3,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <filesystem>
-#include <fstream>
 
 #include "app/host/text_codec.h"
 #include "core/io/file_names.h"
 
 namespace trv::app {
 
-namespace fs = std::filesystem;
 
 DocumentName ParseDocumentName(const std::string& path) {
   DocumentName n;
@@ -43,30 +40,9 @@ bool FitsCp1252(const QString& text) { return FromCp1252(ToCp1252(text)) == text
 
 LoadedDocument LoadDocument(const std::string& path) {
   LoadedDocument doc;
-  std::error_code ec;
-  if (path.empty() || !fs::exists(path, ec)) {
-    doc.status = TextFileStatus::Missing;
-    return doc;
-  }
-  const auto size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
-  if (ec || !fs::is_regular_file(path, ec)) {
-    doc.status = TextFileStatus::Unreadable;
-    return doc;
-  }
-  if (size > kMaxTextFileBytes) {
-    doc.status = TextFileStatus::TooLarge;
-    return doc;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size))) {
-    doc.status = TextFileStatus::Unreadable;
-    return doc;
-  }
-  if (bytes.find('\0') != std::string::npos) {
-    doc.status = TextFileStatus::Binary;
-    return doc;
-  }
+  std::string bytes;
+  doc.status = ReadFileBytes(path, bytes);
+  if (doc.status != TextFileStatus::Ok) return doc;
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     doc.byteOrderMark = true;
     bytes.erase(0, 3);

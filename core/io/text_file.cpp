@@ -13,43 +13,33 @@ bool FileExists(const std::string& path) {
   return !path.empty() && fs::is_regular_file(path, ec);
 }
 
-TextFile ReadTextFile(const std::string& path) {
-  TextFile result;
+TextFileStatus ReadFileBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
   std::error_code ec;
-  if (path.empty() || !fs::exists(path, ec)) {
-    result.status = TextFileStatus::Missing;
-    return result;
-  }
-  if (!fs::is_regular_file(path, ec)) {
-    result.status = TextFileStatus::Unreadable;
-    return result;
-  }
+  if (path.empty() || !fs::exists(path, ec)) return TextFileStatus::Missing;
+  if (!fs::is_regular_file(path, ec)) return TextFileStatus::Unreadable;
   const auto size = fs::file_size(path, ec);
-  if (ec) {
-    result.status = TextFileStatus::Unreadable;
-    return result;
-  }
-  if (size > kMaxTextFileBytes) {
-    result.status = TextFileStatus::TooLarge;
-    return result;
-  }
+  if (ec) return TextFileStatus::Unreadable;
+  if (size > kMaxTextFileBytes) return TextFileStatus::TooLarge;
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    result.status = TextFileStatus::Unreadable;
-    return result;
-  }
-  std::string bytes(static_cast<size_t>(size), '\0');
+  if (!in) return TextFileStatus::Unreadable;
+  bytes.assign(static_cast<size_t>(size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(size));
   if (static_cast<std::uintmax_t>(in.gcount()) != size) {
-    result.status = TextFileStatus::Unreadable;
-    return result;
+    bytes.clear();
+    return TextFileStatus::Unreadable;
   }
+  if (bytes.find('\0') != std::string::npos) return TextFileStatus::Binary;
+  return TextFileStatus::Ok;
+}
+
+TextFile ReadTextFile(const std::string& path) {
+  TextFile result;
+  std::string bytes;
+  result.status = ReadFileBytes(path, bytes);
+  if (!result.ok()) return result;
   size_t start = 0;
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
-  if (bytes.find('\0', start) != std::string::npos) {
-    result.status = TextFileStatus::Binary;
-    return result;
-  }
   if (bytes.find_first_not_of(" \t\r\n", start) == std::string::npos) {
     result.status = TextFileStatus::Empty;
     return result;

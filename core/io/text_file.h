@@ -23,6 +23,10 @@ inline constexpr std::uintmax_t kMaxTextFileBytes = 512ull * 1024 * 1024;
 
 TextFile ReadTextFile(const std::string& path);
 
+// The whole file as it stands: Missing, Unreadable or TooLarge when it cannot
+// be had, Binary when it holds a NUL byte; an empty file is Ok here.
+TextFileStatus ReadFileBytes(const std::string& path, std::string& bytes);
+
 // A sentence for the user saying why the file could not be used.
 std::string TextFileProblem(TextFileStatus status, const std::string& path);
 
