@@ -9,7 +9,6 @@
 
 namespace trv::app {
 
-
 DocumentName ParseDocumentName(const std::string& path) {
   DocumentName n;
   n.fileName = ExtractFileName(path);
