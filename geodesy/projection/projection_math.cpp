@@ -1,17 +1,16 @@
 #include "geodesy/projection/projection_math.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "core/numeric/geometry.h"
 
 namespace trv {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // lon - lon0 the short way round, within [-pi, pi].
 double LongitudeDifference(double lon, double lon0) {
-  return std::remainder(lon - lon0, 2 * kPi);
+  return std::remainder(lon - lon0, kTwoPi);
 }
 
 double PrimeVerticalRadius(const EllRec& el, double lat) {
