@@ -2,8 +2,8 @@
 
 #include "adjust/leveling.h"
 #include "adjust/report_layout.h"
-#include "core/io/file_names.h"
 #include "core/io/report_writer.h"
+#include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
@@ -161,9 +161,10 @@ bool WriteLevelListing(const LevelNetwork& net, Host& host) {
 }  // namespace
 
 bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, LevelNetwork& net) {
+  const RunFiles files = DataWithReport(dataPath);
   net = LevelNetwork();
   net.useDistances = useDistances;
-  net.reportName = ChangeFileExt(dataPath, ".OUT");
+  net.reportName = files.output(OutputRole::Report);
   const TextFile file = ReadTextFile(dataPath);
   if (file.status == TextFileStatus::Binary || file.status == TextFileStatus::TooLarge) {
     host.message(TextFileProblem(file.status, dataPath));
@@ -173,10 +174,7 @@ bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, L
     host.message(kReadError);
     return false;
   }
-  if (SameFile(dataPath, net.reportName)) {
-    host.message(OutputReplacesDataMessage(net.reportName));
-    return false;
-  }
+  if (!CheckRunFiles(host, files)) return false;
   // The report is created only once the whole file has been read and checked,
   // so a bad file leaves an earlier report as it was.
   return LevelFileReader(file.lines, host, net).read() && WriteLevelListing(net, host);

@@ -5,7 +5,7 @@
 
 #include "adjust/network_equations.h"
 #include "adjust/report_layout.h"
-#include "core/io/file_names.h"
+#include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/text/reader.h"
 
@@ -211,9 +211,12 @@ class NetworkFileReader {
 
 }  // namespace
 
+RunFiles NetworkRunFiles(const std::string& dataPath) { return DataWithReport(dataPath); }
+
 bool ReadNetworkFile(const std::string& path, Host& host, Network& net) {
+  const RunFiles files = NetworkRunFiles(path);
   net = Network();
-  net.reportName = ChangeFileExt(path, ".OUT");
+  net.reportName = files.output(OutputRole::Report);
   const TextFile file = ReadTextFile(path);
   switch (file.status) {
     case TextFileStatus::Missing:
@@ -228,10 +231,7 @@ bool ReadNetworkFile(const std::string& path, Host& host, Network& net) {
     case TextFileStatus::Ok:
       break;
   }
-  if (SameFile(path, net.reportName)) {
-    host.message(OutputReplacesDataMessage(net.reportName));
-    return false;
-  }
+  if (!CheckRunFiles(host, files)) return false;
   return NetworkFileReader(file, host, net).read();
 }
 

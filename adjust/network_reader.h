@@ -17,8 +17,12 @@
 
 #include "adjust/network.h"
 #include "core/host/host.h"
+#include "core/io/run_files.h"
 
 namespace trv {
+
+// The data file and its ".OUT" report.
+RunFiles NetworkRunFiles(const std::string& dataPath);
 
 // Reads and checks the file into net. On the first problem shows its message
 // (after the reader's own message for a malformed number) and returns false.

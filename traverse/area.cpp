@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/io/file_names.h"
 #include "core/io/report_writer.h"
+#include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/text/format.h"
 
@@ -118,18 +118,15 @@ std::string AreaReport(const AreaData& data, const AreaResult& r) {
 }
 
 bool RunArea(Host& host, std::string& fileName) {
-  const std::string reportName = ChangeFileExt(fileName, ".OUT");
+  const RunFiles files = DataWithReport(fileName);
+  const std::string reportName = files.output(OutputRole::Report);
   const TextFile file = ReadTextFile(fileName);
   if (!file.ok()) {
     host.message(TextFileProblem(file.status, fileName));
     host.message("Error in reading input file");
     return false;
   }
-  if (SameFile(fileName, reportName)) {
-    // Writing the report would destroy the data it was computed from.
-    host.message(OutputReplacesDataMessage(reportName));
-    return false;
-  }
+  if (!CheckRunFiles(host, files)) return false;
   Reader reader(host);
   const auto data = ParseAreaLines(file.lines, reader, host);
   if (!data) return false;

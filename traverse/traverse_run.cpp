@@ -33,23 +33,25 @@ bool WriteOutputs(Host& host, const TraverseRun& run, const TraverseInput& in,
 
 }  // namespace
 
+RunFiles TraverseRunFiles(const std::string& dataFile, bool wantScript) {
+  RunFiles files = DataWithReport(dataFile);
+  if (wantScript) files.addOutput(OutputRole::Script, ChangeFileExt(dataFile, ".SCR"));
+  return files;
+}
+
 TraverseRun RunTraverse(Host& host, const std::string& dataFile, TraverseKind kind,
                         bool wantScript) {
+  const RunFiles files = TraverseRunFiles(dataFile, wantScript);
   TraverseRun run;
-  run.reportPath = ChangeFileExt(dataFile, ".OUT");
-  if (wantScript) run.scriptPath = ChangeFileExt(dataFile, ".SCR");
+  run.reportPath = files.output(OutputRole::Report);
+  run.scriptPath = files.output(OutputRole::Script);
   try {
     const TextFile file = ReadTextFile(dataFile);
     if (!file.ok()) {
       host.message(TextFileProblem(file.status, dataFile));
       return run;
     }
-    for (const std::string& output : {run.reportPath, run.scriptPath}) {
-      if (!output.empty() && SameFile(dataFile, output)) {
-        host.message(OutputReplacesDataMessage(output));
-        return run;
-      }
-    }
+    if (!CheckRunFiles(host, files)) return run;
     Reader reader(host);
     const std::optional<TraverseInput> in = ReadTraverseInput(file.lines, kind, reader, host);
     if (!in) return run;

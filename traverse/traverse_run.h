@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/host/host.h"
+#include "core/io/run_files.h"
 #include "traverse/traverse_kind.h"
 
 namespace trv {
@@ -21,6 +22,9 @@ struct TraverseRun {
   std::vector<double> x, y;
   bool polygon = false;
 };
+
+// The data file, the ".OUT" report and, when wanted, the ".SCR" script.
+RunFiles TraverseRunFiles(const std::string& dataFile, bool wantScript);
 
 TraverseRun RunTraverse(Host& host, const std::string& dataFile, TraverseKind kind,
                         bool wantScript);

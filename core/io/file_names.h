@@ -15,9 +15,10 @@ std::string ExtractFileExt(const std::string& name);
 // The last path component.
 std::string ExtractFileName(const std::string& name);
 
-// True when both names lead to the same file, existing or not (a data file
-// already named like its report, reached by another spelling of the path).
-// Names that cannot be resolved are compared as written.
+// True when writing to one name would change the file the other names,
+// existing or not: another spelling of the path, a symbolic link (also one
+// whose target is not there yet), a hard link. Names that cannot be resolved
+// are compared as written.
 bool SameFile(const std::string& a, const std::string& b);
 
 // The refusal shown when writing `output` would replace the data file it is

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/io/file_names.h"
 #include "core/io/report_writer.h"
+#include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
@@ -173,10 +173,12 @@ std::string PlaneResultText(const PlaneConversion& c, const ConvertedPoint& p) {
 
 bool ConvertPlaneFile(Host& host, const PlaneConversion& c, PlaneDirection direction,
                       const std::string& dataPath, std::string& reportPath) {
-  reportPath = ChangeFileExt(dataPath, ".OUT");
+  const RunFiles files = DataWithReport(dataPath);
+  reportPath = files.output(OutputRole::Report);
   const TextFile data = ReadTextFile(dataPath);
+  // A data file that its report would replace is refused like one that cannot be opened.
   if (data.status == TextFileStatus::Missing || data.status == TextFileStatus::Unreadable ||
-      (data.ok() && SameFile(dataPath, reportPath))) {
+      (data.ok() && FindFileConflict(files))) {
     host.message(kOpenError);
     return false;
   }

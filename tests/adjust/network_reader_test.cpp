@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "adjust/lsq_adjustment.h"
 #include "adjust/network_reader.h"
 #include "core/numeric/geometry.h"
 #include "tests/support/scripted_host.h"
@@ -99,6 +101,26 @@ TEST(NetworkReader, MissingFileAndDataNamedLikeItsReport) {
                                           " would replace the data file. Please give the data "
                                           "file another extension."}));
   EXPECT_EQ(test::ReadBytes(named), Join(kGoodFile));
+}
+
+// Both adjustments end to end: a report name that links to the data file is
+// refused before the input listing is written, and the data keeps every byte.
+TEST(NetworkReader, BothAdjustmentsLeaveDataTheirReportLinksToIntact) {
+  for (const bool horizontal : {true, false}) {
+    test::TempDir dir;
+    const std::string bytes = test::ReadBytes(horizontal ? TRIVANTA_EXAMPLES "/horizontal-network.dat"
+                                                         : TRIVANTA_EXAMPLES "/leveling.dat");
+    std::string name = dir.write("run.dat", bytes);
+    std::filesystem::create_symlink(name, dir.file("run.OUT"));
+    test::ScriptedHost host;
+    EXPECT_FALSE(RunLsqAdjustment(host, name, horizontal)) << horizontal;
+    EXPECT_EQ(name, dir.file("run.dat")) << horizontal;
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Writing " + dir.file("run.OUT") +
+                                                      " would replace the data file. Please give "
+                                                      "the data file another extension."})
+        << horizontal;
+    EXPECT_EQ(test::ReadBytes(name), bytes) << horizontal;
+  }
 }
 
 TEST(NetworkReader, NamesDecimalsAndDefaultWeights) {

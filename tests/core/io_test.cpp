@@ -4,6 +4,7 @@
 
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
+#include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/results/results.h"
 #include "tests/support/scripted_host.h"
@@ -67,6 +68,8 @@ TEST(FileNames, SameFileSeesThroughOtherSpellings) {
   const std::string data = dir.write("net.OUT", "data");
   std::filesystem::create_directory(dir.file("sub"));
   std::filesystem::create_symlink(data, dir.file("link.dat"));
+  std::filesystem::create_hard_link(data, dir.file("hard.dat"));
+  std::filesystem::create_symlink("ahead.OUT", dir.file("ahead.SCR"));
   struct Case {
     std::string a, b;
     bool same;
@@ -77,8 +80,82 @@ TEST(FileNames, SameFileSeesThroughOtherSpellings) {
       {dir.file("gone.OUT"), dir.path() + "/sub/../gone.OUT", true},  // neither exists yet
       {data, dir.file("net.out"), false},
       {dir.file("gone.dat"), dir.file("gone.OUT"), false},
+      {dir.file("hard.dat"), data, true},                      // a write through it empties both
+      {dir.file("ahead.SCR"), dir.file("ahead.OUT"), true},    // a link to a file not written yet
   };
   for (const Case& c : cases) EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " ~ " << c.b;
+}
+
+// Every row is one run; the check names the first conflict it finds and the
+// refusal the computation shows for it.
+TEST(RunFiles, RefusesAnOutputThatIsAnInputOrAnotherOutput) {
+  TempDir dir;
+  const std::string data = dir.write("t.dat", "data");
+  const std::string named = dir.write("n.OUT", "data");  // data named like its report
+  std::filesystem::create_directory(dir.file("sub"));
+  std::filesystem::create_symlink(data, dir.file("link.png"));
+  std::filesystem::create_symlink("s.OUT", dir.file("s.SCR"));  // the report, not written yet
+  const std::string replacesData = " would replace the data file. Please give the data file "
+                                   "another extension.";
+  using Kind = FileConflict::Kind;
+  struct Case {
+    const char* label;
+    RunFiles files;
+    Kind kind;
+    std::string message;
+  } cases[] = {
+      {"no conflict", DataWithReport(data).addOutput(OutputRole::Script, dir.file("t.SCR")),
+       Kind::None, ""},
+      {"data named like its report", DataWithReport(named), Kind::ReplacesInput,
+       "Writing " + named + replacesData},
+      {"other spelling of the data file",
+       DataWithReport(data).addOutput(OutputRole::Plot, dir.path() + "/sub/../t.dat"),
+       Kind::ReplacesInput, "Writing " + dir.path() + "/sub/../t.dat" + replacesData},
+      {"symbolic link to the data file",
+       DataWithReport(data).addOutput(OutputRole::Plot, dir.file("link.png")),
+       Kind::ReplacesInput, "Writing " + dir.file("link.png") + replacesData},
+      {"the second of two inputs",
+       RunFiles().addInput(data).addInput(named).addOutput(OutputRole::Report, named),
+       Kind::ReplacesInput, "Writing " + named + replacesData},
+      {"script linked to the report", DataWithReport(dir.file("s.dat")).addOutput(
+           OutputRole::Script, dir.file("s.SCR")),
+       Kind::ReplacesOutput,
+       "Writing the drawing script " + dir.file("s.SCR") +
+           " would replace the report of the same run. Please give them different names."},
+      {"plot named as the report",
+       DataWithReport(data).addOutput(OutputRole::Plot, dir.path() + "//t.OUT"),
+       Kind::ReplacesOutput,
+       "Writing the plot picture " + dir.path() + "//t.OUT" +
+           " would replace the report of the same run. Please give them different names."},
+      {"replacing the data is told before two outputs",
+       DataWithReport(named).addOutput(OutputRole::Plot, named), Kind::ReplacesInput,
+       "Writing " + named + replacesData},
+      {"two inputs naming one file", DataWithReport(data).addInput(dir.path() + "/./t.dat"),
+       Kind::None, ""},
+  };
+  for (const Case& c : cases) {
+    const FileConflict conflict = FindFileConflict(c.files);
+    EXPECT_EQ(conflict.kind, c.kind) << c.label;
+    EXPECT_EQ(FileConflictMessage(conflict), c.message) << c.label;
+    test::ScriptedHost host;
+    EXPECT_EQ(CheckRunFiles(host, c.files), c.kind == Kind::None) << c.label;
+    EXPECT_EQ(host.messages.size(), c.kind == Kind::None ? 0u : 1u) << c.label;
+  }
+}
+
+// A front end's own output is checked against the run before it starts; the
+// run's own conflicts stay with the run, which tells them in its own order.
+TEST(RunFiles, AnAddedOutputIsCheckedAgainstTheRunOnly) {
+  TempDir dir;
+  const std::string named = dir.write("n.OUT", "data");
+  test::ScriptedHost host;
+  EXPECT_TRUE(CheckAddedOutput(host, DataWithReport(named), OutputRole::Plot, dir.file("n.png")));
+  EXPECT_FALSE(CheckAddedOutput(host, DataWithReport(dir.file("t.dat")), OutputRole::Plot,
+                                dir.file("t.OUT")));
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Writing the plot picture " +
+                                                    dir.file("t.OUT") +
+                                                    " would replace the report of the same "
+                                                    "run. Please give them different names."});
 }
 
 TEST(Results, CarriesOutTheChoiceOfTheResultsWindow) {
