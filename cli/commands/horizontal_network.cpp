@@ -6,6 +6,7 @@
 
 #include "adjust/lsq_adjustment.h"
 #include "adjust/network_plot.h"
+#include "adjust/network_reader.h"
 #include "cli/cli_command.h"
 
 namespace trv::cli {
@@ -19,6 +20,9 @@ int Run(CliContext& c) {
   if (c.args.has("plot") && plot.empty()) {
     return UsageError(c, "--plot needs the name of a PNG file");
   }
+  if (!plot.empty() && !CheckAddedOutput(c.host, NetworkRunFiles(c.args.positional[0]),
+                                         OutputRole::Plot, plot))
+    return ExitFailed;
   AdjustmentHooks hooks;
   bool plotWritten = true;
   if (!plot.empty())

@@ -34,6 +34,10 @@ int Run(CliContext& c) {
   if (c.args.has("plot") && plot.empty()) {
     return UsageError(c, "--plot needs the name of a PNG file");
   }
+  if (!plot.empty() && !CheckAddedOutput(c.host, TraverseRunFiles(c.args.positional[0],
+                                                                  c.args.has("script")),
+                                         OutputRole::Plot, plot))
+    return ExitFailed;
   const TraverseRun run = RunTraverse(c.host, c.args.positional[0],
                                       static_cast<TraverseKind>(kind), c.args.has("script"));
   if (!run.ok) return ExitFailed;
