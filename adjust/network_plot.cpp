@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "adjust/horizontal_network.h"
-#include "core/numeric/geometry.h"
-#include "core/plot/png_writer.h"
 
 namespace trv {
 
@@ -74,24 +72,12 @@ bool Valid(const NetworkPlotData& data, int station) {
   return station >= 0 && station < static_cast<int>(data.stations.size());
 }
 
-// 50 points round the ellipse, the su semi-axis along azimuth t (north up).
-void AddEllipse(PlotScene& scene, Pixel at, const NetworkPlotData::Station& s, double k,
-                double scale, PlotColor color) {
-  const double step = static_cast<double>(0.12566371f);  // 2 pi / 50, as stored in single precision
-  const double phi = kPi / 2 - s.t;
-  std::array<Pixel, 50> points;
-  for (int i = 0; i < 50; ++i) {
-    const double theta = i * step;
-    const double u = std::cos(theta) * s.su * k * scale;
-    const double v = std::sin(theta) * s.sv * k * scale;
-    points[i] = {PixelRound(at.x + std::cos(phi) * u + std::sin(phi) * v),
-                 PixelRound(at.y - std::sin(phi) * u + std::cos(phi) * v)};
-  }
-  for (int i = 0; i < 50; ++i) {
-    const Pixel& a = points[i];
-    const Pixel& b = points[(i + 1) % 50];
-    scene.lines.push_back({a.x, a.y, b.x, b.y, color, LineStyle::Solid});
-  }
+// The su semi-axis along azimuth t: north is straight up the plot, so the
+// ground azimuth is the plot's azimuth.
+PlotEllipse StationEllipse(Pixel at, const NetworkPlotData::Station& s, double k, double scale,
+                           PlotColor color) {
+  return {static_cast<double>(at.x), static_cast<double>(at.y), PixelExtent(s.su * k * scale),
+          PixelExtent(s.sv * k * scale), std::isfinite(s.t) ? s.t : 0, color};
 }
 
 }  // namespace
@@ -123,7 +109,7 @@ std::optional<PlotScene> NetworkPlot(const NetworkPlotData& data,
   if (options.ellipseControls) {
     scene.texts.push_back({10, 10, "Ellipse scale exagerration " + options.exaggeration + ".", black});
     for (size_t i = 0; i < data.stations.size(); ++i)
-      AddEllipse(scene, px[i], data.stations[i], k, s, options.ellipseColor);
+      scene.ellipses.push_back(StationEllipse(px[i], data.stations[i], k, s, options.ellipseColor));
   }
   scene.texts.push_back(
       {10, 25, "Drawing scale is 1:" + std::to_string(static_cast<long long>(std::nearbyint(1 / s))),
@@ -147,11 +133,6 @@ std::optional<PlotScene> NetworkPlot(const NetworkPlotData& data,
     for (size_t i = 0; i < data.stations.size(); ++i)
       scene.texts.push_back({px[i].x + 5, px[i].y + 5, data.stations[i].name, black});
   return scene;
-}
-
-bool WriteNetworkPlotPng(const AdjustedNetwork& adjusted, const std::string& path) {
-  const auto scene = NetworkPlot(NetworkPlotDataFrom(adjusted), {});
-  return scene && WriteScenePng(*scene, path);
 }
 
 }  // namespace trv

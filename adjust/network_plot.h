@@ -59,8 +59,4 @@ double NetworkPlotScale(const NetworkPlotData& data);
 // window then keeps its last picture). An exaggeration below 1 counts as 1.
 std::optional<PlotScene> NetworkPlot(const NetworkPlotData& data, const NetworkPlotOptions& options);
 
-// The plot of an adjusted network with the window's first settings, written
-// as a PNG picture; false when it cannot be written.
-bool WriteNetworkPlotPng(const AdjustedNetwork& adjusted, const std::string& path);
-
 }  // namespace trv

@@ -121,11 +121,14 @@ TEllGraph::TEllGraph(Host& host, QWidget* parent) : QDialog(parent), host_(host)
 
   printBtn_ = Button("Print Image", "Send image to your default Windows printer.");
   copyBtn_ = Button("Copy Image", "Copy image to clipboard.");
+  saveBtn_ = Button("Save picture as...", "Save image as a PNG, SVG or PDF file.");
   auto* helpBtn = Button("&Help", {});
   auto* closeBtn = Button("Close", "Close to see computations.");
   connect(printBtn_, &QPushButton::clicked, this,
           [this] { PrintImageWithDialog(host_, this, image_, NetworkPrintSquare); });
   connect(copyBtn_, &QPushButton::clicked, this, [this] { CopyImage(host_, image_); });
+  connect(saveBtn_, &QPushButton::clicked, this,
+          [this] { SavePicture(host_, scene_, image_, "network.png"); });
   connect(helpBtn, &QPushButton::clicked, this, [this] { host_.showHelp(kHelpTopic); });
   connect(closeBtn, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -136,7 +139,7 @@ TEllGraph::TEllGraph(Host& host, QWidget* parent) : QDialog(parent), host_(host)
   controls->addWidget(eScaleBox_);
   controls->addWidget(items);
   controls->addStretch();
-  for (QPushButton* b : {printBtn_, copyBtn_, helpBtn, closeBtn}) controls->addWidget(b);
+  for (QPushButton* b : {printBtn_, copyBtn_, saveBtn_, helpBtn, closeBtn}) controls->addWidget(b);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
@@ -174,7 +177,8 @@ void TEllGraph::plot() { redraw(); }
 bool TEllGraph::redraw() {
   const auto scene = NetworkPlot(data_, options());
   if (!scene) return false;
-  image_ = SceneImage(*scene);
+  scene_ = *scene;
+  image_ = SceneImage(scene_);
   picture_->setPixmap(QPixmap::fromImage(image_));
   return true;
 }

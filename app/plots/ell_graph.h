@@ -32,6 +32,7 @@ class TEllGraph : public QDialog {
 
   NetworkPlotOptions options() const;
   const QImage& image() const { return image_; }
+  const PlotScene& scene() const { return scene_; }
 
   QComboBox* ellipseColorBox() const { return eColorBox_; }
   QLineEdit* ellipseScaleBox() const { return eScaleBox_; }
@@ -41,6 +42,7 @@ class TEllGraph : public QDialog {
   QCheckBox* azPlotBox() const { return azPlotBox_; }
   QPushButton* copyButton() const { return copyBtn_; }
   QPushButton* printButton() const { return printBtn_; }
+  QPushButton* saveButton() const { return saveBtn_; }
 
   // Redraws from the data and the controls; keeps the last picture when the
   // exaggeration typed is not a whole number.
@@ -54,6 +56,7 @@ class TEllGraph : public QDialog {
 
   Host& host_;
   NetworkPlotData data_;
+  PlotScene scene_;  // the picture shown, as drawn
   QImage image_;
   QLabel* picture_;
   QComboBox* eColorBox_;
@@ -67,6 +70,7 @@ class TEllGraph : public QDialog {
   QComboBox* azColorBox_;
   QPushButton* copyBtn_;
   QPushButton* printBtn_;
+  QPushButton* saveBtn_;
 };
 
 // After a successful network adjustment: shows the network viewer of parent

@@ -1,10 +1,11 @@
 #pragma once
-// The two buttons that every plot window has: the picture to the clipboard,
-// and the picture to the printer as one page.
+// The buttons that every plot window has: the picture to the clipboard, to
+// the printer as one page, and to a picture file.
 
 #include <QImage>
 
 #include "core/host/host.h"
+#include "core/plot/plot_scene.h"
 
 class QPrinter;
 class QWidget;
@@ -28,5 +29,14 @@ bool PrintImage(Host& host, QPrinter& printer, const QImage& image, PageSquare s
 // The Print Image button: lets the user pick the printer (the default one
 // first, or a PDF file), then prints. Cancelling the choice prints nothing.
 void PrintImageWithDialog(Host& host, QWidget* parent, const QImage& image, PageSquare square);
+
+// The Save picture as... button: asks the host for a file name and writes the
+// picture there, the format chosen by the extension: PNG is the picture as
+// shown; SVG and PDF draw the scene again as vectors, at the screen's 96 dots
+// an inch (a 450-pixel plot is a page 337.5 points square). The file is
+// replaced only once it is written whole. Says how it went; false when it was
+// cancelled or not saved.
+bool SavePicture(Host& host, const PlotScene& scene, const QImage& image,
+                 const std::string& defaultName);
 
 }  // namespace trv::app

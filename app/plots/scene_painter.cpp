@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/host/text_codec.h"
+#include "core/numeric/geometry.h"
 
 namespace trv::app {
 
@@ -12,6 +13,17 @@ QColor ToQColor(PlotColor c) { return QColor(c.r, c.g, c.b); }
 
 void PaintScene(QPainter& painter, const PlotScene& scene) {
   painter.fillRect(0, 0, scene.width, scene.height, ToQColor(scene.background));
+  for (const auto& e : scene.ellipses) {
+    painter.setPen(QPen(ToQColor(e.color), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.save();
+    painter.translate(e.x, e.y);
+    // Clockwise with y pointing down, as an azimuth turns; the first semi-axis
+    // then lies along the turned "up".
+    painter.rotate(e.azimuth * kRadToDeg);
+    painter.drawEllipse(QPointF(0, 0), e.acrossAxis, e.alongAxis);
+    painter.restore();
+  }
   for (const auto& line : scene.lines) {
     painter.setPen(QPen(ToQColor(line.color), 0,
                         line.style == LineStyle::Dashed ? Qt::DashLine : Qt::SolidLine));

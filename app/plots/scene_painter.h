@@ -1,7 +1,7 @@
 #pragma once
-// Paints a plot scene with QPainter: lines one pixel wide (dashed where the
-// scene says so) and texts with the top-left corner of their first character
-// at the scene's position.
+// Paints a plot scene with QPainter: ellipses and lines one pixel wide (lines
+// dashed where the scene says so) and texts with the top-left corner of their
+// first character at the scene's position.
 
 #include <QImage>
 

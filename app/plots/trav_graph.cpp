@@ -23,7 +23,7 @@ QPushButton* Button(const QString& text, const QString& hint) {
 }  // namespace
 
 TTravGraph::TTravGraph(const PlotScene& scene, Host& host, QWidget* parent)
-    : QDialog(parent), host_(host), image_(SceneImage(scene)) {
+    : QDialog(parent), host_(host), scene_(scene), image_(SceneImage(scene)) {
   setObjectName("TravGraph");
   setWindowTitle("Graphics viewer");
   auto* picture = new QLabel;
@@ -36,15 +36,19 @@ TTravGraph::TTravGraph(const PlotScene& scene, Host& host, QWidget* parent)
 
   copyBtn_ = Button("Copy Image", "Copy image to clipboard.");
   printBtn_ = Button("Print Image", "Send image to your default Windows printer.");
+  saveBtn_ = Button("Save picture as...", "Save image as a PNG, SVG or PDF file.");
   closeBtn_ = Button("Close", "Close to see computations.");
   connect(copyBtn_, &QPushButton::clicked, this, [this] { CopyImage(host_, image_); });
   connect(printBtn_, &QPushButton::clicked, this,
           [this] { PrintImageWithDialog(host_, this, image_, TraversePrintSquare); });
+  connect(saveBtn_, &QPushButton::clicked, this,
+          [this] { SavePicture(host_, scene_, image_, "plot.png"); });
   connect(closeBtn_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copyBtn_);
   buttons->addWidget(printBtn_);
+  buttons->addWidget(saveBtn_);
   buttons->addStretch();
   buttons->addWidget(closeBtn_);
   auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #pragma once
 // TTravGraph, the "Graphics viewer": the traverse or radial plot in a scroll
-// box with the buttons Copy Image, Print Image and Close. Closing it returns
+// box with the buttons Copy Image, Print Image, Save picture as... and Close. Closing it returns
 // to the command, which then shows its report.
 
 #include <QDialog>
@@ -22,13 +22,16 @@ class TTravGraph : public QDialog {
   const QImage& image() const { return image_; }
   QPushButton* copyButton() const { return copyBtn_; }
   QPushButton* printButton() const { return printBtn_; }
+  QPushButton* saveButton() const { return saveBtn_; }
   QPushButton* closeButton() const { return closeBtn_; }
 
  private:
   Host& host_;
+  PlotScene scene_;
   QImage image_;
   QPushButton* copyBtn_;
   QPushButton* printBtn_;
+  QPushButton* saveBtn_;
   QPushButton* closeBtn_;
 };
 

@@ -1,6 +1,7 @@
-// trivanta-cli horizontal-network FILE [--plot PNG]: least squares adjustment
-// of a horizontal network; the report is written beside FILE as ".OUT", and
-// the network with its error ellipses optionally drawn into a PNG picture.
+// trivanta-cli horizontal-network FILE [--plot PICTURE]: least squares
+// adjustment of a horizontal network; the report is written beside FILE as
+// ".OUT", and the network with its error ellipses optionally drawn into a PNG,
+// SVG or PDF picture.
 
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include "adjust/network_plot.h"
 #include "adjust/network_reader.h"
 #include "cli/cli_command.h"
+#include "plot_output/plot_file.h"
 
 namespace trv::cli {
 namespace {
@@ -17,17 +19,20 @@ int Run(CliContext& c) {
     return UsageError(c, "give one data file");
   }
   const std::string plot = c.args.option("plot");
-  if (c.args.has("plot") && plot.empty()) {
-    return UsageError(c, "--plot needs the name of a PNG file");
+  const auto plotFormat = PlotFormatOf(plot);
+  if (c.args.has("plot") && !plotFormat) {
+    return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
   }
   if (!plot.empty() && !CheckAddedOutput(c.host, NetworkRunFiles(c.args.positional[0]),
                                          OutputRole::Plot, plot))
     return ExitFailed;
   AdjustmentHooks hooks;
   bool plotWritten = true;
-  if (!plot.empty())
+  if (plotFormat)
     hooks.showNetworkPlot = [&](const AdjustedNetwork& adjusted) {
-      plotWritten = WriteNetworkPlotPng(adjusted, plot);
+      // The network viewer's first picture: ellipses 5000 times, names, distances.
+      const auto scene = NetworkPlot(NetworkPlotDataFrom(adjusted), {});
+      plotWritten = scene && WritePlotFile(*scene, plot, *plotFormat);
     };
   std::string name = c.args.positional[0];
   if (!RunLsqAdjustment(c.host, name, true, hooks)) return ExitFailed;
@@ -42,12 +47,13 @@ int Run(CliContext& c) {
 const CliRegistrar registrar{{
     "horizontal-network",
     "Least squares adjustment of a horizontal network (distances, angles, azimuths)",
-    "Usage: trivanta-cli horizontal-network FILE [--plot PNG]\n\n"
+    "Usage: trivanta-cli horizontal-network FILE [--plot PICTURE]\n\n"
     "Adjusts the network of the data file FILE and writes the report beside it\n"
     "with the extension .OUT, then prints the report's path.\n\n"
-    "  --plot PNG   also draw the adjusted network into the picture PNG: the\n"
-    "               stations and their names, the distances, and the error\n"
-    "               ellipses exaggerated 5000 times\n\n"
+    "  --plot PICTURE  also draw the adjusted network into PICTURE, a .png, .svg\n"
+    "                  or .pdf file (the extension chooses): the stations and\n"
+    "                  their names, the distances, and the error ellipses\n"
+    "                  exaggerated 5000 times\n\n"
     "FILE: a title line; a line of counts (distances, angles, azimuths, control\n"
     "stations, all stations); one line per station (name, Easting, Northing;\n"
     "control stations first); then the distance lines (from, to, distance\n"

@@ -1,12 +1,13 @@
-// trivanta-cli traverse FILE --kind K [--script] [--plot PNG]: traverse
+// trivanta-cli traverse FILE --kind K [--script] [--plot PICTURE]: traverse
 // computation and compass-rule balancing; the report is written beside FILE
-// as ".OUT" (and the drawing script as ".SCR").
+// as ".OUT" (and the drawing script as ".SCR"), the plot to a PNG, SVG or PDF
+// picture.
 
 #include <array>
 #include <ostream>
 
 #include "cli/cli_command.h"
-#include "core/plot/png_writer.h"
+#include "plot_output/plot_file.h"
 #include "traverse/plot/station_plot.h"
 #include "traverse/traverse_run.h"
 
@@ -31,8 +32,9 @@ int Run(CliContext& c) {
                          "polygon-bearings, polygon-azimuths, polygon-angles");
   }
   const std::string plot = c.args.option("plot");
-  if (c.args.has("plot") && plot.empty()) {
-    return UsageError(c, "--plot needs the name of a PNG file");
+  const auto plotFormat = PlotFormatOf(plot);
+  if (c.args.has("plot") && !plotFormat) {
+    return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
   }
   if (!plot.empty() && !CheckAddedOutput(c.host, TraverseRunFiles(c.args.positional[0],
                                                                   c.args.has("script")),
@@ -41,7 +43,7 @@ int Run(CliContext& c) {
   const TraverseRun run = RunTraverse(c.host, c.args.positional[0],
                                       static_cast<TraverseKind>(kind), c.args.has("script"));
   if (!run.ok) return ExitFailed;
-  if (!plot.empty() && !WriteScenePng(TraversePlot(run.x, run.y, run.polygon), plot)) {
+  if (plotFormat && !WritePlotFile(TraversePlot(run.x, run.y, run.polygon), plot, *plotFormat)) {
     c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
     return ExitFailed;
   }
@@ -52,13 +54,14 @@ int Run(CliContext& c) {
 const CliRegistrar registrar{{
     "traverse",
     "Traverse computation: angle balancing, compass rule, coordinates and area",
-    "Usage: trivanta-cli traverse FILE --kind K [--script] [--plot PNG]\n\n"
+    "Usage: trivanta-cli traverse FILE --kind K [--script] [--plot PICTURE]\n\n"
     "Balances the traverse of the data file FILE and writes the report beside it\n"
     "with the extension .OUT, then prints the report's path.\n\n"
-    "  --kind K     link-bearings, link-azimuths, link-angles, polygon-bearings,\n"
-    "               polygon-azimuths or polygon-angles\n"
-    "  --script     also write a drawing script of the stations (.SCR)\n"
-    "  --plot PNG   also draw the balanced traverse into the picture PNG\n\n"
+    "  --kind K        link-bearings, link-azimuths, link-angles, polygon-bearings,\n"
+    "                  polygon-azimuths or polygon-angles\n"
+    "  --script        also write a drawing script of the stations (.SCR)\n"
+    "  --plot PICTURE  also draw the balanced traverse into PICTURE, a .png, .svg\n"
+    "                  or .pdf file (the extension chooses)\n\n"
     "FILE: a title line; the number of courses (and for the angle kinds the\n"
     "turning sign, 1 or -1); for the angle kinds a line of the starting direction\n"
     "(a link traverse adds the first angle and the closing direction); one line\n"

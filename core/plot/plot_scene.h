@@ -1,8 +1,9 @@
 #pragma once
-// A picture described as plain data: lines and texts at whole-pixel positions
-// on a canvas of fixed size. The plot builders fill one; the desktop program
-// paints it with QPainter and the command line rasterises it to PNG, so both
-// show the same drawing and the geometry is tested without a display.
+// A picture described as plain data: ellipses, lines and texts on a canvas of
+// fixed size in pixels, painted in that order. The plot builders fill one; the
+// desktop program paints it with QPainter and the command line draws it with
+// Cairo (plot_output/), so both show the same drawing and the geometry is
+// tested without a display.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,17 @@ struct PlotLine {
   LineStyle style = LineStyle::Solid;
 };
 
+// An ellipse outline, one pixel wide. The centre is a pixel position; the
+// first semi-axis points along `azimuth` (radians clockwise from straight up,
+// the plot's north), the second a quarter turn clockwise from it. A semi-axis
+// of zero flattens the ellipse to a segment (or, with both zero, to nothing).
+struct PlotEllipse {
+  double x = 0, y = 0;
+  double alongAxis = 0, acrossAxis = 0;  // pixels
+  double azimuth = 0;
+  PlotColor color;
+};
+
 // Text with the top-left corner of its first character cell at (x, y).
 struct PlotText {
   int x = 0, y = 0;
@@ -44,6 +56,7 @@ struct PlotText {
 struct PlotScene {
   int width = 0, height = 0;
   PlotColor background = plot_colors::kWhite;
+  std::vector<PlotEllipse> ellipses;
   std::vector<PlotLine> lines;
   std::vector<PlotText> texts;
 };
@@ -51,5 +64,9 @@ struct PlotScene {
 // Pascal-style rounding to a whole pixel (ties to even), kept within a range
 // that every int arithmetic on pixel positions survives.
 int PixelRound(double value);
+
+// A length in pixels kept finite, not negative and within that same range
+// (not a number counts as zero).
+double PixelExtent(double value);
 
 }  // namespace trv

@@ -46,31 +46,42 @@ TEST(NetworkPlot, PlacesStationsWithMarginsAndWritesTheCaptions) {
 }
 
 TEST(NetworkPlot, EllipseSemiAxisIsSuTimesExaggerationTimesScale) {
-  // su = 0.01 at the default 5000: 50 ground units, 175 pixels, pointing north (t = 0).
+  // su = 0.01 at the default 5000: 50 ground units, 175 pixels, pointing north
+  // (t = 0); sv = 0.005 gives 87.5 pixels across.
   const auto scene = NetworkPlot(TwoStations(0, 0.01, 0.005), {});
-  const auto ellipse = LinesOf(*scene, plot_colors::kNavy);
-  ASSERT_EQ(ellipse.size(), 100u);  // 50 segments for each station, control included
-  const PlotLine& first = ellipse[50];
-  EXPECT_EQ(first.x1, 400);
-  EXPECT_EQ(first.y1, 400 - 175);
-  // A quarter turn on (i = 12.5 is between points): point 25 is due south.
-  EXPECT_EQ(ellipse[75].x1, 400);
-  EXPECT_EQ(ellipse[75].y1, 400 + 175);
-  // The closing segment returns to point 0.
-  EXPECT_EQ(ellipse[99].x2, first.x1);
-  EXPECT_EQ(ellipse[99].y2, first.y1);
+  ASSERT_EQ(scene->ellipses.size(), 2u);  // one for each station, control included
+  const PlotEllipse& b = scene->ellipses[1];
+  EXPECT_EQ(b.x, 400);
+  EXPECT_EQ(b.y, 400);
+  EXPECT_DOUBLE_EQ(b.alongAxis, 175);
+  EXPECT_DOUBLE_EQ(b.acrossAxis, 87.5);
+  EXPECT_EQ(b.azimuth, 0);
+  EXPECT_EQ(b.color, plot_colors::kNavy);
   // The control station's ellipse has no size.
-  EXPECT_EQ(ellipse[0].x1, 50);
-  EXPECT_EQ(ellipse[0].y1, 400);
+  const PlotEllipse& a = scene->ellipses[0];
+  EXPECT_EQ(a.x, 50);
+  EXPECT_EQ(a.y, 400);
+  EXPECT_EQ(a.alongAxis, 0);
+  EXPECT_EQ(a.acrossAxis, 0);
+  // Ellipses are not observation lines.
+  EXPECT_TRUE(LinesOf(*scene, plot_colors::kNavy).empty());
 }
 
-TEST(NetworkPlot, EqualAxesDrawACircle) {
+TEST(NetworkPlot, EllipseKeepsTheAzimuthOfItsFirstSemiAxis) {
   const auto scene = NetworkPlot(TwoStations(135 * kDegToRad, 0.002, 0.002), {});
-  const auto ellipse = LinesOf(*scene, plot_colors::kNavy);
-  for (size_t i = 50; i < 100; ++i) {
-    const double r = std::hypot(ellipse[i].x1 - 400, ellipse[i].y1 - 400);
-    EXPECT_NEAR(r, 35, 0.75) << i;  // 0.002 * 5000 * 3.5
-  }
+  const PlotEllipse& b = scene->ellipses[1];
+  EXPECT_NEAR(b.alongAxis, 35, 1e-9);  // 0.002 * 5000 * 3.5
+  EXPECT_NEAR(b.acrossAxis, 35, 1e-9);
+  EXPECT_NEAR(b.azimuth, 135 * kDegToRad, 1e-15);
+}
+
+TEST(NetworkPlot, UnusableEllipseValuesStayDrawable) {
+  const double nan = std::nan("");
+  const auto scene = NetworkPlot(TwoStations(nan, nan, 1e300), {});
+  const PlotEllipse& b = scene->ellipses[1];
+  EXPECT_EQ(b.alongAxis, 0);
+  EXPECT_EQ(b.acrossAxis, 1e6);  // as far out as any pixel position goes
+  EXPECT_EQ(b.azimuth, 0);
 }
 
 TEST(NetworkPlot, ExaggerationBelowOneIsOneAndTextThatIsNoNumberKeepsTheOldPicture) {
@@ -79,7 +90,7 @@ TEST(NetworkPlot, ExaggerationBelowOneIsOneAndTextThatIsNoNumberKeepsTheOldPictu
     options.exaggeration = text;
     const auto scene = NetworkPlot(TwoStations(0, 10, 10), options);
     ASSERT_TRUE(scene) << text;
-    EXPECT_EQ(LinesOf(*scene, plot_colors::kNavy)[50].y1, 400 - 35) << text;  // 10 * 1 * 3.5
+    EXPECT_DOUBLE_EQ(scene->ellipses[1].alongAxis, 35) << text;  // 10 * 1 * 3.5
   }
   for (const char* text : {"", "12a", "1.5", " 5"}) {
     NetworkPlotOptions options;

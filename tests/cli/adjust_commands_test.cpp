@@ -1,6 +1,6 @@
 // trivanta-cli horizontal-network and leveling on the example files: the same
 // reports as the desktop program writes (the adjust fixtures), the network
-// plot as PNG, exit codes.
+// plot as PNG, SVG or PDF, exit codes.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ std::uint32_t BigEndian(const std::string& bytes, size_t at) {
   return v;
 }
 
-TEST(AdjustCommands, HorizontalNetworkDrawsThePlotIntoAPng) {
+TEST(AdjustCommands, HorizontalNetworkDrawsThePlotIntoAPicture) {
   test::TempDir dir;
   const std::string data =
       dir.write("net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
@@ -48,20 +48,48 @@ TEST(AdjustCommands, HorizontalNetworkDrawsThePlotIntoAPng) {
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
   EXPECT_EQ(png.substr(12, 4), "IHDR");
-  EXPECT_EQ(BigEndian(png, 16), 450u);  // the network viewer's picture, 450 by 450
-  EXPECT_EQ(BigEndian(png, 20), 450u);
+  // The network viewer's 450 by 450 picture at two pixels a pixel.
+  EXPECT_EQ(BigEndian(png, 16), 900u);
+  EXPECT_EQ(BigEndian(png, 20), 900u);
 
   // A picture that cannot be written fails the run and says why; no file name
-  // for the PNG is a usage error; a failed adjustment draws nothing.
+  // for the picture, or one of another kind, is a usage error; a failed
+  // adjustment draws nothing.
   EXPECT_EQ(test::RunCommand(kCli + q + " --plot '" + dir.file("no/such/net.png") + "' 2>&1", &out),
             1);
   EXPECT_EQ(out, "The plot could not be written to " + dir.file("no/such/net.png") + ".\n");
   EXPECT_EQ(test::RunCommand(kCli + q + " --plot= 2>/dev/null"), 2);
+  EXPECT_EQ(test::RunCommand(kCli + q + " --plot '" + dir.file("net.bmp") + "' 2>&1", &out), 2);
+  EXPECT_EQ(out,
+            "trivanta-cli horizontal-network: --plot needs a file name ending in .png, .svg or "
+            ".pdf\nSee: trivanta-cli help horizontal-network\n");
+  EXPECT_EQ(test::ReadBytes(dir.file("net.bmp")), "");
   const std::string bad = dir.write("bad.dat", "t\n1 0 0 1 3\n");
   EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + bad + "' --plot '" +
                              dir.file("bad.png") + "' 2>/dev/null"),
             1);
   EXPECT_EQ(test::ReadBytes(dir.file("bad.png")), "");
+}
+
+// The extension chooses the kind of picture, in any case. The SVG holds the
+// station names as words (in UTF-8), the PDF its fonts.
+TEST(AdjustCommands, HorizontalNetworkDrawsSvgAndPdfWithFindableNames) {
+  test::TempDir dir;
+  std::string network = test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat");
+  for (size_t at = 0; (at = network.find("CREEK", at)) != std::string::npos; ++at)
+    network.replace(at, 5, "CR\xC9" "EK");  // Windows-1252 E acute
+  const std::string data = dir.write("net.dat", network);
+  const std::string q = " horizontal-network '" + data + "' --plot '";
+  ASSERT_EQ(test::RunCommand(kCli + q + dir.file("net.SVG") + "'"), 0);
+  ASSERT_EQ(test::RunCommand(kCli + q + dir.file("net.pdf") + "'"), 0);
+  const std::string svg = test::ReadBytes(dir.file("net.SVG"));
+  EXPECT_EQ(svg.find("<?xml"), 0u);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  for (const char* name : {">HILLTOP</text>", ">CR\xC3\x89" "EK</text>", ">Drawing scale is 1:"})
+    EXPECT_NE(svg.find(name), std::string::npos) << name;
+  const std::string pdf = test::ReadBytes(dir.file("net.pdf"));
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("LiberationSans"), std::string::npos);
 }
 
 TEST(AdjustCommands, LevelingNeedsItsWeightingAndWritesTheReport) {

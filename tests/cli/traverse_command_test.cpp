@@ -1,5 +1,5 @@
 // trivanta-cli traverse on the traverse fixtures: the same report as the
-// desktop program writes, the drawing script, the PNG plot and exit codes.
+// desktop program writes, the drawing script, the plot and exit codes.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,26 @@ TEST(TraverseCommand, WritesReportScriptAndPlotBesideTheFile) {
   EXPECT_EQ(test::ReadBytes(dir.file("link.SCR")),
             test::ReadBytes(kTraverseData + "/link-angles.SCR.expected"));
   EXPECT_EQ(test::ReadBytes(dir.file("link.png")).substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+}
+
+TEST(TraverseCommand, PlotsAsSvgOrPdfByTheExtension) {
+  test::TempDir dir;
+  const std::string data =
+      dir.write("link.dat", test::ReadBytes(kTraverseData + "/link-angles.dat"));
+  const std::string q = kCli + " traverse '" + data + "' --kind link-angles --plot '";
+  ASSERT_EQ(test::RunCommand(q + dir.file("link.svg") + "'"), 0);
+  ASSERT_EQ(test::RunCommand(q + dir.file("link.Pdf") + "'"), 0);
+  const std::string svg = test::ReadBytes(dir.file("link.svg"));
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find(">Traverse - Trivanta</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">100 units</text>"), std::string::npos);
+  EXPECT_EQ(test::ReadBytes(dir.file("link.Pdf")).substr(0, 5), "%PDF-");
+  // Another kind of picture is refused before anything is computed.
+  const std::string other = dir.write("other.dat", test::ReadBytes(data));
+  EXPECT_EQ(test::RunCommand(kCli + " traverse '" + other + "' --kind link-angles --plot '" +
+                             dir.file("other.jpg") + "' 2>/dev/null"),
+            2);
+  EXPECT_EQ(test::ReadBytes(dir.file("other.OUT")), "");
 }
 
 TEST(TraverseCommand, UsageErrorsExitTwoAndBadDataOne) {
