@@ -36,26 +36,32 @@ TEST(PlotCollisions, AreRefusedBeforeAnythingIsWritten) {
   const std::string network = test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat");
   const std::string kTraverse = "traverse --kind polygon-azimuths";
   const std::string kNetwork = "horizontal-network";
+  // A picture must end in .png, .svg or .pdf, so it meets the report or the
+  // script only through a link of that name (the link's target not yet written).
   struct Case {
     const char* label;
     std::string command, dataName, data, options, message;
+    std::string link = {}, linkTarget = {};
   } cases[] = {
-      {"traverse: plot over the data file", kTraverse, "a.dat", traverse,
-       " --plot '" + dir.path() + "/./a.dat'", "Writing " + dir.path() + "/./a.dat" + kReplacesData},
+      {"traverse: plot over the data file", kTraverse, "a.png", traverse,
+       " --plot '" + dir.path() + "/./a.png'", "Writing " + dir.path() + "/./a.png" + kReplacesData},
       {"traverse: plot over the report", kTraverse, "b.dat", traverse,
-       " --plot '" + dir.file("b.OUT") + "'", ReplacesOutput(dir.file("b.OUT"), "report")},
+       " --plot '" + dir.file("b.svg") + "'", ReplacesOutput(dir.file("b.svg"), "report"), "b.svg",
+       "b.OUT"},
       {"traverse: plot over the script", kTraverse, "c.dat", traverse,
-       " --script --plot '" + dir.file("c.SCR") + "'",
-       ReplacesOutput(dir.file("c.SCR"), "drawing script")},
+       " --script --plot '" + dir.file("c.pdf") + "'",
+       ReplacesOutput(dir.file("c.pdf"), "drawing script"), "c.pdf", "c.SCR"},
       {"traverse: data named like its script", kTraverse, "d.SCR", traverse, " --script",
        "Writing " + dir.file("d.SCR") + kReplacesData},
-      {"network: plot over the data file", kNetwork, "e.dat", network,
-       " --plot '" + dir.file("e.dat") + "'", "Writing " + dir.file("e.dat") + kReplacesData},
+      {"network: plot over the data file", kNetwork, "e.PNG", network,
+       " --plot '" + dir.file("e.PNG") + "'", "Writing " + dir.file("e.PNG") + kReplacesData},
       {"network: plot over the report", kNetwork, "f.dat", network,
-       " --plot '" + dir.file("f.OUT") + "'", ReplacesOutput(dir.file("f.OUT"), "report")},
+       " --plot '" + dir.file("f.png") + "'", ReplacesOutput(dir.file("f.png"), "report"), "f.png",
+       "f.OUT"},
   };
   for (const Case& c : cases) {
     const std::string path = dir.write(c.dataName, c.data);
+    if (!c.link.empty()) std::filesystem::create_symlink(c.linkTarget, dir.file(c.link));
     const auto before = Contents(dir.path());
     std::string out;
     EXPECT_EQ(test::RunCommand(kCli + " " + c.command + " '" + path + "'" + c.options + " 2>&1",
