@@ -64,8 +64,8 @@ bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& sol, SolverCho
     const double l = o.difference - (Elevation(net, o.toStation) - Elevation(net, o.fromStation));
     system->add(LevelRow(net, o), l, net.weight(o));
   }
-  if (!system->solve(host)) return false;
-  if (!system->invert(host)) return false;
+  if (!CheckSolution(system->solve(), host) || !CheckInverse(system->invert(), host))
+    return false;
   for (int k = 1; k <= m; ++k) net.elevations[net.benchmarkCount + k - 1] = system->solution(k);
 
   const long long r = net.degreesOfFreedom();

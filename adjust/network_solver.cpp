@@ -116,12 +116,10 @@ bool AdjustNetwork(Network& net, Host& host, NetworkSolution& sol, SolverChoice 
     ++sol.iterations;
     system->clear();
     if (!AddEquations(net, *system, host)) return false;
-    if (!system->solve(host)) return false;
+    if (!CheckSolution(system->solve(), host)) return false;
     bool converged = false;
-    if (!UpdateCoordinates(net, *system, converged)) {
-      host.message("Solution cannot be determined. Check data file for errors.");
-      return false;
-    }
+    if (!UpdateCoordinates(net, *system, converged))
+      return CheckSolution(NumericStatus::NotFinite, host);
     const Fit fit = MeasureFit(net, host);
     sol.referenceVariance = fit.referenceVariance;
     if (converged) {
@@ -138,7 +136,7 @@ bool AdjustNetwork(Network& net, Host& host, NetworkSolution& sol, SolverChoice 
     }
     previousSum = fit.minimisedSum;
   }
-  if (!system->invert(host)) return false;
+  if (!CheckInverse(system->invert(), host)) return false;
   ComputeStatistics(net, *system, sol);
   return true;
 }

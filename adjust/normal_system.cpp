@@ -30,6 +30,18 @@ double NormalSystem::quadraticForm(const EquationRow& row) const {
   return std::max(total, 0.0);
 }
 
+bool CheckSolution(NumericStatus status, Host& host) {
+  if (status == NumericStatus::Ok) return true;
+  host.message("Solution cannot be determined. Check data file for errors.");
+  return false;
+}
+
+bool CheckInverse(NumericStatus status, Host& host) {
+  if (status == NumericStatus::Ok) return true;
+  host.message("Inverse matrix could not be determined.");
+  return false;
+}
+
 namespace {
 
 class PackedNormalSystem final : public NormalSystem {
@@ -48,9 +60,9 @@ class PackedNormalSystem final : public NormalSystem {
     for (int k = 0; k < row.size(); ++k) normals_.Coefficient(row.unknown(k)) = 0;
   }
 
-  bool solve(Host& host) override { return normals_.CholeskySolve(m_, host); }
+  NumericStatus solve() override { return normals_.CholeskySolve(m_); }
   double solution(int unknown) const override { return normals_.Vector(unknown); }
-  bool invert(Host& host) override { return normals_.InvertNormals(m_, host); }
+  NumericStatus invert() override { return normals_.InvertNormals(m_); }
   double covariance(int i, int j) const override { return normals_.Normal(i, j); }
 
  private:

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/host/host.h"
+#include "core/numeric/numeric_status.h"
 
 namespace trv {
 
@@ -38,19 +39,29 @@ class NormalSystem {
   virtual void clear() = 0;
   // N += w a a' and U += w a l for the row a.
   virtual void add(const EquationRow& row, double misclosure, double weight) = 0;
-  // Solves N x = U. Fails after "Solution cannot be determined. Check data
-  // file for errors." for a singular or not positive definite system.
-  virtual bool solve(Host& host) = 0;
+  // Solves N x = U. NotFinite for an infinite or NaN value given or
+  // computed; otherwise the first pivot that JudgePivot rejects (Singular or
+  // NotPositiveDefinite), in the factorisation's order, decides.
+  virtual NumericStatus solve() = 0;
   virtual double solution(int unknown) const = 0;
-  // After solve: makes the entries of Q = N^-1 available. Fails after
-  // "Inverse matrix could not be determined.".
-  virtual bool invert(Host& host) = 0;
+  // After an Ok solve with no observation added since: makes the entries of
+  // Q = N^-1 available. NotFactored otherwise; Singular or NotFinite when the
+  // factor cannot be inverted.
+  virtual NumericStatus invert() = 0;
   // Q(i, j) for two unknowns of one station or of one observation.
   virtual double covariance(int i, int j) const = 0;
 
   // a Q a' for the row a; never below 0 (rounding of a zero variance).
   double quadraticForm(const EquationRow& row) const;
 };
+
+// What the adjustments tell the user when the normal equations fail: one
+// message for a solution and one for an inversion, whichever form (packed or
+// sparse) failed and whatever it found. Each yields true for Ok; otherwise it
+// shows "Solution cannot be determined. Check data file for errors." or
+// "Inverse matrix could not be determined." and yields false.
+bool CheckSolution(NumericStatus status, Host& host);
+bool CheckInverse(NumericStatus status, Host& host);
 
 // The packed dense system: N held as its upper triangle and solved and
 // inverted in place by Cholesky factorisation.

@@ -8,17 +8,15 @@
 #include <cmath>
 #include <vector>
 
+#include "core/numeric/normals.h"
+
 namespace trv {
 
 namespace {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using Factor = Eigen::SimplicialLLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<int>>;
-
-constexpr const char* kSolutionFailed = "Solution cannot be determined. Check data file for errors.";
-// As for the packed system: a pivot at or below this fraction of its original
-// diagonal marks a singular (rank-deficient) system that rounding let through.
-constexpr double kPivotTolerance = 1e-12;
+using PivotFactor = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<int>>;
 
 // The lower triangle of a symmetric matrix in compressed columns, with rows
 // ascending in each column; used for the factor L and for Q on its pattern.
@@ -46,9 +44,11 @@ class SparseNormalSystem final : public NormalSystem {
     if (n_.nonZeros() > 0) std::fill_n(n_.valuePtr(), n_.nonZeros(), 0.0);
     u_.setZero();
     pending_.clear();
+    solved_ = false;
   }
 
   void add(const EquationRow& row, double misclosure, double weight) override {
+    solved_ = false;
     for (int a = 0; a < row.size(); ++a) {
       const int i = row.unknown(a) - 1;
       const double wa = weight * row.coefficient(a);
@@ -61,37 +61,34 @@ class SparseNormalSystem final : public NormalSystem {
     }
   }
 
-  bool solve(Host& host) override {
-    if (!pending_.empty()) rebuildPattern();
-    if (m_ == 0) return true;
-    if (!factor_) {
-      factor_ = std::make_unique<Factor>();
-      factor_->analyzePattern(n_);
+  NumericStatus solve() override {
+    solved_ = false;
+    if (!pending_.empty() || n_.rows() != m_) rebuildPattern();  // also before any observation
+    if (m_ > 0) {
+      if (!n_.coeffs().allFinite() || !u_.allFinite()) return NumericStatus::NotFinite;
+      if (!factor_) {
+        factor_ = std::make_unique<Factor>();
+        factor_->analyzePattern(n_);
+      }
+      factor_->factorize(n_);
+      const NumericStatus status = factor_->info() == Eigen::Success ? judgeFactor() : judgeFailure();
+      if (status != NumericStatus::Ok) return status;
+      x_ = factor_->solve(u_);
+      if (!x_.allFinite()) return NumericStatus::NotFinite;
     }
-    factor_->factorize(n_);
-    if (factor_->info() != Eigen::Success || !pivotsSound()) {
-      host.message(kSolutionFailed);
-      return false;
-    }
-    x_ = factor_->solve(u_);
-    if (factor_->info() != Eigen::Success || !x_.allFinite()) {
-      host.message(kSolutionFailed);
-      return false;
-    }
-    return true;
+    solved_ = true;
+    return NumericStatus::Ok;
   }
 
   double solution(int unknown) const override { return x_[unknown - 1]; }
 
-  bool invert(Host& host) override {
-    if (m_ == 0) return true;
+  NumericStatus invert() override {
+    if (!solved_) return NumericStatus::NotFactored;
+    solved_ = false;
+    if (m_ == 0) return NumericStatus::Ok;
     copyFactor();
     factor_.reset();  // the factor now lives in pattern_
-    if (!takahashi()) {
-      host.message("Inverse matrix could not be determined.");
-      return false;
-    }
-    return true;
+    return takahashi();
   }
 
   double covariance(int i, int j) const override {
@@ -134,18 +131,36 @@ class SparseNormalSystem final : public NormalSystem {
     factor_.reset();  // a new pattern needs a new ordering
   }
 
-  // Rejects a pivot that rounding alone kept positive.
-  bool pivotsSound() const {
+  // The factor takes any positive pivot; judge each as the packed system does,
+  // so that one that rounding alone kept positive is rejected.
+  NumericStatus judgeFactor() const {
     const SparseMatrix& l = factor_->matrixL().nestedExpression();
-    const auto& p = factor_->permutationP().indices();
+    Eigen::VectorXd pivots(m_);
+    for (int c = 0; c < m_; ++c) pivots[c] = l.coeff(c, c) * l.coeff(c, c);
+    return judgePivots(pivots, factor_->permutationP().indices());
+  }
+
+  // The factor stops at a pivot that is not positive without saying what it
+  // was. The L D L' factor goes past it, and its D holds the pivots to judge;
+  // it stops only at an exact zero.
+  NumericStatus judgeFailure() const {
+    const PivotFactor ldlt(n_);
+    if (ldlt.info() != Eigen::Success) return NumericStatus::Singular;
+    const NumericStatus status = judgePivots(ldlt.vectorD(), ldlt.permutationP().indices());
+    return status != NumericStatus::Ok ? status : NumericStatus::Singular;
+  }
+
+  // The first pivot, in the factor's order, that JudgePivot rejects, or Ok.
+  // pivots[c]: the pivot at place c of that order; order[u]: the place of
+  // unknown u (both from 0).
+  NumericStatus judgePivots(const Eigen::VectorXd& pivots, const Eigen::VectorXi& order) const {
     std::vector<double> originalDiagonal(m_);
-    for (int c = 0; c < m_; ++c) originalDiagonal[p[c]] = n_.coeff(c, c);
-    for (int c = 0; c < m_; ++c) {
-      const double d = l.coeff(c, c);
-      const double pivot = d * d;
-      if (!std::isfinite(pivot) || !(pivot > kPivotTolerance * originalDiagonal[c])) return false;
-    }
-    return true;
+    for (int c = 0; c < m_; ++c) originalDiagonal[order[c]] = n_.coeff(c, c);
+    for (int c = 0; c < m_; ++c)
+      if (const NumericStatus status = JudgePivot(pivots[c], originalDiagonal[c]);
+          status != NumericStatus::Ok)
+        return status;
+    return NumericStatus::Ok;
   }
 
   void copyFactor() {
@@ -182,17 +197,18 @@ class SparseNormalSystem final : public NormalSystem {
   //   Z_RS = -Z_RR L_RS L_SS^-1,   Z_SS = L_SS^-T (L_SS^-1 - L_RS' Z_RS).
   // R is a clique of the filled graph, so Z_RR lies on the pattern and is
   // known from the supernodes after S.
-  bool takahashi() {
+  NumericStatus takahashi() {
     inverse_.assign(pattern_.row.size(), 0.0);
     inverseDiagonal_.assign(m_, 0.0);
     slot_.assign(m_, -1);
     for (int last = m_ - 1; last >= 0;) {
       int first = last;
       while (first > 0 && continuesSupernode(first - 1)) --first;
-      if (!invertSupernode(first, last)) return false;
+      if (const NumericStatus status = invertSupernode(first, last); status != NumericStatus::Ok)
+        return status;
       last = first - 1;
     }
-    return true;
+    return NumericStatus::Ok;
   }
 
   int columnCount(int c) const { return pattern_.start[c + 1] - pattern_.start[c]; }
@@ -201,7 +217,7 @@ class SparseNormalSystem final : public NormalSystem {
     return columnCount(j) == columnCount(j + 1) + 1 && pattern_.row[pattern_.start[j]] == j + 1;
   }
 
-  bool invertSupernode(int first, int last) {
+  NumericStatus invertSupernode(int first, int last) {
     const LowerPattern& p = pattern_;
     const int s = last - first + 1;
     const int nr = columnCount(last);
@@ -211,7 +227,8 @@ class SparseNormalSystem final : public NormalSystem {
     for (int a = 0; a < s; ++a) {
       const int base = p.start[first + a];
       lss(a, a) = p.diagonalFactor[first + a];
-      if (!(lss(a, a) != 0) || !std::isfinite(lss(a, a))) return false;
+      if (!std::isfinite(lss(a, a))) return NumericStatus::NotFinite;
+      if (lss(a, a) == 0) return NumericStatus::Singular;
       for (int b = a + 1; b < s; ++b) lss(b, a) = p.factor[base + (b - a - 1)];
       for (int r = 0; r < nr; ++r) lrs(r, a) = p.factor[base + (s - 1 - a) + r];
     }
@@ -238,7 +255,7 @@ class SparseNormalSystem final : public NormalSystem {
       zss.noalias() -= lrs.transpose() * zrs;
     }
     lss.transpose().triangularView<Eigen::Upper>().solveInPlace(zss);
-    if (!zrs.allFinite() || !zss.allFinite()) return false;
+    if (!zrs.allFinite() || !zss.allFinite()) return NumericStatus::NotFinite;
 
     for (int a = 0; a < s; ++a) {
       const int base = p.start[first + a];
@@ -246,7 +263,7 @@ class SparseNormalSystem final : public NormalSystem {
       for (int b = a + 1; b < s; ++b) inverse_[base + (b - a - 1)] = zss(b, a);
       for (int r = 0; r < nr; ++r) inverse_[base + (s - 1 - a) + r] = zrs(r, a);
     }
-    return true;
+    return NumericStatus::Ok;
   }
 
   int m_;
@@ -255,6 +272,7 @@ class SparseNormalSystem final : public NormalSystem {
   Eigen::VectorXd x_;
   std::vector<Eigen::Triplet<double>> pending_;
   std::unique_ptr<Factor> factor_;
+  bool solved_ = false;  // x_ and factor_ hold the solution of the current N and U
 
   std::vector<int> position_;  // unknown - 1 -> its place in the factor's order
   LowerPattern pattern_;

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "bench/bench_support.h"
 #include "core/numeric/normals.h"
 
 namespace {
@@ -39,27 +38,25 @@ void BM_Form(benchmark::State& state) {
 
 void BM_Solve(benchmark::State& state) {
   const auto m = static_cast<std::size_t>(state.range(0));
-  trv::bench::SilentHost host;
   trv::NormalEquations s;
   for (auto _ : state) {
     state.PauseTiming();
     Form(s, m);
     state.ResumeTiming();
-    if (!s.CholeskySolve(m, host)) state.SkipWithError("not positive definite");
+    if (s.CholeskySolve(m) != trv::NumericStatus::Ok) state.SkipWithError("not positive definite");
     benchmark::DoNotOptimize(s.Vector(m));
   }
 }
 
 void BM_Invert(benchmark::State& state) {
   const auto m = static_cast<std::size_t>(state.range(0));
-  trv::bench::SilentHost host;
   trv::NormalEquations s;
   for (auto _ : state) {
     state.PauseTiming();
     Form(s, m);
-    if (!s.CholeskySolve(m, host)) state.SkipWithError("not positive definite");
+    if (s.CholeskySolve(m) != trv::NumericStatus::Ok) state.SkipWithError("not positive definite");
     state.ResumeTiming();
-    if (!s.InvertNormals(m, host)) state.SkipWithError("not invertible");
+    if (s.InvertNormals(m) != trv::NumericStatus::Ok) state.SkipWithError("not invertible");
     benchmark::DoNotOptimize(s.Normal(1, 1));
   }
 }

@@ -52,13 +52,11 @@ DMS RadToDMS(double angle, bool normalise) {
   return out;
 }
 
-double Power(double x, double y, Host& host) {
-  const double result = x > 0 ? std::exp(y * std::log(x)) : 0.0;
-  if (!(x > 0) || !std::isfinite(result)) {
-    host.message("Exception raised in Power function. Solution is incorrect.");
-    return 0;
-  }
-  return result;
+PowerResult Power(double x, double y) {
+  if (!(x > 0)) return {0, NumericStatus::DomainError};
+  const double result = std::exp(y * std::log(x));
+  if (!std::isfinite(result)) return {0, NumericStatus::NotFinite};
+  return {result, NumericStatus::Ok};
 }
 
 double Tan(double x) {

@@ -5,7 +5,7 @@
 
 #include <numbers>
 
-#include "core/host/host.h"
+#include "core/numeric/numeric_status.h"
 
 namespace trv {
 
@@ -39,9 +39,15 @@ struct DMS {
 // into 0..360. D and M are whole numbers.
 DMS RadToDMS(double angle, bool normalise);
 
-// x^y as exp(y ln x). For x <= 0 shows "Exception raised in Power function.
-// Solution is incorrect." and yields 0.
-double Power(double x, double y, Host& host);
+// x^y as exp(y ln x), for x > 0. A base at or below zero (or NaN) lies
+// outside the logarithm's domain: DomainError; a result that overflows or is
+// NaN: NotFinite. Either failure yields the value 0, with which the caller
+// goes on once it has told the user.
+struct PowerResult {
+  double value = 0;
+  NumericStatus status = NumericStatus::Ok;
+};
+PowerResult Power(double x, double y);
 
 // sin x / cos x (finite for every finite x); 0 for a non-finite x.
 double Tan(double x);

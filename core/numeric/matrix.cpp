@@ -6,6 +6,17 @@
 
 namespace trv {
 
+namespace {
+
+bool AllFinite(const Matrix& a) {
+  for (std::size_t i = 1; i <= a.rows(); ++i)
+    for (std::size_t j = 1; j <= a.cols(); ++j)
+      if (!std::isfinite(a(i, j))) return false;
+  return true;
+}
+
+}  // namespace
+
 Matrix::Matrix(std::size_t rows, std::size_t cols) : rows_(rows), cols_(cols), v_(rows * cols, 0.0) {}
 
 Matrix MatMultiply(const Matrix& a, const Matrix& b) {
@@ -37,13 +48,10 @@ Matrix MatAddScaled(int s, const Matrix& a, const Matrix& b) {
 // Full pivoting: each pass takes the largest element among the rows and
 // columns not yet used, moves it onto the diagonal by a row swap, and clears
 // its column; the swaps are undone on the columns at the end.
-bool GaussJordanInvert(Matrix& a, Host& host) {
-  constexpr const char* kSingular = "Error: Singular matrix -- cannot compute approximations.";
+NumericStatus GaussJordanInvert(Matrix& a) {
   const std::size_t n = a.rows();
-  if (a.cols() != n) {
-    host.message(kSingular);
-    return false;
-  }
+  if (a.cols() != n) return NumericStatus::WrongSize;
+  if (!AllFinite(a)) return NumericStatus::NotFinite;
   std::vector<bool> used(n + 1, false);
   std::vector<std::pair<std::size_t, std::size_t>> swaps;  // (row, column) of each pivot
   for (std::size_t pass = 1; pass <= n; ++pass) {
@@ -58,10 +66,7 @@ bool GaussJordanInvert(Matrix& a, Host& host) {
           col = k;
         }
     }
-    if (row == 0 || !std::isfinite(largest)) {  // nothing but zeros left: singular
-      host.message(kSingular);
-      return false;
-    }
+    if (row == 0) return NumericStatus::Singular;  // nothing but zeros left
     used[col] = true;
     if (row != col)
       for (std::size_t k = 1; k <= n; ++k) std::swap(a(row, k), a(col, k));
@@ -79,13 +84,7 @@ bool GaussJordanInvert(Matrix& a, Host& host) {
   for (auto it = swaps.rbegin(); it != swaps.rend(); ++it)
     if (it->first != it->second)
       for (std::size_t k = 1; k <= n; ++k) std::swap(a(k, it->first), a(k, it->second));
-  for (std::size_t i = 1; i <= n; ++i)
-    for (std::size_t j = 1; j <= n; ++j)
-      if (!std::isfinite(a(i, j))) {
-        host.message(kSingular);
-        return false;
-      }
-  return true;
+  return AllFinite(a) ? NumericStatus::Ok : NumericStatus::NotFinite;
 }
 
 }  // namespace trv

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/host/host.h"
+#include "core/numeric/numeric_status.h"
 
 namespace trv {
 
@@ -33,8 +33,10 @@ Matrix Transpose(const Matrix& a);
 Matrix MatAddScaled(int s, const Matrix& a, const Matrix& b);
 
 // Inverts a square matrix in place by Gauss-Jordan elimination with full
-// pivoting. A singular matrix shows "Error: Singular matrix -- cannot compute
-// approximations." and yields false (A is then partly transformed).
-bool GaussJordanInvert(Matrix& a, Host& host);
+// pivoting. Fails, leaving A partly transformed, as WrongSize for a matrix
+// that is not square, NotFinite for an infinite or NaN entry given or
+// computed (a pivot so small that the inverse overflows), and Singular when
+// only zeros are left to pivot on.
+NumericStatus GaussJordanInvert(Matrix& a);
 
 }  // namespace trv

@@ -6,16 +6,15 @@
 namespace trv {
 namespace {
 
-// A pivot at or below this fraction of its original diagonal means the
-// parameters are not determined by the observations (a datum defect or a
-// disconnected part of the network), even if rounding left it positive.
+// The fraction of its original diagonal that a pivot must exceed.
 constexpr double kPivotTolerance = 1e-12;
-
-constexpr const char* kSolutionFailed = "Solution cannot be determined. Check data file for errors.";
-constexpr const char* kInverseFailed = "Inverse matrix could not be determined.";
 
 // Start (from 0) of packed column j (from 1): its rows 1..j follow in order.
 inline std::size_t ColumnStart(std::size_t j) { return j * (j - 1) / 2; }
+
+inline bool AllFinite(const double* first, const double* last) {
+  return std::all_of(first, last, [](double x) { return std::isfinite(x); });
+}
 
 inline double Dot(const double* x, const double* y, std::size_t n) {
   double s = 0;
@@ -24,6 +23,13 @@ inline double Dot(const double* x, const double* y, std::size_t n) {
 }
 
 }  // namespace
+
+NumericStatus JudgePivot(double pivot, double diagonal) {
+  if (!std::isfinite(pivot) || !std::isfinite(diagonal)) return NumericStatus::NotFinite;
+  const double noise = kPivotTolerance * std::fabs(diagonal);
+  if (pivot > noise) return NumericStatus::Ok;
+  return pivot >= -noise ? NumericStatus::Singular : NumericStatus::NotPositiveDefinite;
+}
 
 void NormalEquations::InitNormals(std::size_t m) {
   n_.assign(m * (m + 1) / 2, 0.0);
@@ -53,13 +59,12 @@ void NormalEquations::AddObservation(std::size_t m, double l, double w) {
 // Column-oriented factorisation N = R'R of the packed upper triangle: column j
 // of R comes from dot products with the columns already done, so every inner
 // loop runs over contiguous storage.
-bool NormalEquations::CholeskySolve(std::size_t m, Host& host) {
+NumericStatus NormalEquations::CholeskySolve(std::size_t m) {
   factored_ = false;
-  if (m > u_.size()) {
-    host.message(kSolutionFailed);
-    return false;
-  }
+  if (m > u_.size()) return NumericStatus::WrongSize;
   double* r = n_.data();
+  if (!AllFinite(r, r + ColumnStart(m + 1)) || !AllFinite(u_.data(), u_.data() + m))
+    return NumericStatus::NotFinite;
   for (std::size_t j = 1; j <= m; ++j) {
     double* column = r + ColumnStart(j);
     double sumSquares = 0;
@@ -71,10 +76,8 @@ bool NormalEquations::CholeskySolve(std::size_t m, Host& host) {
     }
     const double diagonal = column[j - 1];
     const double pivot = diagonal - sumSquares;
-    if (!std::isfinite(pivot) || !(pivot > kPivotTolerance * diagonal) || !(pivot > 0)) {
-      host.message(kSolutionFailed);
-      return false;
-    }
+    if (const NumericStatus status = JudgePivot(pivot, diagonal); status != NumericStatus::Ok)
+      return status;
     column[j - 1] = std::sqrt(pivot);
   }
   // R'y = U, then R x = y.
@@ -88,30 +91,21 @@ bool NormalEquations::CholeskySolve(std::size_t m, Host& host) {
     u_[j - 1] = x;
     for (std::size_t k = 0; k + 1 < j; ++k) u_[k] -= column[k] * x;
   }
-  if (!std::all_of(u_.begin(), u_.begin() + static_cast<std::ptrdiff_t>(m),
-                   [](double x) { return std::isfinite(x); })) {
-    host.message(kSolutionFailed);
-    return false;
-  }
+  if (!AllFinite(u_.data(), u_.data() + m)) return NumericStatus::NotFinite;
   factored_ = true;
   factoredSize_ = m;
-  return true;
+  return NumericStatus::Ok;
 }
 
 // R^-1 in place, then Q = R^-1 R^-T in place, both column by column.
-bool NormalEquations::InvertNormals(std::size_t m, Host& host) {
-  if (!factored_ || m != factoredSize_) {
-    host.message(kInverseFailed);
-    return false;
-  }
+NumericStatus NormalEquations::InvertNormals(std::size_t m) {
+  if (!factored_) return NumericStatus::NotFactored;
+  if (m != factoredSize_) return NumericStatus::WrongSize;
   factored_ = false;
   double* r = n_.data();
   for (std::size_t k = 1; k <= m; ++k) {
     double* columnK = r + ColumnStart(k);
-    if (columnK[k - 1] == 0) {
-      host.message(kInverseFailed);
-      return false;
-    }
+    if (columnK[k - 1] == 0) return NumericStatus::Singular;
     columnK[k - 1] = 1 / columnK[k - 1];
     const double scale = -columnK[k - 1];
     for (std::size_t i = 0; i + 1 < k; ++i) columnK[i] *= scale;
@@ -132,12 +126,7 @@ bool NormalEquations::InvertNormals(std::size_t m, Host& host) {
     const double t = columnJ[j - 1];
     for (std::size_t i = 0; i < j; ++i) columnJ[i] *= t;
   }
-  const auto end = r + ColumnStart(m + 1);
-  if (!std::all_of(r, end, [](double x) { return std::isfinite(x); })) {
-    host.message(kInverseFailed);
-    return false;
-  }
-  return true;
+  return AllFinite(r, r + ColumnStart(m + 1)) ? NumericStatus::Ok : NumericStatus::NotFinite;
 }
 
 double NormalEquations::QuadraticForm(std::span<const int> list) const {

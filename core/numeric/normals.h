@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "core/host/host.h"
+#include "core/numeric/numeric_status.h"
 
 namespace trv {
 
@@ -38,16 +38,16 @@ class NormalEquations {
   // coefficient row (l: observed minus computed, w: weight).
   void AddObservation(std::size_t m, double l, double w);
 
-  // Factorises N = R'R in place and replaces U by the solution. Fails, showing
-  // "Solution cannot be determined. Check data file for errors.", when a pivot
-  // is not positive relative to its original diagonal (a singular or
-  // rank-deficient system) or a value is not finite.
-  bool CholeskySolve(std::size_t m, Host& host);
+  // Factorises N = R'R in place and replaces U by the solution. NotFinite
+  // when N or U holds an infinite or NaN value or one arises; otherwise the
+  // first pivot that JudgePivot rejects stops it (N and U are then partly
+  // transformed). WrongSize when m exceeds the system.
+  NumericStatus CholeskySolve(std::size_t m);
 
-  // After a successful CholeskySolve of the same m: replaces R by Q = N^-1.
-  // Fails with "Inverse matrix could not be determined." otherwise or on a
-  // zero or non-finite value.
-  bool InvertNormals(std::size_t m, Host& host);
+  // After an Ok CholeskySolve of the same m: replaces R by Q = N^-1.
+  // NotFactored or WrongSize otherwise; Singular on a zero pivot of R,
+  // NotFinite when a value of Q overflows.
+  NumericStatus InvertNormals(std::size_t m);
 
   // sum a[p] Q(p, q) a[q] over the parameter numbers p, q of list that are
   // above 0 (others are skipped); never below 0 (rounding of a zero variance).
@@ -60,5 +60,15 @@ class NormalEquations {
   bool factored_ = false;  // n_ holds R from a successful CholeskySolve
   std::size_t factoredSize_ = 0;
 };
+
+// Judges the pivot of one column of a Cholesky factorisation (before its
+// square root) against that column's original diagonal. A pivot must be
+// positive and above 1e-12 of its diagonal: one that rounding alone kept off
+// zero means the parameters are not determined by the observations (a datum
+// defect or a disconnected part of the network). Within that tolerance of
+// zero it is Singular; further below zero NotPositiveDefinite; an infinite or
+// NaN pivot is NotFinite. The packed and the sparse factorisations both judge
+// by this one test, so a system fails alike in either form.
+NumericStatus JudgePivot(double pivot, double diagonal);
 
 }  // namespace trv

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "adjust/horizontal_network.h"
 #include "adjust/leveling.h"
 #include "adjust/network_reader.h"
+#include "adjust/normal_system.h"
 #include "bench/network_generator.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
@@ -90,6 +94,93 @@ TEST(SparseSolver, SingularSystemFailsWithTheSolutionMessage) {
   EXPECT_FALSE(AdjustNetwork(net, host, sol, SolverChoice::Sparse));
   EXPECT_EQ(host.messages,
             std::vector<std::string>{"Solution cannot be determined. Check data file for errors."});
+}
+
+// Observations of two unknowns: coefficients a1, a2, misclosure l, weight w.
+struct TwoUnknownObservation {
+  double a1, a2, l, w;
+};
+
+struct SmallSystem {
+  const char* what;
+  std::vector<TwoUnknownObservation> observations;
+  NumericStatus status;
+  double x1 = 0, x2 = 0, q11 = 0, q12 = 0, q22 = 0;  // solution and inverse when Ok
+};
+
+std::unique_ptr<NormalSystem> Build(const SmallSystem& c, SolverChoice form) {
+  auto system = MakeNormalSystem(2, form);
+  for (const TwoUnknownObservation& o : c.observations) {
+    EquationRow row;
+    if (o.a1 != 0) row.set(1, o.a1);
+    if (o.a2 != 0) row.set(2, o.a2);
+    system->add(row, o.l, o.w);
+  }
+  return system;
+}
+
+// Each system's property follows from its 2x2 N by hand. Both forms must
+// judge it alike, and a failure shows the same messages whichever form failed.
+TEST(SparseSolver, SmallSystemsGiveTheSameStatusInBothForms) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const SmallSystem cases[] = {
+      // x1 = 1, x2 = 2, x1 + x2 = 3: N = [[2,1],[1,2]], U = (4,5), Q = [[2,-1],[-1,2]]/3.
+      {"well conditioned", {{1, 0, 1, 1}, {0, 1, 2, 1}, {1, 1, 3, 1}}, NumericStatus::Ok,
+       1, 2, 2.0 / 3, -1.0 / 3, 2.0 / 3},
+      // 1.5 (1,1)'(1,1) - 0.5 (1,-1)'(1,-1) = [[1,2],[2,1]]: pivots 1 and 1 - 4 = -3.
+      {"indefinite", {{1, 1, 0, 1.5}, {1, -1, 0, -0.5}}, NumericStatus::NotPositiveDefinite},
+      // N = [[1,1],[1,1]]: the second pivot is 1 - 1 = 0 exactly.
+      {"singular", {{1, 1, 1, 1}}, NumericStatus::Singular},
+      // N = w [[1,-1],[-1,1]] with w = 1/0.3^2: a pivot of w - w, left to rounding.
+      {"singular to rounding", {{1, -1, 0.25, 1 / (0.3 * 0.3)}}, NumericStatus::Singular},
+      {"second unknown unobserved", {{1, 0, 1, 1}}, NumericStatus::Singular},
+      {"NaN misclosure", {{1, 0, nan, 1}, {0, 1, 1, 1}}, NumericStatus::NotFinite},
+      {"infinite weight", {{1, 0, 1, inf}, {0, 1, 1, 1}}, NumericStatus::NotFinite},
+  };
+  const std::vector<std::string> failed = {
+      "Solution cannot be determined. Check data file for errors.",
+      "Inverse matrix could not be determined."};
+  for (const SmallSystem& c : cases) {
+    for (const SolverChoice form : {SolverChoice::Packed, SolverChoice::Sparse}) {
+      SCOPED_TRACE(std::string(c.what) + (form == SolverChoice::Packed ? ", packed" : ", sparse"));
+      const auto system = Build(c, form);
+      const NumericStatus status = system->solve();
+      EXPECT_EQ(status, c.status);
+      test::ScriptedHost host;
+      const bool solved = CheckSolution(status, host);
+      const bool inverted = CheckInverse(system->invert(), host);
+      if (c.status == NumericStatus::Ok) {
+        EXPECT_TRUE(solved && inverted);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_NEAR(system->solution(1), c.x1, 1e-15);
+        EXPECT_NEAR(system->solution(2), c.x2, 1e-15);
+        EXPECT_NEAR(system->covariance(1, 1), c.q11, 1e-15);
+        EXPECT_NEAR(system->covariance(2, 1), c.q12, 1e-15);
+        EXPECT_NEAR(system->covariance(2, 2), c.q22, 1e-15);
+      } else {
+        EXPECT_FALSE(solved || inverted);
+        EXPECT_EQ(host.messages, failed);
+      }
+    }
+  }
+}
+
+// Q comes only from the factor of the current N: never before a solution,
+// never after an observation added since.
+TEST(SparseSolver, InversionNeedsACurrentSolution) {
+  const SmallSystem system = {"x1 = 1, x2 = 2", {{1, 0, 1, 1}, {0, 1, 2, 1}}, NumericStatus::Ok};
+  for (const SolverChoice form : {SolverChoice::Packed, SolverChoice::Sparse}) {
+    SCOPED_TRACE(form == SolverChoice::Packed ? "packed" : "sparse");
+    const auto unsolved = Build(system, form);
+    EXPECT_EQ(unsolved->invert(), NumericStatus::NotFactored);
+    const auto stale = Build(system, form);
+    ASSERT_EQ(stale->solve(), NumericStatus::Ok);
+    EquationRow row;
+    row.set(1, 1);
+    stale->add(row, 1, 1);
+    EXPECT_EQ(stale->invert(), NumericStatus::NotFactored);
+  }
 }
 
 // Beyond the packed limit the whole report is written: every unknown station

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/numeric/geometry.h"
-#include "tests/support/scripted_host.h"
 
 namespace trv {
 namespace {
@@ -90,15 +89,24 @@ TEST(ArcTan2, DirectionOfXY) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ArcTan2(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
-TEST(Power, NonPositiveBaseOrOverflowShowsItsMessage) {
-  test::ScriptedHost host;
-  EXPECT_NEAR(Power(2, 10, host), 1024, 1e-10);
-  EXPECT_NEAR(Power(9, 0.5, host), 3, 1e-14);
-  EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(Power(-2, 2, host), 0);
-  EXPECT_EQ(Power(0, 1, host), 0);
-  EXPECT_EQ(Power(10, 400, host), 0);
-  EXPECT_EQ(host.messages, std::vector<std::string>(3, "Exception raised in Power function. Solution is incorrect."));
+TEST(Power, StatusOutsideTheDomainOrOnOverflow) {
+  const struct {
+    const char* what;
+    double x, y, value;
+    NumericStatus status;
+  } cases[] = {
+      {"2^10", 2, 10, 1024, NumericStatus::Ok},
+      {"square root of 9", 9, 0.5, 3, NumericStatus::Ok},
+      {"negative base", -2, 2, 0, NumericStatus::DomainError},
+      {"zero base", 0, 1, 0, NumericStatus::DomainError},
+      {"10^400 overflows", 10, 400, 0, NumericStatus::NotFinite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PowerResult r = Power(c.x, c.y);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NEAR(r.value, c.value, 1e-13 * c.value);
+  }
 }
 
 }  // namespace

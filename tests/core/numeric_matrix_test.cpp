@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <vector>
+#include <limits>
 
 #include "core/numeric/matrix.h"
-#include "tests/support/scripted_host.h"
 
 namespace trv {
 namespace {
@@ -38,23 +37,33 @@ TEST(Matrix, ProductTransposeScaledSum) {
 
 // Inverses from exact rational elimination in Python (fractions.Fraction).
 TEST(GaussJordanInvert, InvertsWithFullPivoting) {
-  test::ScriptedHost host;
   Matrix swap = Make({{0, 1}, {1, 0}});
-  ASSERT_TRUE(GaussJordanInvert(swap, host));
+  ASSERT_EQ(GaussJordanInvert(swap), NumericStatus::Ok);
   ExpectNear(swap, Make({{0, 1}, {1, 0}}));
 
   Matrix a = Make({{2, 1, 1}, {1, 3, 2}, {1, 0, 0}});
-  ASSERT_TRUE(GaussJordanInvert(a, host));
+  ASSERT_EQ(GaussJordanInvert(a), NumericStatus::Ok);
   ExpectNear(a, Make({{0, 0, 1}, {-2, 1, 3}, {3, -1, -5}}));
-  EXPECT_TRUE(host.messages.empty());
 }
 
-TEST(GaussJordanInvert, SingularMatricesFailWithTheMessage) {
-  test::ScriptedHost host;
-  for (Matrix m : {Make({{1, 2}, {2, 4}}), Make({{0}}), Make({{1, 2}, {3, 4}, {5, 6}})})
-    EXPECT_FALSE(GaussJordanInvert(m, host));
-  EXPECT_EQ(host.messages,
-            std::vector<std::string>(3, "Error: Singular matrix -- cannot compute approximations."));
+TEST(GaussJordanInvert, MatricesWithoutAnInverse) {
+  const struct {
+    const char* what;
+    Matrix a;
+    NumericStatus status;
+  } cases[] = {
+      {"second row twice the first", Make({{1, 2}, {2, 4}}), NumericStatus::Singular},
+      {"zero", Make({{0}}), NumericStatus::Singular},
+      {"not square", Make({{1, 2}, {3, 4}, {5, 6}}), NumericStatus::WrongSize},
+      {"NaN entry", Make({{1, std::numeric_limits<double>::quiet_NaN()}, {0, 1}}),
+       NumericStatus::NotFinite},
+      {"pivot so small that its inverse overflows", Make({{1e-310}}),
+       NumericStatus::NotFinite},
+  };
+  for (const auto& c : cases) {
+    Matrix a = c.a;
+    EXPECT_EQ(GaussJordanInvert(a), c.status) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "core/numeric/normals.h"
-#include "tests/support/scripted_host.h"
 
 namespace trv {
 namespace {
-
-using test::ScriptedHost;
-
-const char* const kSolutionFailed = "Solution cannot be determined. Check data file for errors.";
 
 TEST(PackedIndex, UpperTriangleColumnByColumn) {
   struct Case { std::size_t i, j, position; };
@@ -21,7 +17,6 @@ TEST(PackedIndex, UpperTriangleColumnByColumn) {
 }
 
 TEST(NormalEquations, OneByOne) {
-  ScriptedHost host;
   NormalEquations s;
   s.InitNormals(1);
   s.InitCoefficients(1);
@@ -29,11 +24,10 @@ TEST(NormalEquations, OneByOne) {
   s.AddObservation(1, 4, 1);  // N = 4, U = 8
   EXPECT_EQ(s.Normal(1, 1), 4);
   EXPECT_EQ(s.Vector(1), 8);
-  ASSERT_TRUE(s.CholeskySolve(1, host));
+  ASSERT_EQ(s.CholeskySolve(1), NumericStatus::Ok);
   EXPECT_DOUBLE_EQ(s.Vector(1), 2);
-  ASSERT_TRUE(s.InvertNormals(1, host));
+  ASSERT_EQ(s.InvertNormals(1), NumericStatus::Ok);
   EXPECT_DOUBLE_EQ(s.Normal(1, 1), 0.25);
-  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST(NormalEquations, AccumulatesWeightedOuterProducts) {
@@ -58,7 +52,6 @@ TEST(NormalEquations, AccumulatesWeightedOuterProducts) {
 // Q = [[7,-3,1],[-3,6,-2],[1,-2,8]]/22, from exact rational elimination in
 // Python (fractions.Fraction).
 TEST(NormalEquations, SolvesInvertsAndFormsQuadratics) {
-  ScriptedHost host;
   NormalEquations s;
   s.InitNormals(3);
   s.InitCoefficients(3);
@@ -68,11 +61,11 @@ TEST(NormalEquations, SolvesInvertsAndFormsQuadratics) {
   s.Vector(1) = 2;
   s.Vector(2) = 1;
   s.Vector(3) = 3;
-  ASSERT_TRUE(s.CholeskySolve(3, host));
+  ASSERT_EQ(s.CholeskySolve(3), NumericStatus::Ok);
   EXPECT_NEAR(s.Vector(1), 7.0 / 11, 1e-15);
   EXPECT_NEAR(s.Vector(2), -3.0 / 11, 1e-15);
   EXPECT_NEAR(s.Vector(3), 12.0 / 11, 1e-15);
-  ASSERT_TRUE(s.InvertNormals(3, host));
+  ASSERT_EQ(s.InvertNormals(3), NumericStatus::Ok);
   const double q[3][3] = {{7, -3, 1}, {-3, 6, -2}, {1, -2, 8}};
   for (std::size_t i = 1; i <= 3; ++i)
     for (std::size_t j = 1; j <= 3; ++j) EXPECT_NEAR(s.Normal(i, j), q[i - 1][j - 1] / 22, 1e-15) << i << j;
@@ -81,15 +74,13 @@ TEST(NormalEquations, SolvesInvertsAndFormsQuadratics) {
   s.Coefficient(2) = -1;
   const std::vector<int> list = {1, 2, 0, -4, 9};  // 0, negatives and strangers are skipped
   EXPECT_NEAR(s.QuadraticForm(list), 19.0 / 22, 1e-15);
-  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST(NormalEquations, RejectsSingularAndRankDeficientSystems) {
-  ScriptedHost host;
   NormalEquations zeroRow;
   zeroRow.InitNormals(2);
   zeroRow.Normal(1, 1) = 4;
-  EXPECT_FALSE(zeroRow.CholeskySolve(2, host));
+  EXPECT_EQ(zeroRow.CholeskySolve(2), NumericStatus::Singular);
 
   // Two stations joined by one observation and tied to nothing: rounding
   // leaves a last pivot of about 1e-15 of the diagonal, not zero.
@@ -99,17 +90,34 @@ TEST(NormalEquations, RejectsSingularAndRankDeficientSystems) {
   floating.Coefficient(1) = 1;
   floating.Coefficient(2) = -1;
   floating.AddObservation(2, 0.25, 1 / (0.3 * 0.3));
-  EXPECT_FALSE(floating.CholeskySolve(2, host));
+  EXPECT_EQ(floating.CholeskySolve(2), NumericStatus::Singular);
 
   NormalEquations negative;
   negative.InitNormals(1);
   negative.Normal(1, 1) = -1;
-  EXPECT_FALSE(negative.CholeskySolve(1, host));
-  EXPECT_EQ(host.messages, std::vector<std::string>(3, kSolutionFailed));
+  EXPECT_EQ(negative.CholeskySolve(1), NumericStatus::NotPositiveDefinite);
 
   // No factor to invert: the inverse is refused, not computed from N.
-  EXPECT_FALSE(negative.InvertNormals(1, host));
-  EXPECT_EQ(host.messages.back(), "Inverse matrix could not be determined.");
+  EXPECT_EQ(negative.InvertNormals(1), NumericStatus::NotFactored);
+}
+
+// The tolerance sits at 1e-12 of the original diagonal, on either side of zero.
+TEST(JudgePivot, AgainstTheOriginalDiagonal) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    double pivot, diagonal;
+    NumericStatus status;
+  } cases[] = {
+      {"well above the tolerance", 1e-11, 1, NumericStatus::Ok},
+      {"rounding kept it positive", 1e-13, 1, NumericStatus::Singular},
+      {"exact zero", 0, 0, NumericStatus::Singular},
+      {"rounding made it negative", -1e-13, 1, NumericStatus::Singular},
+      {"clearly negative", -1e-11, 1, NumericStatus::NotPositiveDefinite},
+      {"negative diagonal", -1, -1, NumericStatus::NotPositiveDefinite},
+      {"overflow", inf, 1, NumericStatus::NotFinite},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JudgePivot(c.pivot, c.diagonal), c.status) << c.what;
 }
 
 }  // namespace
