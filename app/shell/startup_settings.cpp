@@ -48,8 +48,9 @@ void LoadSettings(Host& host, AppState& state) {
   if (state.datumIndex != kUserEllipsoid) return;
   state.currentEllipse.name =
       host.readSetting(kSettingsGroup, "ellipse").value_or("select a datum");
-  state.currentEllipse.a = RealValue(host.readSetting(kSettingsGroup, "a")).value_or(0.0);
-  state.currentEllipse.f = RealValue(host.readSetting(kSettingsGroup, "f")).value_or(1.0);
+  state.currentEllipse.ellipsoid =
+      Ellipsoid::FromFlattening(RealValue(host.readSetting(kSettingsGroup, "a")).value_or(0.0),
+                                RealValue(host.readSetting(kSettingsGroup, "f")).value_or(1.0));
 }
 
 void SaveSettings(Host& host, const AppState& state) {
@@ -58,8 +59,8 @@ void SaveSettings(Host& host, const AppState& state) {
   host.writeSetting(kSettingsGroup, "zone", std::to_string(state.zoneIndex));
   if (state.datumIndex != kUserEllipsoid) return;
   host.writeSetting(kSettingsGroup, "ellipse", state.currentEllipse.name);
-  host.writeSetting(kSettingsGroup, "a", FixedText(state.currentEllipse.a, 3));
-  host.writeSetting(kSettingsGroup, "f", FixedText(state.currentEllipse.f, 6));
+  host.writeSetting(kSettingsGroup, "a", FixedText(state.currentEllipse.ellipsoid.a(), 3));
+  host.writeSetting(kSettingsGroup, "f", FixedText(state.currentEllipse.ellipsoid.f(), 6));
 }
 
 std::string FixedText(double value, int decimals) {

@@ -19,7 +19,7 @@ std::optional<double> ReadField(Host& host, const std::string& text) {
 }  // namespace
 
 bool EnterEllipse(Host& host, AppState& state, const EllipseDialog& dialog) {
-  state.currentEllipse = EllRec{};
+  state.currentEllipse = NamedEllipsoid{};
   EllipseFields fields;
   for (;;) {
     const auto entered = dialog(fields);
@@ -43,9 +43,7 @@ bool EnterEllipse(Host& host, AppState& state, const EllipseDialog& dialog) {
       host.message("Please re-enter the denominator of the flattening for the ellipse.");
       continue;
     }
-    state.currentEllipse.name = fields.name;
-    state.currentEllipse.a = *a;
-    state.currentEllipse.f = 1.0 / *inverseF;
+    state.currentEllipse = {fields.name, Ellipsoid::FromFlattening(*a, 1.0 / *inverseF)};
     return true;
   }
 }
@@ -55,10 +53,7 @@ void SetDatum(Host& host, AppState& state, const EllipseDialog& dialog) {
   if (index >= 0 && index < kBuiltInEllipsoids) {
     state.currentEllipse = BuiltInEllipsoid(index);
   } else if (index == kUserDatum) {
-    if (EnterEllipse(host, state, dialog)) {
-      const EllRec& e = state.currentEllipse;
-      state.currentEllipse = EllipsoidFromFlattening(e.name, e.a, e.f);
-    } else {
+    if (!EnterEllipse(host, state, dialog)) {
       state.datumIndex = kDatumWgs84;
       state.currentEllipse = BuiltInEllipsoid(kDatumWgs84);
     }
@@ -75,13 +70,13 @@ void SaveDatum(Host& host, const AppState& state, int datumIndex) {
   host.writeSetting(kDatumSettingsGroup, "datum", std::to_string(datumIndex));
   if (datumIndex != kUserDatum) return;
   host.writeSetting(kDatumSettingsGroup, "ellipse", state.currentEllipse.name);
-  host.writeSetting(kDatumSettingsGroup, "a", Str(state.currentEllipse.a, 0, 3));
-  host.writeSetting(kDatumSettingsGroup, "f", Str(state.currentEllipse.f, 0, 6));
+  const Ellipsoid& e = state.currentEllipse.ellipsoid;
+  host.writeSetting(kDatumSettingsGroup, "a", Str(e.a(), 0, 3));
+  host.writeSetting(kDatumSettingsGroup, "f", Str(e.f(), 0, 6));
 }
 
 bool EllipsoidReady(Host& host, const AppState& state) {
-  const EllRec& e = state.currentEllipse;
-  if (state.datumIndex >= 0 && e.a > 0 && e.b > 0 && std::isfinite(e.ep2)) return true;
+  if (state.datumIndex >= 0 && state.currentEllipse.ellipsoid.usable()) return true;
   host.message(kSelectEllipse);
   return false;
 }

@@ -56,28 +56,10 @@ const std::vector<std::string>& DatumListTexts() {
   return texts;
 }
 
-EllRec EllipsoidFromFlattening(const std::string& name, double a, double f) {
-  EllRec e;
-  e.name = name;
-  e.a = a;
-  e.f = f;
-  e.b = (1.0 - f) * a;
-  e.e2 = 2.0 * f - f * f;
-  e.ep2 = (a / e.b) * (a / e.b) - 1.0;
-  return e;
-}
-
-EllRec BuiltInEllipsoid(int index) {
+NamedEllipsoid BuiltInEllipsoid(int index) {
   const EllipsoidRow& row = EllipsoidTableRow(index);
-  if (row.inverseF != 0) return EllipsoidFromFlattening(row.name, row.a, 1.0 / row.inverseF);
-  EllRec e;
-  e.name = row.name;
-  e.a = row.a;
-  e.b = row.b;
-  e.f = 1.0 - row.b / row.a;
-  e.e2 = 1.0 - (row.b / row.a) * (row.b / row.a);
-  e.ep2 = (row.a / row.b) * (row.a / row.b) - 1.0;
-  return e;
+  return {row.name, row.inverseF != 0 ? Ellipsoid::FromFlattening(row.a, 1.0 / row.inverseF)
+                                      : Ellipsoid::FromAxes(row.a, row.b)};
 }
 
 }  // namespace trv

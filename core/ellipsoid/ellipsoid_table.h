@@ -30,10 +30,7 @@ const EllipsoidRow& EllipsoidTableRow(int index);
 // The 27 datum list texts, "GRS 80" .. "Airy 1830", "Manual Entry".
 const std::vector<std::string>& DatumListTexts();
 
-// The ellipsoid of a built-in row with b, f, e2 and ep2 derived; index 0..25.
-EllRec BuiltInEllipsoid(int index);
-
-// An ellipsoid from its name, semi-major axis and flattening f (not 1/f).
-EllRec EllipsoidFromFlattening(const std::string& name, double a, double f);
+// The ellipsoid of a built-in row and the name reports print; index 0..25.
+NamedEllipsoid BuiltInEllipsoid(int index);
 
 }  // namespace trv

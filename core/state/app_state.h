@@ -5,24 +5,21 @@
 
 #include <string>
 
+#include "core/ellipsoid/ellipsoid.h"
+
 namespace trv {
 
-// An ellipsoid: semi-major axis a and semi-minor axis b in metres, flattening f,
-// first and second eccentricity squared.
-struct EllRec {
+// The current datum's ellipsoid and the name reports print for it.
+struct NamedEllipsoid {
   std::string name;
-  double a = 0.0;
-  double b = 0.0;
-  double f = 0.0;
-  double e2 = 0.0;
-  double ep2 = 0.0;
+  Ellipsoid ellipsoid;
 };
 
 struct AppState {
   int datumIndex = -1;   // -1 none chosen, 0..25 built-in, 26 user-defined
   int stateIndex = -1;   // -1 none, 0..49 states, 50 Puerto Rico/Virgin Is., 51 UTM, 52 user
   int zoneIndex = -1;    // -1 none
-  EllRec currentEllipse;
+  NamedEllipsoid currentEllipse;
   std::string currentFileName;
   int documentCounter = 0;
   std::string resultText;

@@ -39,7 +39,7 @@ void RunPlaneCommand(Host& host, AppState& state, PlaneDirection direction,
     fields = *entered;
     SetDatum(host, state, ui.ellipse);
     if (!EllipsoidReady(host, state)) continue;
-    conversion.ellipsoid = state.currentEllipse;
+    conversion.datum = state.currentEllipse;
     conversion.units = fields.units;
 
     if (fields.readFromFile) {

@@ -37,7 +37,7 @@ std::string Hemisphere(double angle, const char* positive, const char* negative)
 }
 
 std::string ReportHeading(const PlaneConversion& c) {
-  std::string text = "Datum: " + c.ellipsoid.name + kCrLf + c.zoneTitle + kCrLf;
+  std::string text = "Datum: " + c.datum.name + kCrLf + c.zoneTitle + kCrLf;
   text += PadLeft("Station", ' ', 10) + " " + PadLeft("X", ' ', 12) + "    " +
           PadLeft("Y", ' ', 15) + "    " + PadLeft("Latitude", ' ', 18) + " " +
           PadLeft("Longitude", ' ', 18) + " " + PadLeft("Scale", ' ', 14) + " " +
@@ -99,14 +99,14 @@ const char* UnitLabel(PlaneUnits units) { return units == PlaneUnits::Meters ? "
 
 std::optional<ConvertedPoint> ConvertForward(const PlaneConversion& c, double lon, double lat) {
   if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > kPi / 2) return std::nullopt;
-  const ProjectedPoint q = ProjectForward(c.ellipsoid, c.zone, lon, lat);
+  const ProjectedPoint q = ProjectForward(c.datum.ellipsoid, c.zone, lon, lat);
   return Checked(c.zone, {q.easting, q.northing, std::remainder(lon, kTwoPi), lat, q.scale,
                           q.convergence, q.radius});
 }
 
 std::optional<ConvertedPoint> ConvertInverse(const PlaneConversion& c, double x, double y) {
   const double unit = UnitLength(c.units);
-  const GeodeticPoint g = ProjectInverse(c.ellipsoid, c.zone, x * unit, y * unit);
+  const GeodeticPoint g = ProjectInverse(c.datum.ellipsoid, c.zone, x * unit, y * unit);
   return Checked(c.zone,
                  {x * unit, y * unit, g.longitude, g.latitude, g.scale, g.convergence, g.radius});
 }
@@ -157,7 +157,7 @@ std::optional<ConvertedPoint> ConvertGridEntry(Host& host, const PlaneConversion
 std::string PlaneResultText(const PlaneConversion& c, const ConvertedPoint& p) {
   const double unit = UnitLength(c.units);
   const std::string label = UnitLabel(c.units);
-  std::string text = "Datum: " + c.ellipsoid.name + kCrLf + c.zoneTitle + kCrLf + kCrLf;
+  std::string text = "Datum: " + c.datum.name + kCrLf + c.zoneTitle + kCrLf + kCrLf;
   text += " X = " + FormatNumber(0, 4, p.x / unit) + label + "    Y = " +
           FormatNumber(0, 4, p.y / unit) + label + kCrLf + kCrLf;
   text += " Latitude = " + FormatDMS(0, 4, false, std::abs(p.latitude)) +

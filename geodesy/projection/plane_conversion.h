@@ -25,7 +25,7 @@ enum class PlaneDirection { Forward, Inverse };
 
 // What a run converts with.
 struct PlaneConversion {
-  EllRec ellipsoid;
+  NamedEllipsoid datum;  // the ellipsoid and the name the heading prints
   ZoneParams zone;
   std::string zoneTitle;
   PlaneUnits units = PlaneUnits::Meters;

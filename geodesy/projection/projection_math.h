@@ -17,7 +17,7 @@
 // Longitude differences are taken across the 180th meridian the short way, and
 // inverse longitudes are returned within (-pi, pi].
 
-#include "core/state/app_state.h"
+#include "core/ellipsoid/ellipsoid.h"
 #include "geodesy/projection/zone_params.h"
 
 namespace trv {
@@ -44,26 +44,30 @@ struct ScaleConvergence {
 };
 
 // Meridian arc from the equator to lat (series in e^2 to the third power).
-double MeridianArc(const EllRec& ellipsoid, double lat);
+double MeridianArc(const Ellipsoid& ellipsoid, double lat);
 // Isometric latitude psi(lat).
-double IsometricLatitude(const EllRec& ellipsoid, double lat);
+double IsometricLatitude(const Ellipsoid& ellipsoid, double lat);
 
-ProjectedPoint TMForward(const EllRec& ellipsoid, const ZoneParams& zone, double lon, double lat);
-GeodeticPoint TMInverse(const EllRec& ellipsoid, const ZoneParams& zone, double e, double n);
-ScaleConvergence TMScaleConvergence(const EllRec& ellipsoid, const ZoneParams& zone, double lon,
-                                    double lat);
+ProjectedPoint TMForward(const Ellipsoid& ellipsoid, const TransverseMercatorParams& zone,
+                         double lon, double lat);
+GeodeticPoint TMInverse(const Ellipsoid& ellipsoid, const TransverseMercatorParams& zone, double e,
+                        double n);
+ScaleConvergence TMScaleConvergence(const Ellipsoid& ellipsoid,
+                                    const TransverseMercatorParams& zone, double lon, double lat);
 
-ProjectedPoint LambertForward(const EllRec& ellipsoid, const ZoneParams& zone, double lon,
+ProjectedPoint LambertForward(const Ellipsoid& ellipsoid, const LambertParams& zone, double lon,
                               double lat);
-GeodeticPoint LambertInverse(const EllRec& ellipsoid, const ZoneParams& zone, double e, double n);
+GeodeticPoint LambertInverse(const Ellipsoid& ellipsoid, const LambertParams& zone, double e,
+                             double n);
 
-ProjectedPoint ObliqueForward(const EllRec& ellipsoid, const ZoneParams& zone, double lon,
-                              double lat);
-GeodeticPoint ObliqueInverse(const EllRec& ellipsoid, const ZoneParams& zone, double e, double n);
+ProjectedPoint ObliqueForward(const Ellipsoid& ellipsoid, const ObliqueMercatorParams& zone,
+                              double lon, double lat);
+GeodeticPoint ObliqueInverse(const Ellipsoid& ellipsoid, const ObliqueMercatorParams& zone,
+                             double e, double n);
 
 // The formulas of the zone's kind (a zone of no kind gives all zeros).
-ProjectedPoint ProjectForward(const EllRec& ellipsoid, const ZoneParams& zone, double lon,
+ProjectedPoint ProjectForward(const Ellipsoid& ellipsoid, const ZoneParams& zone, double lon,
                               double lat);
-GeodeticPoint ProjectInverse(const EllRec& ellipsoid, const ZoneParams& zone, double e, double n);
+GeodeticPoint ProjectInverse(const Ellipsoid& ellipsoid, const ZoneParams& zone, double e, double n);
 
 }  // namespace trv

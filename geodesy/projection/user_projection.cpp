@@ -1,9 +1,9 @@
 #include "geodesy/projection/user_projection.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <sstream>
-#include <vector>
 
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
@@ -24,14 +24,14 @@ bool ValidParallelPair(double south, double north) {
   return ValidParallel(north) && south + north != 0.0;
 }
 
-bool IsSound(const ZoneParams& z) {
-  for (double v : z.field)
-    if (!std::isfinite(v)) return false;
-  if (z.isTM()) return z.field[1] > 0 && ValidLatitude(z.field[3]);
-  if (z.isLambert())
-    return ValidParallel(z.field[0]) && ValidParallelPair(z.field[0], z.field[1]) &&
-           ValidParallel(z.field[3]);
-  return false;
+bool IsSound(const TransverseMercatorParams& p) {
+  return p.scale > 0 && ValidLatitude(p.originLatitude);
+}
+
+bool IsSound(const LambertParams& p) {
+  return ValidParallel(p.southernParallel) &&
+         ValidParallelPair(p.southernParallel, p.northernParallel) &&
+         ValidParallel(p.originLatitude);
 }
 
 std::string Angle(double radians) { return FormatDMS(15, 0, false, radians); }
@@ -75,34 +75,37 @@ constexpr const char* kBadOriginLongitude = "Please enter valid longitude for gr
 constexpr const char* kBadOriginLatitude = "Please enter valid latitude for grid origin.";
 
 bool ReadTransverseMercator(FieldReader& r, const ProjectionFields& f, ZoneParams& z) {
-  z.kind = ProjectionKind::TransverseMercator;
-  auto& p = z.field;
-  if (!r.angle(f.centralMeridian, p[0], Finite, kBadOriginLongitude)) return false;
-  if (!r.number(f.scaleFactor, p[1], Positive,
+  TransverseMercatorParams p;
+  if (!r.angle(f.centralMeridian, p.centralMeridian, Finite, kBadOriginLongitude)) return false;
+  if (!r.number(f.scaleFactor, p.scale, Positive,
                 "Please enter valid scale factor for central meridian."))
     return false;
-  p[2] = p[0];
-  return r.angle(f.tmOriginLatitude, p[3], ValidLatitude, kBadOriginLatitude) &&
-         r.number(f.tmFalseEasting, p[4], Finite, kBadEasting) &&
-         r.number(f.tmFalseNorthing, p[5], Finite, kBadNorthing);
+  if (!r.angle(f.tmOriginLatitude, p.originLatitude, ValidLatitude, kBadOriginLatitude) ||
+      !r.number(f.tmFalseEasting, p.falseEasting, Finite, kBadEasting) ||
+      !r.number(f.tmFalseNorthing, p.falseNorthing, Finite, kBadNorthing))
+    return false;
+  z = p;
+  return true;
 }
 
 bool ReadLambert(FieldReader& r, const ProjectionFields& f, ZoneParams& z) {
-  z.kind = ProjectionKind::Lambert;
-  auto& p = z.field;
-  if (!r.angle(f.southernParallel, p[0], ValidParallel,
+  LambertParams p;
+  if (!r.angle(f.southernParallel, p.southernParallel, ValidParallel,
                "Please enter valid latitude for southern standard parallel."))
     return false;
   constexpr const char* kBadNorth = "Please enter valid latitude for northern standard parallel.";
-  if (!r.angle(f.northernParallel, p[1], Finite, kBadNorth)) return false;
-  if (!ValidParallelPair(p[0], p[1])) {
+  if (!r.angle(f.northernParallel, p.northernParallel, Finite, kBadNorth)) return false;
+  if (!ValidParallelPair(p.southernParallel, p.northernParallel)) {
     r.fail(kBadNorth);
     return false;
   }
-  return r.angle(f.lcOriginLongitude, p[2], Finite, kBadOriginLongitude) &&
-         r.angle(f.lcOriginLatitude, p[3], ValidParallel, kBadOriginLatitude) &&
-         r.number(f.lcFalseEasting, p[4], Finite, kBadEasting) &&
-         r.number(f.lcFalseNorthing, p[5], Finite, kBadNorthing);
+  if (!r.angle(f.lcOriginLongitude, p.originLongitude, Finite, kBadOriginLongitude) ||
+      !r.angle(f.lcOriginLatitude, p.originLatitude, ValidParallel, kBadOriginLatitude) ||
+      !r.number(f.lcFalseEasting, p.falseEasting, Finite, kBadEasting) ||
+      !r.number(f.lcFalseNorthing, p.falseNorthing, Finite, kBadNorthing))
+    return false;
+  z = p;
+  return true;
 }
 
 std::string Scientific(double v) {
@@ -110,6 +113,34 @@ std::string Scientific(double v) {
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 16);
   return PadLeft(std::string(buffer, result.ptr), ' ', 20);
+}
+
+// The "Map" text: the kind word and six numbers. A transverse Mercator
+// projection writes its central meridian twice (third number), as stored
+// texts always have it; reading takes the first.
+using MapNumbers = std::array<double, 6>;
+
+MapNumbers MapNumbersOf(const ZoneParams& zone) {
+  if (const auto* p = zone.tm())
+    return {p->centralMeridian, p->scale, p->centralMeridian, p->originLatitude,
+            p->falseEasting, p->falseNorthing};
+  if (const auto* p = zone.lambert())
+    return {p->southernParallel, p->northernParallel, p->originLongitude, p->originLatitude,
+            p->falseEasting, p->falseNorthing};
+  return {};
+}
+
+std::optional<ZoneParams> ZoneOfMapNumbers(bool tm, const MapNumbers& n) {
+  for (double v : n)
+    if (!std::isfinite(v)) return std::nullopt;
+  if (tm) {
+    const TransverseMercatorParams p{n[0], n[1], n[3], n[4], n[5]};
+    if (!IsSound(p)) return std::nullopt;
+    return p;
+  }
+  const LambertParams p{n[0], n[1], n[2], n[3], n[4], n[5]};
+  if (!IsSound(p)) return std::nullopt;
+  return p;
 }
 
 }  // namespace
@@ -135,7 +166,7 @@ std::optional<ZoneParams> EnterProjection(Host& host, const ProjectionDialog& di
 
 std::string FormatMapSetting(const ZoneParams& zone) {
   std::string text = zone.isTM() ? "TM" : "LC";
-  for (double v : zone.field) text += " " + Scientific(v);
+  for (double v : MapNumbersOf(zone)) text += " " + Scientific(v);
   return text;
 }
 
@@ -143,9 +174,8 @@ std::optional<ZoneParams> ParseMapSetting(const std::string& text) {
   std::istringstream words(text);
   std::string kind;
   if (!(words >> kind)) return std::nullopt;
-  ZoneParams zone;
-  zone.kind = kind == "TM" ? ProjectionKind::TransverseMercator : ProjectionKind::Lambert;
-  for (double& v : zone.field) {
+  MapNumbers numbers{};
+  for (double& v : numbers) {
     std::string word;
     if (!(words >> word)) return std::nullopt;
     const char* end = word.data() + word.size();
@@ -153,22 +183,23 @@ std::optional<ZoneParams> ParseMapSetting(const std::string& text) {
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   }
   std::string extra;
-  if (words >> extra || !IsSound(zone)) return std::nullopt;
-  return zone;
+  if (words >> extra) return std::nullopt;
+  return ZoneOfMapNumbers(kind == "TM", numbers);
 }
 
 std::string UserProjectionParameters(const ZoneParams& z) {
   const std::string lb = kLineBreak;
-  const auto& p = z.field;
-  if (z.isTM())
-    return "Projection parameters: " + lb + " Grid origin:  " + Angle(p[3]) + ",  " +
-           Angle(p[2]) + " " + lb + " Scale factor: " + Str(p[1], 8, 6) + " " + lb +
-           " false easting: " + FormatNumber(12, 3, p[4]) +
-           ",   false northing: " + FormatNumber(12, 3, p[5]);
-  return "Projection parameters: " + lb + " Grid origin: " + Angle(p[3]) + ", " + Angle(p[2]) +
-         " " + lb + " Southern parallel: " + Angle(p[0]) + lb +
-         " Northern parallel: " + Angle(p[1]) + lb + " False easting: " +
-         FormatNumber(12, 3, p[4]) + ", False northing:" + FormatNumber(12, 3, p[5]);
+  if (const auto* p = z.tm())
+    return "Projection parameters: " + lb + " Grid origin:  " + Angle(p->originLatitude) + ",  " +
+           Angle(p->centralMeridian) + " " + lb + " Scale factor: " + Str(p->scale, 8, 6) + " " +
+           lb + " false easting: " + FormatNumber(12, 3, p->falseEasting) +
+           ",   false northing: " + FormatNumber(12, 3, p->falseNorthing);
+  const LambertParams p = z.lambert() ? *z.lambert() : LambertParams{};
+  return "Projection parameters: " + lb + " Grid origin: " + Angle(p.originLatitude) + ", " +
+         Angle(p.originLongitude) + " " + lb + " Southern parallel: " + Angle(p.southernParallel) +
+         lb + " Northern parallel: " + Angle(p.northernParallel) + lb + " False easting: " +
+         FormatNumber(12, 3, p.falseEasting) + ", False northing:" +
+         FormatNumber(12, 3, p.falseNorthing);
 }
 
 std::string UserProjectionQuestion(const ZoneParams& z) {

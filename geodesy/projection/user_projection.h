@@ -2,8 +2,13 @@
 // The user-defined projection ("Manual Entry"): a transverse Mercator or
 // Lambert conformal conic projection whose six constants the user types in the
 // dialog "User-defined Map Projection Parameters". It is kept between runs as
-// the settings value "Map": the kind word "TM" or "LC" and the six fields in
-// %20.16e form (angles in radians, the transverse Mercator scale as k0).
+// the settings value "Map": the kind word "TM" or "LC" and six numbers in
+// %20.16e form, angles in radians:
+//   TM  central meridian, k0, central meridian, origin latitude, false E, false N
+//   LC  southern parallel, northern parallel, origin longitude, origin latitude,
+//       false E, false N
+// The named constants (zone_params.h) are converted to and from this text here
+// only.
 
 #include <functional>
 #include <optional>

@@ -25,31 +25,22 @@ struct DegMin {
 // A zone whose central-meridian scale is exactly one (1 - 1/D with D infinite).
 constexpr double kExactScale = std::numeric_limits<double>::infinity();
 
+// A transverse Mercator zone whose scale is published as one part in D: k0 = 1 - 1/D.
 ZoneParams Tm(DegMin centralMeridian, double scaleD, DegMin originLatitude, double e0, double n0) {
-  ZoneParams z;
-  z.kind = ProjectionKind::TransverseMercator;
-  z.field = {centralMeridian.radians(), scaleD, centralMeridian.radians(),
-             originLatitude.radians(), e0, n0};
-  return z;
+  return TransverseMercatorParams{centralMeridian.radians(), 1.0 - 1.0 / scaleD,
+                                  originLatitude.radians(), e0, n0};
 }
 
 ZoneParams Lcc(DegMin south, DegMin north, DegMin centralMeridian, DegMin originLatitude,
                double e0, double n0) {
-  ZoneParams z;
-  z.kind = ProjectionKind::Lambert;
-  z.field = {south.radians(), north.radians(), centralMeridian.radians(),
-             originLatitude.radians(), e0, n0};
-  return z;
+  return LambertParams{south.radians(), north.radians(), centralMeridian.radians(),
+                       originLatitude.radians(), e0, n0};
 }
 
 // Alaska zone 1: the skew axis runs at arctan(-3/4) through 57 N, 133 40 W.
-// Its formulas use fixed constants of their own; these fields are for reports.
 ZoneParams Oblique() {
-  ZoneParams z;
-  z.kind = ProjectionKind::ObliqueMercator;
-  z.field = {-0.75, 0.9999, DegMin{-133, 40}.radians(), DegMin{57, 0}.radians(), 5000000.0,
-             -5000000.0};
-  return z;
+  return ObliqueMercatorParams{-0.75, 0.9999, DegMin{-133, 40}.radians(), DegMin{57, 0}.radians(),
+                               5000000.0, -5000000.0};
 }
 
 struct StatePlaneZone {

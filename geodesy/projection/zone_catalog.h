@@ -32,9 +32,9 @@ bool IsKnownZone(int entry, int zone);
 // "Missouri Centra;" (entries 0..50 only).
 std::string StatePlaneZoneName(int entry, int zone);
 
-// The defining constants of a built-in zone (entries 0..51): transverse
-// Mercator scales as the denominator D of one part in D in field 1, as
-// published. Nothing for an unknown zone or the user-defined entry.
+// The defining constants of a built-in zone (entries 0..51); a transverse
+// Mercator scale published as one part in D is k0 = 1 - 1/D. Nothing for an
+// unknown zone or the user-defined entry.
 std::optional<ZoneParams> BuiltInZone(int entry, int zone);
 
 // Finds an entry and zone by a name such as "Texas North Central",

@@ -6,18 +6,9 @@ namespace trv {
 
 std::optional<ZoneParams> SetupZone(Host& host, int entry, int zone,
                                     const ProjectionDialog& dialog) {
-  std::optional<ZoneParams> params;
-  if (entry == kUserProjectionEntry) {
-    if (!IsKnownZone(entry, zone)) return std::nullopt;
-    params = ObtainUserProjection(host, dialog);
-    // The user gives k0; the table form is one part in D = 1/(1 - k0).
-    if (params && params->isTM()) params->field[1] = 1.0 / (1.0 - params->field[1]);
-  } else {
-    params = BuiltInZone(entry, zone);
-  }
-  // k0 = 1 - 1/D; an exact scale of one has D infinite and gives 1.
-  if (params && params->isTM()) params->field[1] = 1.0 - 1.0 / params->field[1];
-  return params;
+  if (entry != kUserProjectionEntry) return BuiltInZone(entry, zone);
+  if (!IsKnownZone(entry, zone)) return std::nullopt;
+  return ObtainUserProjection(host, dialog);
 }
 
 std::string ZoneTitle(int entry, int zone, const ZoneParams& params) {

@@ -11,10 +11,9 @@
 
 namespace trv {
 
-// The zone's constants ready for the projection formulas (the transverse
-// Mercator scale as k0 = 1 - 1/D). For the user-defined entry the stored
-// projection is confirmed or asked for. Nothing when (entry, zone) names no
-// zone of the lists or the user cancels the projection dialog.
+// The zone's constants for the projection formulas. For the user-defined
+// entry the stored projection is confirmed or asked for. Nothing when (entry,
+// zone) names no zone of the lists or the user cancels the projection dialog.
 std::optional<ZoneParams> SetupZone(Host& host, int entry, int zone,
                                     const ProjectionDialog& dialog);
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +94,49 @@ class GeodesyDialogsTest : public QObject {
     PlaneCoordinatesDialog dialog(PlaneDirection::Forward, host, state, {});
     WhenShown(dialog, [&] { Press(dialog, QDialogButtonBox::Cancel); });
     QVERIFY(!dialog.run().has_value());
+  }
+
+  // The captions, boxes and hints of both directions and of the ellipsoid dialog.
+  void captionsAndHints() {
+    test::ScriptedHost host;
+    AppState state;
+    PlaneCoordinatesDialog forward(PlaneDirection::Forward, host, state, {});
+    PlaneCoordinatesDialog inverse(PlaneDirection::Inverse, host, state, {});
+    FieldForm ellipse(EllipseFormDescription(), host);
+    struct Case {
+      const char* label;
+      QString actual, expected;
+    };
+    auto box = [](QWidget* w) { return w ? w->parentWidget() : nullptr; };
+    const Case cases[] = {
+        {"forward placeholder", forward.datumBox()->placeholderText(),
+         "<Select a reference datum>"},
+        {"inverse placeholder", inverse.datumBox()->placeholderText(), "GRS 80"},
+        {"datum hint", inverse.datumBox()->toolTip(), "Select the reference ellipsoid."},
+        {"read-file caption", forward.readFileBox()->text(), "Read data from file"},
+        {"forward read-file hint", forward.readFileBox()->toolTip(),
+         "Select this box if your stations are in a file."},
+        {"inverse read-file hint", inverse.readFileBox()->toolTip(),
+         "Select this to read from a file."},
+        {"forward units", qobject_cast<QGroupBox*>(box(forward.field("UnitsGroup")))->title(),
+         " Conversion Units "},
+        {"inverse units", qobject_cast<QGroupBox*>(box(inverse.field("UnitsGroup")))->title(),
+         "  Computation Units  "},
+        {"survey feet", forward.findChild<QRadioButton*>("UnitsGroup_1")->text(),
+         "survey feet    "},
+        {"point box", forward.pointGroup()->title(), "Coordinates of point"},
+        {"latitude hint", forward.edit("PsText")->toolTip(),
+         "Enter the geodetic latitude of the station to be converted."},
+        {"grid hint", inverse.edit("YText")->toolTip(),
+         "Enter the coordinates of the station to be converted."},
+        {"ellipsoid caption", ellipse.windowTitle(), "Ellipsoid Parameters"},
+        {"ellipsoid axis hint", ellipse.field("atext")->toolTip(),
+         "Enter the semi-major axis of the ellipse."},
+    };
+    for (const Case& c : cases) QVERIFY2(c.actual == c.expected, c.label);
+    QCOMPARE(inverse.windowTitle(), QString("Inverse Coordinate Computations"));
+    QCOMPARE(forward.datumBox()->count(), 27);
+    QVERIFY(inverse.pointGroup()->isHidden());
   }
 
   void theFourProjectionCommandsAreRegistered() {

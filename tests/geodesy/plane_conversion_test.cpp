@@ -20,7 +20,7 @@ constexpr int kAlabama = 0, kTexas = 42, kUtm17N = 16;
 PlaneConversion Conversion(int entry, int zone, PlaneUnits units = PlaneUnits::Meters) {
   ScriptedHost host;
   PlaneConversion c;
-  c.ellipsoid = BuiltInEllipsoid(kDatumGrs80);
+  c.datum = BuiltInEllipsoid(kDatumGrs80);
   c.zone = *SetupZone(host, entry, zone, {});
   c.zoneTitle = ZoneTitle(entry, zone, c.zone);
   c.units = units;

@@ -31,14 +31,15 @@ ZoneParams Zone(int entry, int zone) {
 // The same zone written for PROJ, with k0 to full precision.
 std::string ProjDefinitionOf(const ZoneParams& z) {
   char text[256];
-  const auto& f = z.field;
-  if (z.isTM())
+  if (const auto* f = z.tm())
     std::snprintf(text, sizeof text, "+proj=tmerc +lat_0=%.17g +lon_0=%.17g +k=%.17g +x_0=%.17g +y_0=%.17g",
-                  Deg(f[3]), Deg(f[0]), f[1], f[4], f[5]);
-  else if (z.isLambert())
+                  Deg(f->originLatitude), Deg(f->centralMeridian), f->scale, f->falseEasting,
+                  f->falseNorthing);
+  else if (const auto* f = z.lambert())
     std::snprintf(text, sizeof text,
                   "+proj=lcc +lat_1=%.17g +lat_2=%.17g +lon_0=%.17g +lat_0=%.17g +x_0=%.17g +y_0=%.17g",
-                  Deg(f[0]), Deg(f[1]), Deg(f[2]), Deg(f[3]), f[4], f[5]);
+                  Deg(f->southernParallel), Deg(f->northernParallel), Deg(f->originLongitude),
+                  Deg(f->originLatitude), f->falseEasting, f->falseNorthing);
   else
     return test::ProjDefinition(26931);  // Alaska zone 1, Hotine variant B
   return text;
@@ -53,19 +54,20 @@ struct Sample {
 
 std::vector<Sample> SamplesFor(int entry, const ZoneParams& z) {
   std::vector<Sample> s;
-  const auto& f = z.field;
-  if (z.isLambert()) {
-    for (double lat : {Deg(f[0]) - 0.3, (Deg(f[0]) + Deg(f[1])) / 2, Deg(f[1]) + 0.3})
-      for (double dLon : {0.0, -1.5, 2.5}) s.push_back({{Deg(f[2]) + dLon, lat}, dLon == 0});
-  } else if (z.isTM() && entry == kUtmEntry) {
-    const bool south = f[5] != 0;
+  if (const auto* f = z.lambert()) {
+    const double south = Deg(f->southernParallel), north = Deg(f->northernParallel);
+    for (double lat : {south - 0.3, (south + north) / 2, north + 0.3})
+      for (double dLon : {0.0, -1.5, 2.5})
+        s.push_back({{Deg(f->originLongitude) + dLon, lat}, dLon == 0});
+  } else if (const auto* t = z.tm(); t && entry == kUtmEntry) {
+    const bool south = t->falseNorthing != 0;
     for (double lat : {0.5, 30.0, 60.0, 80.0})
       for (double dLon : {0.0, -3.0, 3.0})
-        s.push_back({{Deg(f[0]) + dLon, south ? -lat : lat}, dLon == 0});
-  } else if (z.isTM()) {
+        s.push_back({{Deg(t->centralMeridian) + dLon, south ? -lat : lat}, dLon == 0});
+  } else if (t) {
     for (double dLat : {0.3, 2.0})
       for (double dLon : {0.0, -0.8, 1.2})
-        s.push_back({{Deg(f[0]) + dLon, Deg(f[3]) + dLat}, dLon == 0});
+        s.push_back({{Deg(t->centralMeridian) + dLon, Deg(t->originLatitude) + dLat}, dLon == 0});
   } else {  // Alaska zone 1: the panhandle along the skew axis and across it
     for (LonLat p : {LonLat{-133.6667, 57.0}, LonLat{-131.0, 55.3}, LonLat{-135.5, 58.3},
                      LonLat{-139.8, 59.6}, LonLat{-130.2, 56.1}, LonLat{-137.0, 57.2}})
@@ -82,7 +84,7 @@ struct Agreement {
   int points = 0;
 };
 
-void Compare(int entry, int zone, const EllRec& el, Agreement& a) {
+void Compare(int entry, int zone, const Ellipsoid& el, Agreement& a) {
   const ZoneParams z = Zone(entry, zone);
   const auto samples = SamplesFor(entry, z);
   std::vector<LonLat> points;
@@ -116,7 +118,7 @@ void Report(const char* kind, const Agreement& a) {
 
 TEST(ProjectionAccuracy, AgreesWithPROJAcrossEveryStatePlaneZone) {
   if (!test::ProjToolsAvailable()) GTEST_SKIP() << "PROJ tools not installed";
-  const EllRec grs80 = BuiltInEllipsoid(kDatumGrs80);
+  const Ellipsoid grs80 = BuiltInEllipsoid(kDatumGrs80).ellipsoid;
   Agreement tm, lambert, oblique;
   for (int entry = 0; entry < kStatePlaneEntries; ++entry)
     for (int zone = 0; zone < static_cast<int>(ZoneNames(entry).size()); ++zone) {
@@ -140,7 +142,7 @@ TEST(ProjectionAccuracy, AgreesWithPROJAcrossEveryStatePlaneZone) {
 
 TEST(ProjectionAccuracy, AgreesWithPROJAcrossUtmZonesInBothHemispheres) {
   if (!test::ProjToolsAvailable()) GTEST_SKIP() << "PROJ tools not installed";
-  const EllRec grs80 = BuiltInEllipsoid(kDatumGrs80);
+  const Ellipsoid grs80 = BuiltInEllipsoid(kDatumGrs80).ellipsoid;
   Agreement utm;
   for (int zone : {0, 16, 30, 44, 59, 60, 82, 119}) {
     SCOPED_TRACE(ZoneNames(kUtmEntry)[static_cast<size_t>(zone)]);
@@ -155,7 +157,7 @@ TEST(ProjectionAccuracy, AgreesWithPROJAcrossUtmZonesInBothHemispheres) {
 
 TEST(ProjectionAccuracy, TakesTheShortWayAcrossTheAntimeridian) {
   if (!test::ProjToolsAvailable()) GTEST_SKIP() << "PROJ tools not installed";
-  const EllRec wgs84 = BuiltInEllipsoid(kDatumWgs84);
+  const Ellipsoid wgs84 = BuiltInEllipsoid(kDatumWgs84).ellipsoid;
   struct Case {
     int entry, zone;
     LonLat point;
@@ -176,7 +178,7 @@ TEST(ProjectionAccuracy, TakesTheShortWayAcrossTheAntimeridian) {
 
 TEST(ProjectionAccuracy, ScaleAndConvergenceAgreeWithPROJ) {
   if (!test::ProjToolsAvailable()) GTEST_SKIP() << "PROJ tools not installed";
-  const EllRec grs80 = BuiltInEllipsoid(kDatumGrs80);
+  const Ellipsoid grs80 = BuiltInEllipsoid(kDatumGrs80).ellipsoid;
   struct Case {
     int entry, zone;
     LonLat point;

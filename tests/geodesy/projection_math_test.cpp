@@ -10,20 +10,17 @@
 namespace trv {
 namespace {
 
-ZoneParams Lambert(double southDeg, double northDeg, double lon0Deg, double lat0Deg) {
-  ZoneParams z;
-  z.kind = ProjectionKind::Lambert;
-  z.field = {southDeg * kDegToRad, northDeg * kDegToRad, lon0Deg * kDegToRad, lat0Deg * kDegToRad,
-             500000, 0};
-  return z;
+LambertParams Lambert(double southDeg, double northDeg, double lon0Deg, double lat0Deg) {
+  return {southDeg * kDegToRad, northDeg * kDegToRad, lon0Deg * kDegToRad, lat0Deg * kDegToRad,
+          500000, 0};
 }
 
 // The inverse latitude iteration stops within 11 passes at 5e-13 rad, also for
 // steep cones and points far from the standard parallels, in both hemispheres.
 TEST(LambertInverse, ReturnsTheForwardLatitudeWithinTheIterationBound) {
-  const EllRec el = BuiltInEllipsoid(kDatumGrs80);
+  const Ellipsoid el = BuiltInEllipsoid(kDatumGrs80).ellipsoid;
   struct Case {
-    ZoneParams zone;
+    LambertParams zone;
     double latDeg;
   };
   const Case cases[] = {{Lambert(32 + 8 / 60.0, 33 + 58 / 60.0, -98.5, 31 + 40 / 60.0), 33.0},
@@ -33,7 +30,7 @@ TEST(LambertInverse, ReturnsTheForwardLatitudeWithinTheIterationBound) {
                         {Lambert(-45, -30, 140, -40), -1.0}};
   for (const Case& c : cases) {
     const double lat = c.latDeg * kDegToRad;
-    const double lon = c.zone.field[2] + 0.05;
+    const double lon = c.zone.originLongitude + 0.05;
     const ProjectedPoint p = LambertForward(el, c.zone, lon, lat);
     const GeodeticPoint g = LambertInverse(el, c.zone, p.easting, p.northing);
     EXPECT_NEAR(g.latitude, lat, 5e-13) << c.latDeg;
@@ -44,8 +41,8 @@ TEST(LambertInverse, ReturnsTheForwardLatitudeWithinTheIterationBound) {
 // Equal standard parallels make a tangent cone (PROJ: lat_1 = lat_2).
 TEST(LambertForward, TangentConeAgreesWithPROJ) {
   if (!test::ProjToolsAvailable()) GTEST_SKIP() << "PROJ tools not installed";
-  const EllRec el = BuiltInEllipsoid(kDatumGrs80);
-  const ZoneParams z = Lambert(45, 45, 10, 44);
+  const Ellipsoid el = BuiltInEllipsoid(kDatumGrs80).ellipsoid;
+  const LambertParams z = Lambert(45, 45, 10, 44);
   const auto expected = test::ProjForward(
       "+proj=lcc +lat_1=45 +lat_2=45 +lon_0=10 +lat_0=44 +x_0=500000 +y_0=0", {{12.5, 47.25}});
   ASSERT_EQ(expected.size(), 1u);
@@ -57,10 +54,8 @@ TEST(LambertForward, TangentConeAgreesWithPROJ) {
 
 // On the central meridian the scale is k0 and the convergence nothing, exactly.
 TEST(TMScaleConvergence, CentralMeridianGivesK0AndNoConvergence) {
-  const EllRec el = BuiltInEllipsoid(kDatumWgs84);
-  ZoneParams z;
-  z.kind = ProjectionKind::TransverseMercator;
-  z.field = {-81 * kDegToRad, 0.9996, -81 * kDegToRad, 0, 500000, 0};
+  const Ellipsoid el = BuiltInEllipsoid(kDatumWgs84).ellipsoid;
+  const TransverseMercatorParams z{-81 * kDegToRad, 0.9996, 0, 500000, 0};
   for (double latDeg : {-60.0, 0.0, 40.0, 84.0}) {
     const ScaleConvergence sc = TMScaleConvergence(el, z, -81 * kDegToRad, latDeg * kDegToRad);
     EXPECT_EQ(sc.scale, 0.9996);

@@ -51,8 +51,8 @@ TEST(UserProjection, FirstUseOpensTheDialogAtOnceAndKeepsK0ThroughTheTableForm) 
   ASSERT_TRUE(zone.has_value());
   EXPECT_EQ(dialog.shown, 1);
   EXPECT_TRUE(host.log.empty());  // no confirmation on first use
-  EXPECT_EQ(zone->field[1], 0.9996);
-  EXPECT_EQ(zone->field[0], -81 * kDegToRad);
+  EXPECT_EQ(zone->tm()->scale, 0.9996);
+  EXPECT_EQ(zone->tm()->centralMeridian, -81 * kDegToRad);
   EXPECT_EQ(StoredMap(host), kUtm17Map);
 }
 
@@ -65,7 +65,7 @@ TEST(UserProjection, StoredProjectionIsConfirmedOrReplaced) {
   auto zone = SetupZone(yes, kUserProjectionEntry, 0, unused.function());
   ASSERT_TRUE(zone.has_value());
   EXPECT_EQ(unused.shown, 0);
-  EXPECT_EQ(zone->field[1], 0.9996);
+  EXPECT_EQ(zone->tm()->scale, 0.9996);
   ASSERT_EQ(yes.log.size(), 1u);
   const std::string question =
       "ask: Projection parameters: \r\n Grid origin:         0\xB0" "00'00\",       -81\xB0"
@@ -97,6 +97,37 @@ TEST(UserProjection, UnreadableStoredValueIsReportedThenEnteredThenConfirmed) {
   EXPECT_EQ(host.log[0], "message: Error in reading user-defined map projection parameters.");
   EXPECT_EQ(host.log[1].substr(0, 28), "ask: Projection parameters: ");
   EXPECT_EQ(StoredMap(host), kUtm17Map);
+}
+
+// Stored "Map" texts (written by python's "%20.16e") load into the named
+// constants and are written back byte for byte.
+TEST(UserProjection, StoredMapTextsLoadAndAreWrittenBackUnchanged) {
+  struct Case {
+    const char* label;
+    const char* text;
+    ProjectionKind kind;
+  };
+  const Case cases[] = {
+      {"UTM 17N", kUtm17Map, ProjectionKind::TransverseMercator},
+      {"transverse Mercator, southern origin",
+       "TM -6.1086523819801536e-02 9.9990000000000001e-01 -6.1086523819801536e-02 "
+       "-2.1380283336930536e-01 -1.5005000000000000e+03 1.0000000000000000e+07",
+       ProjectionKind::TransverseMercator},
+      {"Texas North Central Lambert",
+       "LC 5.6083246630751127e-01 5.9283016926074061e-01 -1.7191493132144147e+00 "
+       "5.5268759646487109e-01 6.0000000000000000e+05 2.0000000000000000e+06",
+       ProjectionKind::Lambert},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto zone = ParseMapSetting(c.text);
+    ASSERT_TRUE(zone.has_value());
+    EXPECT_EQ(zone->kind(), c.kind);
+    EXPECT_EQ(FormatMapSetting(*zone), c.text);
+  }
+  const auto texas = ParseMapSetting(cases[2].text);
+  EXPECT_EQ(texas->lambert()->originLongitude, -1.7191493132144147);
+  EXPECT_EQ(texas->lambert()->falseNorthing, 2000000.0);
 }
 
 TEST(UserProjection, CancelStoresNothingAndGivesNoZone) {

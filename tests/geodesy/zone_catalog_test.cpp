@@ -36,31 +36,35 @@ TEST(StatePlaneZones, EveryZoneMatchesItsDefinitionInPROJ) {
       const auto p = test::ProjParameters(test::ProjDefinition(code));
       const auto z = BuiltInZone(entry, zone);
       ASSERT_TRUE(z.has_value());
-      const auto& f = z->field;
       auto value = [&](const char* key) { return std::stod(p.at(key)); };
-      EXPECT_NEAR(f[4], value("x_0"), 1e-4);
-      EXPECT_NEAR(f[5], value("y_0"), 1e-4);
       const std::string proj = p.at("proj");
-      if (z->isTM()) {
+      if (const auto* f = z->tm()) {
         ASSERT_EQ(proj, "tmerc");
-        EXPECT_NEAR(Degrees(f[0]), value("lon_0"), 1e-9);
-        EXPECT_EQ(f[2], f[0]);
-        EXPECT_NEAR(Degrees(f[3]), value("lat_0"), 1e-9);
-        EXPECT_NEAR(1.0 - 1.0 / f[1], value("k"), 6e-10);  // EPSG rounds k to 9 decimals
-      } else if (z->isLambert()) {
+        EXPECT_NEAR(f->falseEasting, value("x_0"), 1e-4);
+        EXPECT_NEAR(f->falseNorthing, value("y_0"), 1e-4);
+        EXPECT_NEAR(Degrees(f->centralMeridian), value("lon_0"), 1e-9);
+        EXPECT_NEAR(Degrees(f->originLatitude), value("lat_0"), 1e-9);
+        EXPECT_NEAR(f->scale, value("k"), 6e-10);  // EPSG rounds k to 9 decimals
+      } else if (const auto* f = z->lambert()) {
         ASSERT_EQ(proj, "lcc");
+        EXPECT_NEAR(f->falseEasting, value("x_0"), 1e-4);
+        EXPECT_NEAR(f->falseNorthing, value("y_0"), 1e-4);
         const double a = value("lat_1"), b = value("lat_2");
-        EXPECT_NEAR(Degrees(f[0]), std::min(a, b), 1e-9);
-        EXPECT_NEAR(Degrees(f[1]), std::max(a, b), 1e-9);
-        EXPECT_NEAR(Degrees(f[2]), value("lon_0"), 1e-9);
-        EXPECT_NEAR(Degrees(f[3]), value("lat_0"), 1e-9);
+        EXPECT_NEAR(Degrees(f->southernParallel), std::min(a, b), 1e-9);
+        EXPECT_NEAR(Degrees(f->northernParallel), std::max(a, b), 1e-9);
+        EXPECT_NEAR(Degrees(f->originLongitude), value("lon_0"), 1e-9);
+        EXPECT_NEAR(Degrees(f->originLatitude), value("lat_0"), 1e-9);
       } else {
         ASSERT_EQ(proj, "omerc");
+        const auto* o = z->oblique();
+        ASSERT_NE(o, nullptr);
+        EXPECT_NEAR(o->falseEasting, value("x_0"), 1e-4);
+        EXPECT_NEAR(o->falseNorthing, value("y_0"), 1e-4);
         // The published azimuth 323 07 48.3685 is arctan(-3/4) to 0.03".
-        EXPECT_NEAR(Degrees(std::atan(f[0])) + 360, value("alpha"), 1e-8);
-        EXPECT_NEAR(f[1], value("k"), 1e-12);
-        EXPECT_NEAR(Degrees(f[2]), value("lonc"), 1e-9);
-        EXPECT_NEAR(Degrees(f[3]), value("lat_0"), 1e-9);
+        EXPECT_NEAR(Degrees(std::atan(o->skewTangent)) + 360, value("alpha"), 1e-8);
+        EXPECT_NEAR(o->scale, value("k"), 1e-12);
+        EXPECT_NEAR(Degrees(o->centreLongitude), value("lonc"), 1e-9);
+        EXPECT_NEAR(Degrees(o->centreLatitude), value("lat_0"), 1e-9);
       }
     }
   }
@@ -69,12 +73,12 @@ TEST(StatePlaneZones, EveryZoneMatchesItsDefinitionInPROJ) {
 
 TEST(StatePlaneZones, PublishedScalesAsOnePartInD) {
   // Alabama East 1:25,000, Alabama West 1:15,000, Hawaii zone 5 exactly one.
-  EXPECT_EQ(BuiltInZone(0, 0)->field[1], 25000);
-  EXPECT_EQ(BuiltInZone(0, 1)->field[1], 15000);
-  EXPECT_TRUE(std::isinf(BuiltInZone(10, 4)->field[1]));
-  EXPECT_EQ(BuiltInZone(1, 0)->kind, ProjectionKind::ObliqueMercator);
-  EXPECT_EQ(BuiltInZone(1, 9)->kind, ProjectionKind::Lambert);
-  EXPECT_EQ(BuiltInZone(8, 2)->kind, ProjectionKind::Lambert);  // Florida North
+  EXPECT_DOUBLE_EQ(BuiltInZone(0, 0)->tm()->scale, 0.99996);
+  EXPECT_DOUBLE_EQ(BuiltInZone(0, 1)->tm()->scale, 0.9999333333333333);
+  EXPECT_EQ(BuiltInZone(10, 4)->tm()->scale, 1.0);
+  EXPECT_EQ(BuiltInZone(1, 0)->kind(), ProjectionKind::ObliqueMercator);
+  EXPECT_EQ(BuiltInZone(1, 9)->kind(), ProjectionKind::Lambert);
+  EXPECT_EQ(BuiltInZone(8, 2)->kind(), ProjectionKind::Lambert);  // Florida North
 }
 
 TEST(UtmZones, CentralMeridianAndFalseNorthingFollowTheZoneNumber) {
@@ -91,10 +95,13 @@ TEST(UtmZones, CentralMeridianAndFalseNorthingFollowTheZoneNumber) {
     EXPECT_EQ(ZoneNames(kUtmEntry)[static_cast<size_t>(c.zone)], c.name);
     const auto z = BuiltInZone(kUtmEntry, c.zone);
     ASSERT_TRUE(z.has_value());
-    EXPECT_EQ(z->field[0], c.meridianDegrees * kDegToRad);  // exactly, so L = 0 on the meridian
-    EXPECT_EQ(z->field[1], 2500);
-    EXPECT_EQ(z->field[4], 500000);
-    EXPECT_EQ(z->field[5], c.falseNorthing);
+    const auto* tm = z->tm();
+    ASSERT_NE(tm, nullptr);
+    // Exactly, so L = 0 on the meridian.
+    EXPECT_EQ(tm->centralMeridian, c.meridianDegrees * kDegToRad);
+    EXPECT_DOUBLE_EQ(tm->scale, 0.9996);
+    EXPECT_EQ(tm->falseEasting, 500000);
+    EXPECT_EQ(tm->falseNorthing, c.falseNorthing);
   }
   EXPECT_FALSE(BuiltInZone(kUtmEntry, 120).has_value());
   EXPECT_FALSE(BuiltInZone(kUtmEntry, -1).has_value());

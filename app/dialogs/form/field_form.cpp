@@ -23,8 +23,7 @@ FieldForm::FieldForm(const FormDescription& description, Host& host, QWidget* pa
     : QDialog(parent), host_(host), helpTopic_(description.helpTopic) {
   setWindowTitle(FromCp1252(description.caption));
   auto* grid = new QGridLayout;
-  int row = 0;
-  for (const FormField& f : description.fields) addField(grid, row++, f);
+  addFields(grid, description.fields);
 
   auto buttons = QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
   if (helpTopic_ > 0) buttons |= QDialogButtonBox::Help;
@@ -40,6 +39,42 @@ FieldForm::FieldForm(const FormDescription& description, Host& host, QWidget* pa
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(box);
+
+  // Once every widget has its parent, so that a hidden one stays hidden.
+  showModes();
+  for (auto& [name, check] : checks_)
+    connect(check, &QCheckBox::toggled, this, [this] { showModes(); });
+  for (auto& [name, group] : groups_)
+    connect(group, &QButtonGroup::idToggled, this, [this] { showModes(); });
+  for (auto& [name, combo] : combos_)
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] { showModes(); });
+}
+
+void FieldForm::addFields(QGridLayout* grid, const std::vector<FormField>& fields) {
+  int row = 0;
+  for (const FormField& f : fields) {
+    std::vector<QWidget*> widgets = addField(grid, row++, f);
+    if (!f.modeName.empty()) modes_.push_back({std::move(widgets), f.modeName, f.modeChoice});
+  }
+}
+
+int FieldForm::choiceOf(const std::string& name) const {
+  if (auto it = groups_.find(name); it != groups_.end()) return it->second->checkedId();
+  if (auto it = checks_.find(name); it != checks_.end()) return it->second->isChecked() ? 1 : 0;
+  if (auto it = combos_.find(name); it != combos_.end()) return it->second->currentIndex();
+  return -1;
+}
+
+void FieldForm::showModes() {
+  for (const Mode& mode : modes_) {
+    const bool shown = choiceOf(mode.choiceName) == mode.choice;
+    for (QWidget* widget : mode.widgets) widget->setVisible(shown);
+  }
+}
+
+void FieldForm::onChosen(const std::string& name, std::function<void(int)> handler) {
+  if (auto it = combos_.find(name); it != combos_.end())
+    connect(it->second, &QComboBox::activated, this, std::move(handler));
 }
 
 QLineEdit* FieldForm::addLineEdit(const std::string& name, const std::string& initial) {
@@ -67,7 +102,7 @@ QButtonGroup* FieldForm::addChoice(QWidget* box, const std::string& name,
   return group;
 }
 
-void FieldForm::addField(QGridLayout* grid, int row, const FormField& f) {
+std::vector<QWidget*> FieldForm::addField(QGridLayout* grid, int row, const FormField& f) {
   const QString label = FromCp1252(f.label);
   switch (f.kind) {
     case FormField::Kind::Text: {
@@ -77,7 +112,7 @@ void FieldForm::addField(QGridLayout* grid, int row, const FormField& f) {
       caption->setBuddy(edit);
       grid->addWidget(caption, row, 0);
       grid->addWidget(edit, row, 1);
-      break;
+      return {caption, edit};
     }
     case FormField::Kind::Dms: {
       auto* caption = new QLabel(label);
@@ -101,14 +136,14 @@ void FieldForm::addField(QGridLayout* grid, int row, const FormField& f) {
       line->addStretch();
       grid->addWidget(caption, row, 0);
       grid->addWidget(cells, row, 1);
-      break;
+      return {caption, cells};
     }
     case FormField::Kind::Radio: {
       auto* box = new QGroupBox(label);
       box->setToolTip(FromCp1252(f.hint));
-      addChoice(box, f.name, f.options, f.initialChoice, true);
+      addChoice(box, f.name, f.options, f.initialChoice, !f.across);
       grid->addWidget(box, row, 0, 1, 2);
-      break;
+      return {box};
     }
     case FormField::Kind::Check: {
       auto* check = new QCheckBox(label);
@@ -117,27 +152,40 @@ void FieldForm::addField(QGridLayout* grid, int row, const FormField& f) {
       check->setChecked(f.initialChoice == 1);
       checks_[f.name] = check;
       grid->addWidget(check, row, 0, 1, 2);
-      break;
+      return {check};
     }
-    case FormField::Kind::Combo: {
+    case FormField::Kind::Combo:
+    case FormField::Kind::DatumList: {
       auto* combo = new QComboBox;
       combo->setObjectName(QString::fromStdString(f.name));
       combo->setToolTip(FromCp1252(f.hint));
       combo->setEditable(f.editable);
       for (const std::string& option : f.options) combo->addItem(FromCp1252(option));
+      if (!f.placeholder.empty()) combo->setPlaceholderText(FromCp1252(f.placeholder));
       combo->setCurrentIndex(f.initialChoice);
       combos_[f.name] = combo;
       auto* caption = new QLabel(label);
       caption->setBuddy(combo);
       grid->addWidget(caption, row, 0);
       grid->addWidget(combo, row, 1);
-      break;
+      return {caption, combo};
+    }
+    case FormField::Kind::Group: {
+      auto* box = new QGroupBox(label);
+      box->setObjectName(QString::fromStdString(f.name));
+      box->setToolTip(FromCp1252(f.hint));
+      boxes_[f.name] = box;
+      addFields(new QGridLayout(box), f.fields);
+      grid->addWidget(box, row, 0, 1, 2);
+      return {box};
     }
     case FormField::Kind::Heading: {
-      grid->addWidget(new QLabel(label), row, 0, 1, 2);
-      break;
+      auto* heading = new QLabel(label);
+      grid->addWidget(heading, row, 0, 1, 2);
+      return {heading};
     }
   }
+  return {};
 }
 
 std::optional<FormValues> FieldForm::execute() {
@@ -179,6 +227,7 @@ QWidget* FieldForm::field(const std::string& name) const {
   if (auto it = groups_.find(name); it != groups_.end()) {
     return it->second->buttons().isEmpty() ? nullptr : it->second->buttons().first();
   }
+  if (auto it = boxes_.find(name); it != boxes_.end()) return it->second;
   return nullptr;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A modal field-entry dialog built from a FormDescription: one row per field
-// (label, then its line edit, degree-minute-second boxes, radio group, check box
-// or combo box), and OK, Cancel and Help (when the description has a topic).
+// (label, then its line edit, degree-minute-second boxes, radio group, check box,
+// combo box or datum list, or a titled group of such rows), and OK, Cancel and
+// Help (when the description has a topic). Fields with a mode show only while
+// their choice has the given index, and follow it as it changes.
 // The dialog object keeps its entries between showings, so a computation makes
 // it once and shows it again after a bad field or a Retry.
 //
@@ -21,6 +23,7 @@
 // RunDialogRoad (dialog_road.h), which loops over entry, parsing and results.
 
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -34,6 +37,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QGridLayout;
+class QGroupBox;
 
 namespace trv::app {
 
@@ -53,16 +57,24 @@ class FieldForm : public QDialog, public EntryForm {
   void setText(const std::string& name, const std::string& text);
   void setChoice(const std::string& name, int index);
 
-  // The widget of a field (a QLineEdit, QComboBox, QCheckBox, or a radio
-  // group's first button), for dialogs that need more than the description
-  // gives (enabling, extra signals). nullptr for an unknown name.
+  // The widget of a field (a QLineEdit, QComboBox, QCheckBox, a radio
+  // group's first button, or a group's box), for dialogs that need more than
+  // the description gives (enabling, extra signals). nullptr for an unknown name.
   QWidget* field(const std::string& name) const;
+
+  // Calls handler with the index whenever the user picks an item of the named
+  // combo box or datum list (not when it is set by setChoice).
+  void onChosen(const std::string& name, std::function<void(int)> handler);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void addField(QGridLayout* grid, int row, const FormField& f);
+  // A field in its grid row; the widgets shown and hidden with its mode.
+  std::vector<QWidget*> addField(QGridLayout* grid, int row, const FormField& f);
+  void addFields(QGridLayout* grid, const std::vector<FormField>& fields);
+  int choiceOf(const std::string& name) const;
+  void showModes();  // each field with a mode shown or hidden by its choice
   QLineEdit* addLineEdit(const std::string& name, const std::string& initial);
   QButtonGroup* addChoice(QWidget* box, const std::string& name,
                           const std::vector<std::string>& options, int initial, bool vertical);
@@ -73,6 +85,13 @@ class FieldForm : public QDialog, public EntryForm {
   std::map<std::string, QButtonGroup*> groups_;
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QComboBox*> combos_;
+  std::map<std::string, QGroupBox*> boxes_;
+  struct Mode {
+    std::vector<QWidget*> widgets;
+    std::string choiceName;
+    int choice;
+  };
+  std::vector<Mode> modes_;
   std::string focusName_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/dialogs/form/form_description.h"
 
+#include "core/ellipsoid/ellipsoid_table.h"
+
 namespace trv::app {
 
 FormField FormField::Text(std::string name, std::string label, std::string initial) {
@@ -54,6 +56,27 @@ FormField FormField::Combo(std::string name, std::string label, std::vector<std:
   f.options = std::move(options);
   f.initialChoice = initialChoice;
   f.editable = editable;
+  return f;
+}
+
+FormField FormField::DatumList(std::string name, std::string label, int currentIndex,
+                               std::string placeholder) {
+  FormField f;
+  f.kind = Kind::DatumList;
+  f.name = std::move(name);
+  f.label = std::move(label);
+  f.options = DatumListTexts();
+  f.initialChoice = currentIndex;
+  f.placeholder = std::move(placeholder);
+  return f;
+}
+
+FormField FormField::Group(std::string name, std::string label, std::vector<FormField> fields) {
+  FormField f;
+  f.kind = Kind::Group;
+  f.name = std::move(name);
+  f.label = std::move(label);
+  f.fields = std::move(fields);
   return f;
 }
 

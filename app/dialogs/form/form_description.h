@@ -2,7 +2,9 @@
 // The description from which FieldForm builds a simple field-entry dialog:
 // its caption, help topic and the fields from top to bottom. Each field has a
 // name (how the values are looked up), a label (with an & accelerator) and,
-// for choices, its options. See field_form.h for an example.
+// for choices, its options. A field may be shown only in a mode: while a
+// check box, radio group or combo box has a given choice. See field_form.h for
+// an example.
 
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@
 namespace trv::app {
 
 struct FormField {
-  enum class Kind { Text, Dms, Radio, Check, Combo, Heading };
+  enum class Kind { Text, Dms, Radio, Check, Combo, DatumList, Group, Heading };
 
   Kind kind = Kind::Text;
   std::string name;     // Text, Radio, Check, Combo: the value's name
@@ -22,6 +24,11 @@ struct FormField {
   std::vector<std::string> dmsNames;  // Dms: the degree, minute and second fields
   std::string choiceName;             // Dms: the hemisphere choice's name (when options given)
   bool editable = false;              // Combo: the user may type a text of their own
+  bool across = false;                // Radio: the buttons in a row, not a column
+  std::string placeholder;            // DatumList: shown while no datum is chosen
+  std::vector<FormField> fields;      // Group: the fields inside the box
+  std::string modeName;               // shown only while this choice ...
+  int modeChoice = 0;                 // ... has this index (no mode when modeName is empty)
 
   static FormField Text(std::string name, std::string label, std::string initial = {});
   // Three boxes for degrees, minutes and seconds on one row; with hemispheres
@@ -35,11 +42,28 @@ struct FormField {
   static FormField Check(std::string name, std::string label, bool checked = false);
   static FormField Combo(std::string name, std::string label, std::vector<std::string> options,
                          int initialChoice = 0, bool editable = false);
+  // The datum list of core/ellipsoid (27 entries, "GRS 80" .. "Manual Entry")
+  // with the current datum index chosen (-1: none, the placeholder shows).
+  static FormField DatumList(std::string name, std::string label, int currentIndex = -1,
+                             std::string placeholder = {});
+  // A titled box around fields of its own; name finds the box.
+  static FormField Group(std::string name, std::string label, std::vector<FormField> fields);
   // A line of explanatory text between fields.
   static FormField Heading(std::string text);
 
   FormField& withHint(std::string text) {
     hint = std::move(text);
+    return *this;
+  }
+  FormField& inRow() {
+    across = true;
+    return *this;
+  }
+  // Shown only while the check box, radio group or combo box named choiceName
+  // has the choice index (a check box: 1 checked, 0 not).
+  FormField& shownWhen(std::string choiceName, int index) {
+    modeName = std::move(choiceName);
+    modeChoice = index;
     return *this;
   }
 };

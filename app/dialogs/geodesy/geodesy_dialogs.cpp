@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/dialogs/form/field_form.h"
@@ -216,18 +215,20 @@ class MapUnitDialog : public QDialog {
 
 }  // namespace
 
+FormDescription EllipseFormDescription() {
+  return {"Ellipsoid Parameters",
+          65,
+          {FormField::Heading("Enter the following ellipsoid parameters"),
+           FormField::Text("Ntext", "Name:"),
+           FormField::Text("atext", "Semi-major axis (a): m")
+               .withHint("Enter the semi-major axis of the ellipse."),
+           FormField::Text("ftext", "Flattening: 1/")
+               .withHint("Enter the denominator of the flattening.")}};
+}
+
 EllipseDialog MakeEllipseDialog(QWidget* parent, Host& host) {
   return [parent, &host](const EllipseFields& current) -> std::optional<EllipseFields> {
-    const FormDescription d{
-        "Ellipsoid Parameters",
-        65,
-        {FormField::Heading("Enter the following ellipsoid parameters"),
-         FormField::Text("Ntext", "Name:"),
-         FormField::Text("atext", "Semi-major axis (a): m")
-             .withHint("Enter the semi-major axis of the ellipse."),
-         FormField::Text("ftext", "Flattening: 1/")
-             .withHint("Enter the denominator of the flattening.")}};
-    FieldForm form(d, host, parent);
+    FieldForm form(EllipseFormDescription(), host, parent);
     form.setText("Ntext", current.name);
     form.setText("atext", current.semiMajorAxis);
     form.setText("ftext", current.inverseFlattening);
@@ -254,99 +255,86 @@ ProjectionDialog MakeProjectionDialog(QWidget* parent, Host& host) {
   };
 }
 
-PlaneCoordinatesDialog::PlaneCoordinatesDialog(PlaneDirection direction, Host& host,
-                                               AppState& state, EllipseDialog ellipse,
-                                               QWidget* parent)
-    : QDialog(parent), direction_(direction), host_(host), state_(state),
-      ellipse_(std::move(ellipse)) {
+FormDescription PlaneCoordinatesDescription(PlaneDirection direction) {
   const bool forward = direction == PlaneDirection::Forward;
-  setWindowTitle(forward ? "Forward Coordinate Computations" : "Inverse Coordinate Computations");
-
-  auto* datumRow = new QHBoxLayout;
-  datumRow->addWidget(new QLabel("Reference ellipsoid:", this));
-  datumBox_ = new QComboBox(this);
-  datumBox_->setObjectName("DatumBox");
-  for (const auto& text : DatumListTexts()) datumBox_->addItem(FromCp1252(text));
-  datumBox_->setPlaceholderText(forward ? "<Select a reference datum>" : "GRS 80");
-  datumBox_->setToolTip("Select the reference ellipsoid.");
-  datumRow->addWidget(datumBox_, 1);
-  connect(datumBox_, &QComboBox::activated, this, [this](int i) { chooseDatum(i); });
-
-  readFileBox_ = new QCheckBox("Read data from file", this);
-  readFileBox_->setObjectName("ReadFileBox");
-  readFileBox_->setChecked(true);
-  readFileBox_->setToolTip(forward ? "Select this box if your stations are in a file."
-                                   : "Select this to read from a file.");
-  connect(readFileBox_, &QCheckBox::toggled, this, [this] { showEntryBox(); });
-
-  auto* unitsBox = new QGroupBox(forward ? " Conversion Units " : "  Computation Units  ", this);
-  unitsBox->setToolTip("Pick the units of the coordinates.");
-  auto* unitsRow = new QHBoxLayout(unitsBox);
-  units_ = RadioRow(unitsBox, unitsRow, {"meters", "survey feet    ", "SI feet"}, 0);
-
-  pointGroup_ = new QGroupBox("Coordinates of point", this);
-  auto* grid = new QGridLayout(pointGroup_);
+  std::vector<FormField> point;
   if (forward) {
-    const char* lat[3] = {"PdText", "PmText", "PsText"};
-    const char* lon[3] = {"ldtext", "lmtext", "lstext"};
-    AddDms(pointGroup_, grid, 0, "Latitude", lat,
-           "Enter the geodetic latitude of the station to be converted.");
-    auto* ns = new QHBoxLayout;
-    northSouth_ = RadioRow(pointGroup_, ns, {"N", "S"}, 0);
-    grid->addLayout(ns, 0, 4);
-    AddDms(pointGroup_, grid, 1, "Longitude", lon,
-           "Enter the geodetic longitude of the station to be converted.");
-    auto* ew = new QHBoxLayout;
-    eastWest_ = RadioRow(pointGroup_, ew, {"E", "W"}, 1);
-    grid->addLayout(ew, 1, 4);
+    point = {FormField::Dms("PdText", "PmText", "PsText", "Latitude", {"N", "S"}, "NSGroup", 0)
+                 .withHint("Enter the geodetic latitude of the station to be converted."),
+             FormField::Dms("ldtext", "lmtext", "lstext", "Longitude", {"E", "W"}, "EWGroup", 1)
+                 .withHint("Enter the geodetic longitude of the station to be converted.")};
   } else {
     const char* hint = "Enter the coordinates of the station to be converted.";
-    AddText(pointGroup_, grid, 0, "X:", "XText", hint);
-    AddText(pointGroup_, grid, 1, "Y:", "YText", hint);
+    point = {FormField::Text("XText", "X:").withHint(hint),
+             FormField::Text("YText", "Y:").withHint(hint)};
   }
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(datumRow);
-  layout->addWidget(readFileBox_);
-  layout->addWidget(unitsBox);
-  layout->addWidget(pointGroup_);
-  layout->addWidget(Buttons(this, host, PlaneHelpTopic(direction)));
-  showEntryBox();
+  return {forward ? "Forward Coordinate Computations" : "Inverse Coordinate Computations",
+          PlaneHelpTopic(direction),
+          {FormField::DatumList("DatumBox", "Reference ellipsoid:", -1,
+                                forward ? "<Select a reference datum>" : "GRS 80")
+               .withHint("Select the reference ellipsoid."),
+           FormField::Check("ReadFileBox", "Read data from file", true)
+               .withHint(forward ? "Select this box if your stations are in a file."
+                                 : "Select this to read from a file."),
+           FormField::Radio("UnitsGroup", forward ? " Conversion Units " : "  Computation Units  ",
+                            {"meters", "survey feet    ", "SI feet"}, 0)
+               .inRow()
+               .withHint("Pick the units of the coordinates."),
+           FormField::Group("PointGroup", "Coordinates of point", std::move(point))
+               .shownWhen("ReadFileBox", 0)}};
 }
 
-QLineEdit* PlaneCoordinatesDialog::edit(const char* name) const {
-  return findChild<QLineEdit*>(name);
-}
-
-void PlaneCoordinatesDialog::chooseDatum(int index) { GetEllipse(host_, state_, index, ellipse_); }
-
-void PlaneCoordinatesDialog::showEntryBox() { pointGroup_->setVisible(!readFileBox_->isChecked()); }
-
-PlaneDialogFields PlaneCoordinatesDialog::fields() const {
+PlaneDialogFields PlaneFieldsFromForm(const FormValues& v, PlaneDirection direction) {
   PlaneDialogFields f;
-  f.readFromFile = readFileBox_->isChecked();
-  f.units = static_cast<PlaneUnits>(std::max(0, units_->checkedId()));
-  auto text = [this](const char* name) { return ToCp1252(edit(name)->text()); };
-  if (direction_ == PlaneDirection::Forward) {
-    f.geodetic.latitude = {text("PdText"), text("PmText"), text("PsText")};
-    f.geodetic.south = northSouth_->checkedId() == 1;
-    f.geodetic.longitude = {text("ldtext"), text("lmtext"), text("lstext")};
-    f.geodetic.west = eastWest_->checkedId() == 1;
+  f.readFromFile = v.checked("ReadFileBox");
+  f.units = static_cast<PlaneUnits>(std::max(0, v.choice("UnitsGroup")));
+  if (direction == PlaneDirection::Forward) {
+    f.geodetic.latitude = {v.text("PdText"), v.text("PmText"), v.text("PsText")};
+    f.geodetic.south = v.choice("NSGroup") == 1;
+    f.geodetic.longitude = {v.text("ldtext"), v.text("lmtext"), v.text("lstext")};
+    f.geodetic.west = v.choice("EWGroup") == 1;
   } else {
-    f.grid = {text("XText"), text("YText")};
+    f.grid = {v.text("XText"), v.text("YText")};
   }
   return f;
 }
 
+PlaneCoordinatesDialog::PlaneCoordinatesDialog(PlaneDirection direction, Host& host,
+                                               AppState& state, EllipseDialog ellipse,
+                                               QWidget* parent)
+    : FieldForm(PlaneCoordinatesDescription(direction), host, parent), direction_(direction),
+      state_(state) {
+  onChosen("DatumBox", [&host, &state, ellipse = std::move(ellipse)](int index) {
+    GetEllipse(host, state, index, ellipse);
+  });
+}
+
+QComboBox* PlaneCoordinatesDialog::datumBox() const {
+  return qobject_cast<QComboBox*>(field("DatumBox"));
+}
+
+QCheckBox* PlaneCoordinatesDialog::readFileBox() const {
+  return qobject_cast<QCheckBox*>(field("ReadFileBox"));
+}
+
+QGroupBox* PlaneCoordinatesDialog::pointGroup() const {
+  return qobject_cast<QGroupBox*>(field("PointGroup"));
+}
+
+QLineEdit* PlaneCoordinatesDialog::edit(const char* name) const {
+  return qobject_cast<QLineEdit*>(field(name));
+}
+
+PlaneDialogFields PlaneCoordinatesDialog::fields() const {
+  return PlaneFieldsFromForm(values(), direction_);
+}
+
 std::optional<PlaneDialogFields> PlaneCoordinatesDialog::run() {
-  {
-    const QSignalBlocker quiet(datumBox_);
-    datumBox_->setCurrentIndex(state_.datumIndex >= 0 && state_.datumIndex <= kUserDatum
-                                   ? state_.datumIndex
-                                   : -1);
-  }
-  if (exec() != QDialog::Accepted) return std::nullopt;
-  return fields();
+  const int index = state_.datumIndex;
+  setChoice("DatumBox", index >= 0 && index <= kUserDatum ? index : -1);  // quietly
+  const auto entered = execute();
+  if (!entered) return std::nullopt;
+  return PlaneFieldsFromForm(*entered, direction_);
 }
 
 }  // namespace trv::app

@@ -1,5 +1,6 @@
 // The field-entry dialog built from a description: what it returns, that it
-// keeps or clears entries between showings, and its Help button.
+// keeps or clears entries between showings, its Help button, the datum list
+// and the fields shown only in a mode.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,6 +97,73 @@ class FieldFormTest : public QObject {
     });
     form.execute();
     QCOMPARE(host.log, (std::vector<std::string>{"help: 46"}));
+  }
+
+  void datumListHoldsTheTwentySevenDatumsWithTheCurrentOneChosen() {
+    test::ScriptedHost host;
+    struct Case {
+      const char* label;
+      int current;
+      const char* text;
+    };
+    for (const Case& c : {Case{"none chosen", -1, ""}, Case{"GRS 80", 0, "GRS 80"},
+                          Case{"Clarke 1866", 4, "Clarke 1866"},
+                          Case{"manual entry", 26, "Manual Entry"}}) {
+      FieldForm form({"Datum", 0, {FormField::DatumList("Datum", "Datum:", c.current, "<pick>")}},
+                     host);
+      auto* combo = qobject_cast<QComboBox*>(form.field("Datum"));
+      QVERIFY2(combo != nullptr, c.label);
+      QCOMPARE(combo->count(), 27);
+      QCOMPARE(combo->itemText(26), QString("Manual Entry"));
+      QCOMPARE(combo->placeholderText(), QString("<pick>"));
+      QVERIFY2(form.values().choice("Datum") == c.current, c.label);
+      QVERIFY2(form.values().text("Datum") == c.text, c.label);
+    }
+  }
+
+  void onlyTheUsersPickReachesTheChoiceHandler() {
+    test::ScriptedHost host;
+    FieldForm form({"Datum", 0, {FormField::DatumList("Datum", "Datum:")}}, host);
+    std::vector<int> picked;
+    form.onChosen("Datum", [&picked](int index) { picked.push_back(index); });
+    form.setChoice("Datum", 3);  // a preset, not a pick
+    auto* combo = qobject_cast<QComboBox*>(form.field("Datum"));
+    emit combo->activated(1);
+    QCOMPARE(picked, std::vector<int>{1});
+  }
+
+  // Fields shown only in a mode follow their check box or radio group, from
+  // the start and as it changes.
+  void fieldsWithAModeShowOnlyInIt() {
+    test::ScriptedHost host;
+    FieldForm form({"Modes", 0,
+                    {FormField::Check("FromFile", "Read from file", true),
+                     FormField::Radio("Kind", "Kind", {"TM", "LC"}, -1).inRow(),
+                     FormField::Group("Point", "Point", {FormField::Text("X", "X:")})
+                         .shownWhen("FromFile", 0),
+                     FormField::Text("Scale", "Scale").shownWhen("Kind", 0),
+                     FormField::Text("South", "South").shownWhen("Kind", 1)}},
+                   host);
+    struct Case {
+      const char* label;
+      bool fromFile;
+      int kind;
+      bool point, scale, south;
+    };
+    const Case cases[] = {{"at first", true, -1, false, false, false},
+                          {"typed point", false, -1, true, false, false},
+                          {"transverse Mercator", false, 0, true, true, false},
+                          {"Lambert, from file", true, 1, false, false, true}};
+    for (const Case& c : cases) {
+      if (c.kind >= 0) form.setChoice("Kind", c.kind);
+      form.setChoice("FromFile", c.fromFile ? 1 : 0);
+      QVERIFY2(form.field("Point")->isHidden() == !c.point, c.label);
+      QVERIFY2(form.field("X")->isVisibleTo(&form) == c.point, c.label);
+      QVERIFY2(form.field("Scale")->isHidden() == !c.scale, c.label);
+      QVERIFY2(form.field("South")->isHidden() == !c.south, c.label);
+    }
+    QVERIFY(form.values().checked("FromFile"));
+    QCOMPARE(form.values().choice("Kind"), 1);
   }
 
   void failedFieldTakesTheFocus() {

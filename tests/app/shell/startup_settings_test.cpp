@@ -61,8 +61,8 @@ class StartupSettingsTest : public QObject {
     AppState state;
     LoadSettings(host, state);
     QCOMPARE(state.currentEllipse.name, std::string("select a datum"));
-    QCOMPARE(state.currentEllipse.a, 0.0);
-    QCOMPARE(state.currentEllipse.f, 1.0);
+    QCOMPARE(state.currentEllipse.ellipsoid.a(), 0.0);
+    QCOMPARE(state.currentEllipse.ellipsoid.f(), 1.0);
   }
 
   void userEllipsoidIsRestoredOnlyForDatum26() {
@@ -72,8 +72,8 @@ class StartupSettingsTest : public QObject {
     AppState state;
     LoadSettings(host, state);
     QCOMPARE(state.currentEllipse.name, std::string("Mine"));
-    QCOMPARE(state.currentEllipse.a, 6378160.0);
-    QCOMPARE(state.currentEllipse.f, 0.003353);
+    QCOMPARE(state.currentEllipse.ellipsoid.a(), 6378160.0);
+    QCOMPARE(state.currentEllipse.ellipsoid.f(), 0.003353);
 
     host.settings["Trivanta/datum"] = "3";
     AppState other;
@@ -86,8 +86,8 @@ class StartupSettingsTest : public QObject {
     host.settings = {{"Trivanta/datum", "26"}, {"Trivanta/a", "6,378,137"}, {"Trivanta/f", "nan"}};
     AppState state;
     LoadSettings(host, state);
-    QCOMPARE(state.currentEllipse.a, 0.0);
-    QCOMPARE(state.currentEllipse.f, 1.0);
+    QCOMPARE(state.currentEllipse.ellipsoid.a(), 0.0);
+    QCOMPARE(state.currentEllipse.ellipsoid.f(), 1.0);
   }
 
   // a to 3 decimals and f to 6, rounded, with a point whatever the locale.
@@ -98,8 +98,7 @@ class StartupSettingsTest : public QObject {
     state.stateIndex = 51;
     state.zoneIndex = 16;
     state.currentEllipse.name = "User defined";
-    state.currentEllipse.a = 6378137;
-    state.currentEllipse.f = 0.00335281068;
+    state.currentEllipse.ellipsoid = Ellipsoid::FromFlattening(6378137, 0.00335281068);
     SaveSettings(host, state);
     QCOMPARE(host.settings["Trivanta/datum"], std::string("26"));
     QCOMPARE(host.settings["Trivanta/state"], std::string("51"));
