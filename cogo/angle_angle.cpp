@@ -36,8 +36,14 @@ void SightEachOther(Fields& f) {
   f.yb2 = f.y1;
 }
 
-AngleAngleInput Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
-  AngleAngleInput in;
+struct Input {
+  PlanePoint s1, b1, s2, b2;
+  double a1 = 0, a2 = 0;
+  IntersectionDecimals decimals;
+};
+
+Input Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
+  Input in;
   in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
   in.b1 = ReadStation(f, fields.xb1, fields.yb1, "XB1", "YB1", "backsight at Station 1", decimals);
   in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
@@ -48,7 +54,11 @@ AngleAngleInput Parse(const Fields& fields, FieldSequence& f, IntersectionDecima
   return in;
 }
 
-std::string Compose(const AngleAngleInput& in, const IntersectionResult& r) {
+IntersectionResult Solve(const Input& in) {
+  return ComputeAngleAngle(in.s1, in.b1, in.a1, in.s2, in.b2, in.a2);
+}
+
+std::string Compose(const Input& in, const IntersectionResult& r) {
   const int c = in.decimals.coordinates;
   std::string t;
   t += "     Station 1, " + PointText(in.s1, c) + "\r\n";
@@ -76,14 +86,13 @@ FoldedAngle Fold(double from, double to) {
 
 }  // namespace
 
-IntersectionResult ComputeAngleAngle(const AngleAngleInput& in) {
-  if (DistanceTo(in.s1, in.b1) == 0 || DistanceTo(in.s2, in.b2) == 0) {
-    return NoIntersection(kNoSolution);
-  }
-  const double a = NormalizeAngle(AzimuthTo(in.s1, in.s2));
-  const double f1 = NormalizeAngle(AzimuthTo(in.s1, in.b1) + in.a1);
-  const double f2 = NormalizeAngle(AzimuthTo(in.s2, in.b2) + in.a2);
-  const double d = DistanceTo(in.s1, in.s2);
+IntersectionResult ComputeAngleAngle(PlanePoint s1, PlanePoint b1, double a1, PlanePoint s2,
+                                     PlanePoint b2, double a2) {
+  if (DistanceTo(s1, b1) == 0 || DistanceTo(s2, b2) == 0) return NoIntersection(kNoSolution);
+  const double a = NormalizeAngle(AzimuthTo(s1, s2));
+  const double f1 = NormalizeAngle(AzimuthTo(s1, b1) + a1);
+  const double f2 = NormalizeAngle(AzimuthTo(s2, b2) + a2);
+  const double d = DistanceTo(s1, s2);
   const FoldedAngle alpha = Fold(a, f1);
   const FoldedAngle beta = Fold(f2, NormalizeAngle(a + kPi));
   // One ray folded and the other not: they leave to opposite sides of the
@@ -93,18 +102,14 @@ IntersectionResult ComputeAngleAngle(const AngleAngleInput& in) {
   const double gamma = kPi - (alpha.angle + beta.angle);
   if (std::fabs(std::sin(gamma)) < 1e-12) return NoIntersection(kNoSolution);
   const double t = d * std::sin(alpha.angle) / std::sin(gamma);
-  return Checked({Along(in.s2, f2, t)}, kNoSolution);
+  return Checked({Along(s2, f2, t)}, kNoSolution);
 }
 
 const DialogComputation& AngleAngle() {
   static const DialogComputation description{
-      .caption = "Angle-Angle Intersection",
-      .helpTopic = 41,
-      .recordEnd = "\r\n",
-      .fields = FieldNames(kFields),
-      .start = Steps(kFields, Parse, ComputeAngleAngle, Compose),
-      .fillDefaults = Defaults(kFields, SightEachOther),
-  };
+      .caption = "Angle-Angle Intersection", .helpTopic = 41, .recordEnd = "\r\n",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose),
+      .fillDefaults = Defaults(kFields, SightEachOther)};
   return description;
 }
 

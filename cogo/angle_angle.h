@@ -15,16 +15,12 @@
 
 namespace trv {
 
-struct AngleAngleInput {
-  PlanePoint s1, b1, s2, b2;
-  double a1 = 0, a2 = 0;
-  IntersectionDecimals decimals;
-};
-
+// Station s1 turns angle a1 from its backsight b1, s2 turns a2 from b2.
 // "Sorry, problem could not be solved." when the two lines are parallel, the
 // two rays leave to opposite sides of the line between the stations (they
 // never meet), or a backsight lies on its own station (no direction).
-IntersectionResult ComputeAngleAngle(const AngleAngleInput& input);
+IntersectionResult ComputeAngleAngle(PlanePoint s1, PlanePoint b1, double a1, PlanePoint s2,
+                                     PlanePoint b2, double a2);
 
 const DialogComputation& AngleAngle();
 

@@ -29,8 +29,14 @@ void DistanceFromBacksight(Fields& f) {
   f.y2 = f.yb1;
 }
 
-AngleDistanceInput Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
-  AngleDistanceInput in;
+struct Input {
+  PlanePoint s1, b1, s2;
+  double angle = 0, d = 0;
+  IntersectionDecimals decimals;
+};
+
+Input Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
+  Input in;
   in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "angle station", decimals);
   in.b1 = ReadStation(f, fields.xb1, fields.yb1, "XB1", "YB1", "backsight station", decimals);
   in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "distance station", decimals);
@@ -41,7 +47,11 @@ AngleDistanceInput Parse(const Fields& fields, FieldSequence& f, IntersectionDec
   return in;
 }
 
-std::string Compose(const AngleDistanceInput& in, const IntersectionResult& r) {
+IntersectionResult Solve(const Input& in) {
+  return ComputeAngleDistance(in.s1, in.b1, in.angle, in.s2, in.d);
+}
+
+std::string Compose(const Input& in, const IntersectionResult& r) {
   const int c = in.decimals.coordinates;
   const char* const negative = "One solution resulted in negative distance.";
   std::string t;
@@ -58,23 +68,20 @@ std::string Compose(const AngleDistanceInput& in, const IntersectionResult& r) {
 
 }  // namespace
 
-IntersectionResult ComputeAngleDistance(const AngleDistanceInput& in) {
+IntersectionResult ComputeAngleDistance(PlanePoint s1, PlanePoint b1, double angle, PlanePoint s2,
+                                        double d) {
   const char* const failure = "Sorry, a solution could not be determined.";
   // A backsight on the angle station gives the angle nothing to turn from.
-  if (DistanceTo(in.s1, in.b1) == 0) return NoIntersection(failure);
-  const double f = NormalizeAngle(AzimuthTo(in.s1, in.b1) + in.angle);
-  return RayCirclePoints(in.s1, f, in.s2, in.d, failure);
+  if (DistanceTo(s1, b1) == 0) return NoIntersection(failure);
+  const double f = NormalizeAngle(AzimuthTo(s1, b1) + angle);
+  return RayCirclePoints(s1, f, s2, d, failure);
 }
 
 const DialogComputation& AngleDistance() {
   static const DialogComputation description{
-      .caption = "Angle-Distance Intersection",
-      .helpTopic = 43,
-      .recordEnd = "\r\n\r\n",
-      .fields = FieldNames(kFields),
-      .start = Steps(kFields, Parse, ComputeAngleDistance, Compose),
-      .fillDefaults = Defaults(kFields, DistanceFromBacksight),
-  };
+      .caption = "Angle-Distance Intersection", .helpTopic = 43, .recordEnd = "\r\n\r\n",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose),
+      .fillDefaults = Defaults(kFields, DistanceFromBacksight)};
   return description;
 }
 

@@ -15,16 +15,12 @@
 
 namespace trv {
 
-struct AngleDistanceInput {
-  PlanePoint s1, b1, s2;
-  double angle = 0, d = 0;
-  IntersectionDecimals decimals;
-};
-
-// Two solutions, the nearer first; nothing in place of one at a negative
-// distance. "Sorry, a solution could not be determined." when the ray's line
-// misses the circle or the backsight lies on the angle station.
-IntersectionResult ComputeAngleDistance(const AngleDistanceInput& input);
+// The ray from s1 turned by angle from its backsight b1, the circle of
+// radius d about s2. Two solutions, the nearer first; nothing in place of one
+// at a negative distance. "Sorry, a solution could not be determined." when
+// the ray's line misses the circle or the backsight lies on the angle station.
+IntersectionResult ComputeAngleDistance(PlanePoint s1, PlanePoint b1, double angle, PlanePoint s2,
+                                        double d);
 
 const DialogComputation& AngleDistance();
 

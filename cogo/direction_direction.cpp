@@ -22,9 +22,14 @@ constexpr NamedField<Fields> kFields[] = {
     {"Z1S", &Fields::az1s}, {"Z2D", &Fields::az2d}, {"Z2M", &Fields::az2m},
     {"Z2S", &Fields::az2s}};
 
-DirectionDirectionInput Parse(const Fields& fields, FieldSequence& f,
-                              IntersectionDecimals& decimals) {
-  DirectionDirectionInput in;
+struct Input {
+  PlanePoint s1, s2;
+  double az1 = 0, az2 = 0;
+  IntersectionDecimals decimals;
+};
+
+Input Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
+  Input in;
   in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
   in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
   in.az1 = f.angle(fields.az1d, fields.az1m, fields.az1s, "Z1D",
@@ -35,7 +40,11 @@ DirectionDirectionInput Parse(const Fields& fields, FieldSequence& f,
   return in;
 }
 
-std::string Compose(const DirectionDirectionInput& in, const IntersectionResult& r) {
+IntersectionResult Solve(const Input& in) {
+  return ComputeDirectionDirection(in.s1, in.az1, in.s2, in.az2);
+}
+
+std::string Compose(const Input& in, const IntersectionResult& r) {
   const int c = in.decimals.coordinates;
   std::string t;
   t += "     Station 1, " + PointText(in.s1, c) + "\r\n";
@@ -49,30 +58,27 @@ std::string Compose(const DirectionDirectionInput& in, const IntersectionResult&
 
 }  // namespace
 
-IntersectionResult ComputeDirectionDirection(const DirectionDirectionInput& in) {
-  const double a = AzimuthTo(in.s1, in.s2);
-  const double d = DistanceTo(in.s1, in.s2);
-  const double alpha = in.az1 - a;
-  const double beta = NormalizeAngle(a + kPi - in.az2);
+IntersectionResult ComputeDirectionDirection(PlanePoint s1, double az1, PlanePoint s2,
+                                             double az2) {
+  const double a = AzimuthTo(s1, s2);
+  const double d = DistanceTo(s1, s2);
+  const double alpha = az1 - a;
+  const double beta = NormalizeAngle(a + kPi - az2);
   const double gamma = kPi - (alpha + beta);
   // Opposite directions (Az2 = Az1 + 180 degrees) leave gamma near pi, not 0:
   // the sine is what vanishes for every pair of parallel lines.
-  if (in.az2 + kPi == in.az1 || std::fabs(in.az2 - in.az1) < 1e-12 ||
+  if (az2 + kPi == az1 || std::fabs(az2 - az1) < 1e-12 ||
       std::fabs(gamma) < 1e-12 || std::fabs(std::sin(gamma)) < 1e-12) {
     return NoIntersection("Sorry, entered lines are parallel - no solution.");
   }
   const double t = d * std::sin(beta) / std::sin(gamma);
-  return Checked({Along(in.s1, in.az1, t)}, "Sorry, a solution could not be determined.");
+  return Checked({Along(s1, az1, t)}, "Sorry, a solution could not be determined.");
 }
 
 const DialogComputation& DirectionDirection() {
   static const DialogComputation description{
-      .caption = "Direction-Direction Intersection",
-      .helpTopic = 40,
-      .recordEnd = "",
-      .fields = FieldNames(kFields),
-      .start = Steps(kFields, Parse, ComputeDirectionDirection, Compose),
-  };
+      .caption = "Direction-Direction Intersection", .helpTopic = 40, .recordEnd = "",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

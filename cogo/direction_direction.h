@@ -13,15 +13,10 @@
 
 namespace trv {
 
-struct DirectionDirectionInput {
-  PlanePoint s1, s2;
-  double az1 = 0, az2 = 0;
-  IntersectionDecimals decimals;
-};
-
 // "Sorry, entered lines are parallel - no solution." for lines parallel or
 // opposite within rounding.
-IntersectionResult ComputeDirectionDirection(const DirectionDirectionInput& input);
+IntersectionResult ComputeDirectionDirection(PlanePoint s1, double az1, PlanePoint s2,
+                                             double az2);
 
 const DialogComputation& DirectionDirection();
 

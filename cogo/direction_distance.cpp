@@ -18,9 +18,14 @@ constexpr NamedField<Fields> kFields[] = {
     {"Y2", &Fields::y2},     {"Z1D", &Fields::az1d},  {"Z1M", &Fields::az1m},
     {"Z1S", &Fields::az1s},  {"D", &Fields::d}};
 
-DirectionDistanceInput Parse(const Fields& fields, FieldSequence& f,
-                             IntersectionDecimals& decimals) {
-  DirectionDistanceInput in;
+struct Input {
+  PlanePoint s1, s2;
+  double az = 0, d = 0;
+  IntersectionDecimals decimals;
+};
+
+Input Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
+  Input in;
   in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
   in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
   in.az = f.angle(fields.az1d, fields.az1m, fields.az1s, "Z1D",
@@ -31,7 +36,11 @@ DirectionDistanceInput Parse(const Fields& fields, FieldSequence& f,
   return in;
 }
 
-std::string Compose(const DirectionDistanceInput& in, const IntersectionResult& r) {
+IntersectionResult Solve(const Input& in) {
+  return ComputeDirectionDistance(in.s1, in.az, in.s2, in.d);
+}
+
+std::string Compose(const Input& in, const IntersectionResult& r) {
   const int c = in.decimals.coordinates;
   std::string t;
   t += "     Station 1, " + PointText(in.s1, c) + "\r\n";
@@ -50,18 +59,14 @@ std::string Compose(const DirectionDistanceInput& in, const IntersectionResult& 
 
 }  // namespace
 
-IntersectionResult ComputeDirectionDistance(const DirectionDistanceInput& in) {
-  return RayCirclePoints(in.s1, in.az, in.s2, in.d, "Sorry, a solution could not be determined.");
+IntersectionResult ComputeDirectionDistance(PlanePoint s1, double az, PlanePoint s2, double d) {
+  return RayCirclePoints(s1, az, s2, d, "Sorry, a solution could not be determined.");
 }
 
 const DialogComputation& DirectionDistance() {
   static const DialogComputation description{
-      .caption = "Direction-Distance Intersection",
-      .helpTopic = 42,
-      .recordEnd = "\r\n\r\n",
-      .fields = FieldNames(kFields),
-      .start = Steps(kFields, Parse, ComputeDirectionDistance, Compose),
-  };
+      .caption = "Direction-Distance Intersection", .helpTopic = 42, .recordEnd = "\r\n\r\n",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

@@ -13,16 +13,10 @@
 
 namespace trv {
 
-struct DirectionDistanceInput {
-  PlanePoint s1, s2;
-  double az = 0, d = 0;
-  IntersectionDecimals decimals;
-};
-
 // Two solutions, the nearer first; nothing in place of one at a negative
 // distance. "Sorry, a solution could not be determined." when the ray's line
 // misses the circle.
-IntersectionResult ComputeDirectionDistance(const DirectionDistanceInput& input);
+IntersectionResult ComputeDirectionDistance(PlanePoint s1, double az, PlanePoint s2, double d);
 
 const DialogComputation& DirectionDistance();
 

@@ -18,9 +18,14 @@ constexpr NamedField<Fields> kFields[] = {{"X1", &Fields::x1}, {"Y1", &Fields::y
                                           {"X2", &Fields::x2}, {"Y2", &Fields::y2},
                                           {"D1", &Fields::d1}, {"D2", &Fields::d2}};
 
-DistanceDistanceInput Parse(const Fields& fields, FieldSequence& f,
-                            IntersectionDecimals& decimals) {
-  DistanceDistanceInput in;
+struct Input {
+  PlanePoint s1, s2;
+  double d1 = 0, d2 = 0;
+  IntersectionDecimals decimals;  // as they stood after these fields were read
+};
+
+Input Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
+  Input in;
   int* dists = &decimals.distances;
   in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
   in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
@@ -32,7 +37,11 @@ DistanceDistanceInput Parse(const Fields& fields, FieldSequence& f,
   return in;
 }
 
-std::string Compose(const DistanceDistanceInput& in, const IntersectionResult& r) {
+IntersectionResult Solve(const Input& in) {
+  return ComputeDistanceDistance(in.s1, in.d1, in.s2, in.d2);
+}
+
+std::string Compose(const Input& in, const IntersectionResult& r) {
   const int c = in.decimals.coordinates;
   const int dd = in.decimals.distances;
   std::string t;
@@ -48,9 +57,8 @@ std::string Compose(const DistanceDistanceInput& in, const IntersectionResult& r
 
 }  // namespace
 
-IntersectionResult ComputeDistanceDistance(const DistanceDistanceInput& in) {
-  const double d = DistanceTo(in.s1, in.s2);
-  const double d1 = in.d1, d2 = in.d2;
+IntersectionResult ComputeDistanceDistance(PlanePoint s1, double d1, PlanePoint s2, double d2) {
+  const double d = DistanceTo(s1, s2);
   if (!(d1 + d2 >= d && d2 <= d1 + d && d1 <= d2 + d && d1 != 0 && d != 0)) {
     return NoIntersection("Sorry, indeterminant solution");
   }
@@ -60,19 +68,15 @@ IntersectionResult ComputeDistanceDistance(const DistanceDistanceInput& in) {
     return NoIntersection("Sorry, a solution could not be determined.");
   }
   const double theta = ArcCos(cosTheta);
-  const double a = AzimuthTo(in.s1, in.s2);
-  return Checked({Along(in.s1, a + theta, d1), Along(in.s1, a - theta, d1)},
+  const double a = AzimuthTo(s1, s2);
+  return Checked({Along(s1, a + theta, d1), Along(s1, a - theta, d1)},
                  "Sorry, a solution could not be determined.");
 }
 
 const DialogComputation& DistanceDistance() {
   static const DialogComputation description{
-      .caption = "Distance-Distance Intersection",
-      .helpTopic = 39,
-      .recordEnd = "\r\n\r\n",
-      .fields = FieldNames(kFields),
-      .start = Steps(kFields, Parse, ComputeDistanceDistance, Compose),
-  };
+      .caption = "Distance-Distance Intersection", .helpTopic = 39, .recordEnd = "\r\n\r\n",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

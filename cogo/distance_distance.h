@@ -13,16 +13,10 @@
 
 namespace trv {
 
-struct DistanceDistanceInput {
-  PlanePoint s1, s2;
-  double d1 = 0, d2 = 0;
-  IntersectionDecimals decimals;  // as they stood after these fields were read
-};
-
 // Two points, the first at azimuth a + theta from station 1, the second at
 // a - theta; "Sorry, indeterminant solution" when the circles do not meet, a
 // distance is zero or the stations coincide.
-IntersectionResult ComputeDistanceDistance(const DistanceDistanceInput& input);
+IntersectionResult ComputeDistanceDistance(PlanePoint s1, double d1, PlanePoint s2, double d2);
 
 const DialogComputation& DistanceDistance();
 

@@ -26,9 +26,17 @@ const char* const kMessages[] = {
     "Enter X coordinate of occupied station.",  "Enter Y coordinate of occupied station.",
     "Enter X coordinate of sighted station.",   "Enter Y coordinate of sighted station."};
 
-AngleInverseInput Parse(const Fields& fields, FieldSequence& sequence) {
+struct Input {
+  PlanePoint backsight, occupied, sighted;
+};
+
+Input Parse(const Fields& fields, FieldSequence& sequence) {
   const auto v = ReadReals(sequence, fields, kFields, kMessages, EmptyField::Zero);
   return {{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}};
+}
+
+AngleInverseResult Solve(const Input& in) {
+  return ComputeAngleInverse(in.backsight, in.occupied, in.sighted);
 }
 
 std::string Line(double distance, double azimuth) {
@@ -37,7 +45,7 @@ std::string Line(double distance, double azimuth) {
          "      Bearing: " + FormatBearing(0, 1, azimuth);
 }
 
-std::string Compose(const AngleInverseInput& in, const AngleInverseResult& r) {
+std::string Compose(const Input& in, const AngleInverseResult& r) {
   std::string text;
   text += "     Backsight station coordinates: " + InverseStationText(in.backsight) + "\r\n";
   text += "     Occupied station coordinates: " + InverseStationText(in.occupied) + "\r\n";
@@ -50,10 +58,11 @@ std::string Compose(const AngleInverseInput& in, const AngleInverseResult& r) {
 
 }  // namespace
 
-AngleInverseResult ComputeAngleInverse(const AngleInverseInput& in) {
+AngleInverseResult ComputeAngleInverse(PlanePoint backsight, PlanePoint occupied,
+                                       PlanePoint sighted) {
   AngleInverseResult r;
-  r.backDistance = DistanceTo(in.occupied, in.backsight);
-  r.foreDistance = DistanceTo(in.occupied, in.sighted);
+  r.backDistance = DistanceTo(occupied, backsight);
+  r.foreDistance = DistanceTo(occupied, sighted);
   if (!std::isfinite(r.backDistance) || !std::isfinite(r.foreDistance)) {
     r.failure = "The coordinates are too large to compute with.";
     r.field = "X1";
@@ -70,22 +79,18 @@ AngleInverseResult ComputeAngleInverse(const AngleInverseInput& in) {
     r.field = "X3";
     return r;
   }
-  r.backAzimuth = AzimuthTo(in.occupied, in.backsight);
-  r.foreAzimuth = AzimuthTo(in.occupied, in.sighted);
+  r.backAzimuth = AzimuthTo(occupied, backsight);
+  r.foreAzimuth = AzimuthTo(occupied, sighted);
   r.angle = r.foreAzimuth - r.backAzimuth;
   if (r.foreAzimuth <= r.backAzimuth) r.angle += kTwoPi;
   return r;
 }
 
 const DialogComputation& AngleInverse() {
+  // Filed angle inverses carry no heading.
   static const DialogComputation description{
-      .caption = "Angle Inverse",
-      .helpTopic = 51,
-      .fileHeading = false,  // filed angle inverses carry no heading
-      .recordEnd = "\r\n",
-      .fields = FieldNames(kFields),
-      .start = Steps(kFields, Parse, ComputeAngleInverse, Compose),
-  };
+      .caption = "Angle Inverse", .helpTopic = 51, .fileHeading = false, .recordEnd = "\r\n",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

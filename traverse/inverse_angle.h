@@ -13,10 +13,6 @@
 
 namespace trv {
 
-struct AngleInverseInput {
-  PlanePoint backsight, occupied, sighted;
-};
-
 struct AngleInverseResult : ComputeStatus {
   double backDistance = 0, backAzimuth = 0;
   double foreDistance = 0, foreAzimuth = 0;
@@ -26,7 +22,8 @@ struct AngleInverseResult : ComputeStatus {
 // A backsight (field to correct X1) or foresight (X3) on the occupied station
 // has no direction, and coordinates too large for finite distances cannot be
 // used (X1): all fail.
-AngleInverseResult ComputeAngleInverse(const AngleInverseInput& input);
+AngleInverseResult ComputeAngleInverse(PlanePoint backsight, PlanePoint occupied,
+                                       PlanePoint sighted);
 
 // The dialog computation. The last line of its result text, the clockwise
 // angle, has no line end.

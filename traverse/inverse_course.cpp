@@ -22,12 +22,18 @@ const char* const kMessages[] = {
     "Enter X coordinate of first station.", "Enter Y coordinate of first station.",
     "Enter X coordinate of second station.", "Enter Y coordinate of second station."};
 
-CourseInverseInput Parse(const Fields& fields, FieldSequence& sequence) {
+struct Input {
+  PlanePoint first, second;
+};
+
+Input Parse(const Fields& fields, FieldSequence& sequence) {
   const auto v = ReadReals(sequence, fields, kFields, kMessages, EmptyField::Zero);
   return {{v[0], v[1]}, {v[2], v[3]}};
 }
 
-std::string Compose(const CourseInverseInput& in, const CourseInverseResult& r) {
+CourseInverseResult Solve(const Input& in) { return ComputeCourseInverse(in.first, in.second); }
+
+std::string Compose(const Input& in, const CourseInverseResult& r) {
   std::string text;
   text += "     Occupied station coordinates: " + InverseStationText(in.first) + "\r\n";
   text += "     Sighted station coordinates: " + InverseStationText(in.second) + "\r\n\r\n";
@@ -39,9 +45,9 @@ std::string Compose(const CourseInverseInput& in, const CourseInverseResult& r) 
 
 }  // namespace
 
-CourseInverseResult ComputeCourseInverse(const CourseInverseInput& in) {
+CourseInverseResult ComputeCourseInverse(PlanePoint first, PlanePoint second) {
   CourseInverseResult r;
-  r.distance = DistanceTo(in.first, in.second);
+  r.distance = DistanceTo(first, second);
   if (!std::isfinite(r.distance)) {
     r.failure = "The coordinates are too large to compute with.";
     r.field = "X1";
@@ -50,20 +56,15 @@ CourseInverseResult ComputeCourseInverse(const CourseInverseInput& in) {
     r.failure = "The two stations coincide: there is no azimuth between them.";
     r.field = "X2";
   } else {
-    r.azimuth = AzimuthTo(in.first, in.second);
+    r.azimuth = AzimuthTo(first, second);
   }
   return r;
 }
 
 const DialogComputation& CourseInverse() {
   static const DialogComputation description{
-      .caption = "Course Inverse",
-      .helpTopic = 50,
-      .fileHeading = true,
-      .recordEnd = "\r\n",
-      .fields = FieldNames(kFields),
-      .start = Steps(kFields, Parse, ComputeCourseInverse, Compose),
-  };
+      .caption = "Course Inverse", .helpTopic = 50, .fileHeading = true, .recordEnd = "\r\n",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

@@ -14,10 +14,6 @@
 
 namespace trv {
 
-struct CourseInverseInput {
-  PlanePoint first, second;
-};
-
 struct CourseInverseResult : ComputeStatus {
   double distance = 0;
   double azimuth = 0;  // radians, 0..2pi
@@ -25,7 +21,7 @@ struct CourseInverseResult : ComputeStatus {
 
 // Coinciding stations have no azimuth (field to correct X2), and coordinates
 // too large for a finite distance cannot be used (X1): both fail.
-CourseInverseResult ComputeCourseInverse(const CourseInverseInput& input);
+CourseInverseResult ComputeCourseInverse(PlanePoint first, PlanePoint second);
 
 // The dialog computation. Its result text: the two stations, the distance,
 // azimuth and bearing, each line ended by CR LF, with an empty line after the

@@ -5,14 +5,14 @@
 //   parse    reads the field struct in order through a FieldSequence, which
 //            shows a bad field's messages and names it, into the input of
 //            numbers; a dialog that keeps a memory for the run gets it here;
-//   compute  numbers in, numbers out: the result derives from ComputeStatus;
+//   solve    numbers in, numbers out (most often a call of the computation's
+//            public compute function); the result derives from ComputeStatus;
 //   compose  the result text from the input and the result.
 //
 //   const DialogComputation& CourseInverse() {
 //     static const DialogComputation description{
-//         .caption = "Course Inverse", .helpTopic = 50,
-//         .fields = FieldNames(kFields),
-//         .start = Steps(kFields, Parse, ComputeCourseInverse, Compose)};
+//         .caption = "Course Inverse", .helpTopic = 50, .fileHeading = true, .recordEnd = "\r\n",
+//         .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
 //     return description;
 //   }
 
@@ -38,16 +38,16 @@ namespace detail {
 // Sessions whose passes share a Memory, value-initialised for each session.
 template <class Memory, class Fields, std::size_t N, class Parse, class Input, class Result>
 std::function<DialogSession()> Sessions(const NamedField<Fields> (&table)[N], Parse parse,
-                                        Result (*compute)(const Input&),
+                                        Result (*solve)(const Input&),
                                         std::string (*compose)(const Input&, const Result&)) {
-  return [&table, parse, compute, compose] {
-    return DialogSession([&table, parse, compute, compose, memory = Memory{}](
+  return [&table, parse, solve, compose] {
+    return DialogSession([&table, parse, solve, compose, memory = Memory{}](
                              const FieldTexts& texts, Host& host) mutable {
       Reader reader(host);
       FieldSequence sequence(reader, host);
       const Input input = parse(FieldsFrom(table, texts), sequence, memory);
       if (!sequence.ok()) return Outcome::BadField(sequence.failedField());
-      const Result result = compute(input);
+      const Result result = solve(input);
       if (!result.ok()) return Outcome::NoSolution(result.failure, result.field);
       return Outcome::Done(compose(input, result));
     });
@@ -59,20 +59,20 @@ std::function<DialogSession()> Sessions(const NamedField<Fields> (&table)[N], Pa
 template <class Fields, std::size_t N, class Input, class Result>
 std::function<DialogSession()> Steps(const NamedField<Fields> (&table)[N],
                                      Input (*parse)(const Fields&, FieldSequence&),
-                                     Result (*compute)(const Input&),
+                                     Result (*solve)(const Input&),
                                      std::string (*compose)(const Input&, const Result&)) {
   struct Nothing {};
   const auto read = [parse](const Fields& f, FieldSequence& s, Nothing&) { return parse(f, s); };
-  return detail::Sessions<Nothing>(table, read, compute, compose);
+  return detail::Sessions<Nothing>(table, read, solve, compose);
 }
 
 // The sessions of a dialog that keeps a Memory for the whole run.
 template <class Memory, class Fields, std::size_t N, class Input, class Result>
 std::function<DialogSession()> Steps(const NamedField<Fields> (&table)[N],
                                      Input (*parse)(const Fields&, FieldSequence&, Memory&),
-                                     Result (*compute)(const Input&),
+                                     Result (*solve)(const Input&),
                                      std::string (*compose)(const Input&, const Result&)) {
-  return detail::Sessions<Memory>(table, parse, compute, compose);
+  return detail::Sessions<Memory>(table, parse, solve, compose);
 }
 
 // Defaults on the field texts from defaults on the field struct.

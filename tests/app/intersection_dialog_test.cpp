@@ -147,7 +147,7 @@ class IntersectionDialogTest : public QObject {
   void enteringTheFirstAngleFillsTheDefaultStations() {
     test::ScriptedHost host;
     const ComputationDialog dialog = AngleAngleDialog();
-    FieldForm form(dialog.form, host);
+    FieldForm form(FormOf(dialog), host);
     InstallDefaultsOnEntry(form, dialog);
     form.setText("X1", "1");
     form.setText("Y1", "2");

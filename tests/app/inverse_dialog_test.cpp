@@ -71,7 +71,7 @@ class InverseDialogTest : public QObject {
     host.resultCodes = {ResultRetry, ResultClose};
     AppState state;
     const ComputationDialog dialog = CourseInverseDialog();
-    FieldForm form(dialog.form, host);
+    FieldForm form(FormOf(dialog), host);
     QCOMPARE(form.windowTitle(), QString("Inverse between two points"));
 
     QString keptAfterBadField, keptAfterRetry, clearedAfterFiling;
@@ -131,7 +131,7 @@ class InverseDialogTest : public QObject {
     host.fileNames = {file};
     AppState state;
     const ComputationDialog dialog = AngleInverseDialog();
-    FieldForm form(dialog.form, host);
+    FieldForm form(FormOf(dialog), host);
     FormScript script(form, {
         [&] {
           Type(form, "Y1", "100");

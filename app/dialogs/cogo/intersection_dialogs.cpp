@@ -15,50 +15,51 @@ FormField Coordinate(const char* name, const char* label) { return FormField::Te
 }  // namespace
 
 ComputationDialog DistanceDistanceDialog() {
-  const DialogComputation& c = DistanceDistance();
-  return {.computation = c,
-          .form = {"Distance - Distance Intersection", c.helpTopic,
-                   {FormField::Heading("Station 1"), Coordinate("X1", "&X:"),
-                    Coordinate("Y1", "&Y:"), Coordinate("D1", "&Distance from station 1:"),
-                    FormField::Heading("Station 2"), Coordinate("X2", "X:"),
-                    Coordinate("Y2", "Y:"), Coordinate("D2", "Distance from station 2:"),
-                    FormField::Check("FileBox", "&Write the results to a file.")}},
+  const std::vector<std::string> distances = {"D1", "D2"};
+  return {.computation = DistanceDistance(),
+          .form = {.caption = "Distance - Distance Intersection",
+                   .fields = {FormField::Heading("Station 1"), Coordinate("X1", "&X:"),
+                              Coordinate("Y1", "&Y:"),
+                              Coordinate("D1", "&Distance from station 1:"),
+                              FormField::Heading("Station 2"), Coordinate("X2", "X:"),
+                              Coordinate("Y2", "Y:"), Coordinate("D2", "Distance from station 2:"),
+                              FormField::Check("FileBox", "&Write the results to a file.")}},
           .fileTitle = " Distance - Distance Intersection",
-          .clearedAfterFiling = {"D1", "D2"},
-          .clearedAfterNoSolution = {"D1", "D2"},
+          .clearedAfterFiling = distances,
+          .clearedAfterNoSolution = distances,
           .keepsEntries = true};
 }
 
+// Parallel lines end the dialog.
 ComputationDialog DirectionDirectionDialog() {
-  const DialogComputation& c = DirectionDirection();
-  return {.computation = c,
-          .form = {"Direction - Direction Intersection", c.helpTopic,
-                   {FormField::Heading("Station 1"), Coordinate("X1", "&X:"),
-                    Coordinate("Y1", "&Y:"),
-                    FormField::Dms("Z1D", "Z1M", "Z1S", "&Azimuth from station 1:"),
-                    FormField::Heading("Station 2"), Coordinate("X2", "X:"),
-                    Coordinate("Y2", "Y:"),
-                    FormField::Dms("Z2D", "Z2M", "Z2S", "Azimuth from station 2:"),
-                    FormField::Check("FileBox", "&Write the results to a file.")}},
-          .fileTitle = " Direction - Direction Intersection ",
-          .clearedAfterFiling = {"Z1D", "Z1M", "Z1S", "Z2D", "Z2M", "Z2S"},
-          .endOnNoSolution = true};
+  return {
+      .computation = DirectionDirection(),
+      .form = {.caption = "Direction - Direction Intersection",
+               .fields = {FormField::Heading("Station 1"), Coordinate("X1", "&X:"),
+                          Coordinate("Y1", "&Y:"),
+                          FormField::Dms("Z1D", "Z1M", "Z1S", "&Azimuth from station 1:"),
+                          FormField::Heading("Station 2"), Coordinate("X2", "X:"),
+                          Coordinate("Y2", "Y:"),
+                          FormField::Dms("Z2D", "Z2M", "Z2S", "Azimuth from station 2:"),
+                          FormField::Check("FileBox", "&Write the results to a file.")}},
+      .fileTitle = " Direction - Direction Intersection ",
+      .clearedAfterFiling = {"Z1D", "Z1M", "Z1S", "Z2D", "Z2M", "Z2S"},
+      .endOnNoSolution = true};
 }
 
 ComputationDialog AngleAngleDialog() {
-  const DialogComputation& c = AngleAngle();
   const std::vector<std::string> angles = {"A1D", "A1M", "A1S", "A2D", "A2M", "A2S"};
-  return {.computation = c,
-          .form = {"Angle - Angle Intersection", c.helpTopic,
-                   {FormField::Heading("Station 1"), Coordinate("X1", "&X:"),
-                    Coordinate("Y1", "&Y:"), Coordinate("XB1", "Backsight X:"),
-                    Coordinate("YB1", "Backsight Y:"),
-                    FormField::Dms("A1D", "A1M", "A1S", "&Angle at station 1:"),
-                    FormField::Heading("Station 2"), Coordinate("X2", "X:"),
-                    Coordinate("Y2", "Y:"), Coordinate("XB2", "Backsight X:"),
-                    Coordinate("YB2", "Backsight Y:"),
-                    FormField::Dms("A2D", "A2M", "A2S", "Angle at station 2:"),
-                    FormField::Check("FileBox", "&Write results to file.")}},
+  return {.computation = AngleAngle(),
+          .form = {.caption = "Angle - Angle Intersection",
+                   .fields = {FormField::Heading("Station 1"), Coordinate("X1", "&X:"),
+                              Coordinate("Y1", "&Y:"), Coordinate("XB1", "Backsight X:"),
+                              Coordinate("YB1", "Backsight Y:"),
+                              FormField::Dms("A1D", "A1M", "A1S", "&Angle at station 1:"),
+                              FormField::Heading("Station 2"), Coordinate("X2", "X:"),
+                              Coordinate("Y2", "Y:"), Coordinate("XB2", "Backsight X:"),
+                              Coordinate("YB2", "Backsight Y:"),
+                              FormField::Dms("A2D", "A2M", "A2S", "Angle at station 2:"),
+                              FormField::Check("FileBox", "&Write results to file.")}},
           .fileTitle = "Angle - Angle Intersection",
           .clearedAfterFiling = angles,
           .clearedAfterNoSolution = angles,
@@ -66,33 +67,32 @@ ComputationDialog AngleAngleDialog() {
 }
 
 ComputationDialog DirectionDistanceDialog() {
-  const DialogComputation& c = DirectionDistance();
   const std::vector<std::string> cleared = {"Z1D", "Z1M", "Z1S", "D"};
-  return {.computation = c,
-          .form = {"Direction - Distance Intersection", c.helpTopic,
-                   {FormField::Heading("Station 1"), Coordinate("X1", "&X:"),
-                    Coordinate("Y1", "&Y:"),
-                    FormField::Dms("Z1D", "Z1M", "Z1S", "&Azimuth from station 1:"),
-                    FormField::Heading("Station 2"), Coordinate("X2", "X:"),
-                    Coordinate("Y2", "Y:"), Coordinate("D", "&Distance from station 2:"),
-                    FormField::Check("FileBox", "&Write results to a file.")}},
-          .fileTitle = " Direction-Distance Intersection ",
-          .clearedAfterFiling = cleared,
-          .clearedAfterNoSolution = cleared};
+  return {
+      .computation = DirectionDistance(),
+      .form = {.caption = "Direction - Distance Intersection",
+               .fields = {FormField::Heading("Station 1"), Coordinate("X1", "&X:"),
+                          Coordinate("Y1", "&Y:"),
+                          FormField::Dms("Z1D", "Z1M", "Z1S", "&Azimuth from station 1:"),
+                          FormField::Heading("Station 2"), Coordinate("X2", "X:"),
+                          Coordinate("Y2", "Y:"), Coordinate("D", "&Distance from station 2:"),
+                          FormField::Check("FileBox", "&Write results to a file.")}},
+      .fileTitle = " Direction-Distance Intersection ",
+      .clearedAfterFiling = cleared,
+      .clearedAfterNoSolution = cleared};
 }
 
 ComputationDialog AngleDistanceDialog() {
-  const DialogComputation& c = AngleDistance();
   const std::vector<std::string> cleared = {"D2", "A1D", "A1M", "A1S"};
-  return {.computation = c,
-          .form = {"Angle - Distance Intersection", c.helpTopic,
-                   {FormField::Heading("Angle station"), Coordinate("X1", "&X:"),
-                    Coordinate("Y1", "&Y:"), FormField::Heading("Backsight station"),
-                    Coordinate("XB1", "X:"), Coordinate("YB1", "Y:"),
-                    FormField::Dms("A1D", "A1M", "A1S", "&Angle:"),
-                    FormField::Heading("Distance station"), Coordinate("X2", "X:"),
-                    Coordinate("Y2", "Y:"), Coordinate("D2", "&Distance:"),
-                    FormField::Check("FileBox", "&Write results to file.")}},
+  return {.computation = AngleDistance(),
+          .form = {.caption = "Angle - Distance Intersection",
+                   .fields = {FormField::Heading("Angle station"), Coordinate("X1", "&X:"),
+                              Coordinate("Y1", "&Y:"), FormField::Heading("Backsight station"),
+                              Coordinate("XB1", "X:"), Coordinate("YB1", "Y:"),
+                              FormField::Dms("A1D", "A1M", "A1S", "&Angle:"),
+                              FormField::Heading("Distance station"), Coordinate("X2", "X:"),
+                              Coordinate("Y2", "Y:"), Coordinate("D2", "&Distance:"),
+                              FormField::Check("FileBox", "&Write results to file.")}},
           .fileTitle = "Angle-Distance Intersection",
           .fileFilter = "Data|*.dat|Output|*.out|all files|*.*",
           .clearedAfterFiling = cleared,

@@ -38,6 +38,12 @@ class OnFocus : public QObject {
 
 }  // namespace
 
+FormDescription FormOf(const ComputationDialog& dialog) {
+  FormDescription form = dialog.form;
+  form.helpTopic = dialog.computation.helpTopic;
+  return form;
+}
+
 std::string RunComputationDialog(EntryForm& form, Host& host, AppState& state,
                                  const ComputationDialog& dialog, DialogSession& session) {
   const DialogComputation& computation = dialog.computation;
@@ -73,14 +79,14 @@ QObject* InstallDefaultsOnEntry(FieldForm& form, const ComputationDialog& dialog
 DialogCommand ComputationCommand(ComputationDialog dialog) {
   auto session = std::make_shared<DialogSession>(dialog.computation.start());
   if (dialog.keepsEntries) {
-    KeptForm kept(dialog.form, [dialog](FieldForm& form) { InstallDefaultsOnEntry(form, dialog); });
+    KeptForm kept(FormOf(dialog), [dialog](FieldForm& form) { InstallDefaultsOnEntry(form, dialog); });
     return [dialog, session, kept](ShellServices& shell) mutable {
       shell.showReport(
           RunComputationDialog(kept.get(shell), shell.host(), shell.state(), dialog, *session));
     };
   }
   return [dialog, session](ShellServices& shell) {
-    FieldForm form(dialog.form, shell.host(), shell.mainWindow());
+    FieldForm form(FormOf(dialog), shell.host(), shell.mainWindow());
     InstallDefaultsOnEntry(form, dialog);
     shell.showReport(RunComputationDialog(form, shell.host(), shell.state(), dialog, *session));
   };

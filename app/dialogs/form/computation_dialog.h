@@ -7,11 +7,9 @@
 // remembers (its entries, and the computation's session, for the whole run).
 //
 //   ComputationDialog CourseInverseDialog() {
-//     const DialogComputation& c = CourseInverse();
-//     return {.computation = c,
-//             .form = {"Inverse between two points", c.helpTopic, {...fields...}},
+//     return {.computation = CourseInverse(),
+//             .form = {.caption = "Inverse between two points", .fields = {...}},
 //             .fileTitle = "File for Inverse Station Coordinates",
-//             .clearedAfterFiling = c.fields,
 //             .keepsEntries = true};
 //   }
 //   const CommandRegistrar course{"CourseInverse1Click", ComputationCommand(CourseInverseDialog())};
@@ -34,7 +32,9 @@ class FieldForm;
 
 struct ComputationDialog {
   const DialogComputation& computation;
-  FormDescription form;  // the layout (a "FileBox" check box asks for a results file)
+  // The layout (a "FileBox" check box asks for a results file); the help
+  // topic is the computation's (FormOf).
+  FormDescription form;
   std::string fileTitle;
   std::string fileFilter = "Data files|*.dat|Output files|*.out|all files|*.*";
   std::vector<std::string> clearedAfterFiling = {};      // every text box when empty
@@ -43,6 +43,9 @@ struct ComputationDialog {
   bool keepsEntries = false;    // the form is made once and kept, else made for each use
   std::string defaultsOn = {};  // the box whose focus fills in the computation's defaults
 };
+
+// The dialog's form with the computation's help topic.
+FormDescription FormOf(const ComputationDialog& dialog);
 
 // Runs the computation on the dialog road in the given session (what the
 // dialog remembers); returns the results file when results were filed in it
