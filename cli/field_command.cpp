@@ -2,19 +2,70 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "core/results/results.h"
 
 namespace trv::cli {
 
 namespace {
+
+// The computation behind each field command, by command name.
+std::map<std::string, const DialogComputation*>& Computations() {
+  static std::map<std::string, const DialogComputation*> computations;
+  return computations;
+}
+
 bool SameName(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
            std::tolower(static_cast<unsigned char>(y));
   });
 }
+
+// Prints the result text and, with --output FILE, appends to that file the
+// results heading (when the computation files one), the text and the record
+// end. Fails when the file could not be written.
+int DeliverResult(CliContext& c, const DialogComputation& computation, const std::string& text) {
+  c.state.resultText = text;
+  c.host.showResults(computation.caption, text);
+  if (!c.args.has("output")) return ExitOk;
+  if (!AppendResults(c.args.option("output"), text, computation.fileHeading,
+                     computation.recordEnd)) {
+    c.host.message("Unable to write to file.", MessageKind::Error, {});
+    return ExitFailed;
+  }
+  return ExitOk;
+}
+
+int RunFieldCommand(CliContext& c) {
+  const DialogComputation& computation = *Computations().at(c.command);
+  if (!CheckFieldNames(c, computation.fields)) return ExitUsage;
+  FieldTexts texts;
+  for (const auto& name : computation.fields) texts.set(name, c.args.field(name));
+  if (computation.fillDefaults) computation.fillDefaults(texts);
+  const Outcome outcome = computation.start().run(texts, c.host);
+  switch (outcome.kind) {
+    case Outcome::Kind::Done:
+      return DeliverResult(c, computation, outcome.text);
+    case Outcome::Kind::NoSolution:
+      c.host.message(outcome.message, MessageKind::Plain, {});
+      break;
+    case Outcome::Kind::BadField:
+      break;  // its messages are out already
+  }
+  return ExitFailed;
+}
+
 }  // namespace
+
+FieldCommand::FieldCommand(const DialogComputation& computation, std::string name,
+                           std::string summary, std::string usage) {
+  Computations()[name] = &computation;
+  CliRegistrar{CliCommand{std::move(name), std::move(summary),
+                          std::move(usage) + "\n" + FieldList(computation.fields), {"output"},
+                          {}, RunFieldCommand}};
+}
 
 bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names) {
   for (const auto& [given, value] : c.args.fields) {
@@ -32,18 +83,6 @@ bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names)
     return false;
   }
   return true;
-}
-
-int DeliverResult(CliContext& c, const std::string& caption, const std::string& text,
-                  bool heading, std::string_view recordEnd) {
-  c.state.resultText = text;
-  c.host.showResults(caption, text);
-  if (!c.args.has("output")) return ExitOk;
-  if (!AppendResults(c.args.option("output"), text, heading, recordEnd)) {
-    c.host.message("Unable to write to file.", MessageKind::Error, {});
-    return ExitFailed;
-  }
-  return ExitOk;
 }
 
 std::string FieldList(const std::vector<std::string>& names) {

@@ -3,59 +3,25 @@
 // its backsight; the points on that ray at distance D from the distance
 // station are found as a line crossing a circle. Solutions behind the angle
 // station are reported as such. Exact to the rounding of doubles.
-
-#include <optional>
-#include <string>
-#include <string_view>
+//
+// The dialog (and command): fields X1 Y1 (angle station), XB1 YB1 (its
+// backsight), X2 Y2 (distance station), the angle A1D A1M A1S and the
+// distance D2. While X2 is empty the distance station is taken to be the
+// backsight (the description's defaults). Results "Angle-Distance
+// Intersection"; a filed result has the heading and two line ends after it.
 
 #include "cogo/intersection.h"
-#include "core/host/host.h"
-#include "core/text/dialog_fields.h"
-#include "core/text/reader.h"
+#include "core/computation/dialog_computation.h"
 
 namespace trv {
 
-struct AngleDistanceFields {
-  std::string x1, y1;       // angle station
-  std::string xb1, yb1;     // its backsight
-  std::string x2, y2;       // distance station
-  std::string a1d, a1m, a1s;
-  std::string d2;           // distance from the distance station
-};
+// The ray from s1 turned by angle from its backsight b1, the circle of
+// radius d about s2. Two solutions, the nearer first; nothing in place of one
+// at a negative distance. "Sorry, a solution could not be determined." when
+// the ray's line misses the circle or the backsight lies on the angle station.
+IntersectionResult ComputeAngleDistance(PlanePoint s1, PlanePoint b1, double angle, PlanePoint s2,
+                                        double d);
 
-inline constexpr NamedField<AngleDistanceFields> kAngleDistanceFields[] = {
-    {"X1", &AngleDistanceFields::x1},   {"Y1", &AngleDistanceFields::y1},
-    {"XB1", &AngleDistanceFields::xb1}, {"YB1", &AngleDistanceFields::yb1},
-    {"X2", &AngleDistanceFields::x2},   {"Y2", &AngleDistanceFields::y2},
-    {"A1D", &AngleDistanceFields::a1d}, {"A1M", &AngleDistanceFields::a1m},
-    {"A1S", &AngleDistanceFields::a1s}, {"D2", &AngleDistanceFields::d2}};
-
-inline constexpr std::string_view kAngleDistanceRecordEnd = "\r\n\r\n";
-
-// When the angle is about to be typed and the distance station has no X yet,
-// the distance station is taken to be the backsight.
-void AngleDistanceDefaults(AngleDistanceFields& fields);
-
-struct AngleDistanceInput {
-  PlanePoint s1, b1, s2;
-  double angle = 0, d = 0;
-  IntersectionDecimals decimals;
-};
-
-std::optional<AngleDistanceInput> ParseAngleDistance(const AngleDistanceFields& fields,
-                                                     IntersectionDecimals& decimals,
-                                                     Reader& reader, Host& host,
-                                                     std::string& failedField);
-
-// Two solutions, the nearer first; nothing in place of one at a negative
-// distance. "Sorry, a solution could not be determined." when the ray's line
-// misses the circle or the backsight lies on the angle station.
-IntersectionResult ComputeAngleDistance(const AngleDistanceInput& input);
-
-std::string ComposeAngleDistance(const AngleDistanceInput& input,
-                                 const IntersectionResult& result);
-
-IntersectionRun RunAngleDistance(const AngleDistanceFields& fields, IntersectionDecimals& decimals,
-                                 Reader& reader, Host& host);
+const DialogComputation& AngleDistance();
 
 }  // namespace trv

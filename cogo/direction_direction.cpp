@@ -2,16 +2,34 @@
 
 #include <cmath>
 
+#include "core/computation/dialog_steps.h"
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
 
 namespace trv {
 
-std::optional<DirectionDirectionInput> ParseDirectionDirection(
-    const DirectionDirectionFields& fields, IntersectionDecimals& decimals, Reader& reader,
-    Host& host, std::string& failedField) {
-  FieldSequence f(reader, host);
-  DirectionDirectionInput in;
+namespace {
+
+struct Fields {
+  std::string x1, y1, x2, y2;
+  std::string az1d, az1m, az1s;  // azimuth from station 1: degrees, minutes, seconds
+  std::string az2d, az2m, az2s;
+};
+
+constexpr NamedField<Fields> kFields[] = {
+    {"X1", &Fields::x1},    {"Y1", &Fields::y1},    {"X2", &Fields::x2},
+    {"Y2", &Fields::y2},    {"Z1D", &Fields::az1d}, {"Z1M", &Fields::az1m},
+    {"Z1S", &Fields::az1s}, {"Z2D", &Fields::az2d}, {"Z2M", &Fields::az2m},
+    {"Z2S", &Fields::az2s}};
+
+struct Input {
+  PlanePoint s1, s2;
+  double az1 = 0, az2 = 0;
+  IntersectionDecimals decimals;
+};
+
+Input Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
+  Input in;
   in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
   in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
   in.az1 = f.angle(fields.az1d, fields.az1m, fields.az1s, "Z1D",
@@ -19,27 +37,14 @@ std::optional<DirectionDirectionInput> ParseDirectionDirection(
   in.az2 = f.angle(fields.az2d, fields.az2m, fields.az2s, "Z2D",
                    "Please re-enter Azimuth from Station 2.");
   in.decimals = decimals;
-  return f.finish(in, failedField);
+  return in;
 }
 
-IntersectionResult ComputeDirectionDirection(const DirectionDirectionInput& in) {
-  const double a = AzimuthTo(in.s1, in.s2);
-  const double d = DistanceTo(in.s1, in.s2);
-  const double alpha = in.az1 - a;
-  const double beta = NormalizeAngle(a + kPi - in.az2);
-  const double gamma = kPi - (alpha + beta);
-  // Opposite directions (Az2 = Az1 + 180 degrees) leave gamma near pi, not 0:
-  // the sine is what vanishes for every pair of parallel lines.
-  if (in.az2 + kPi == in.az1 || std::fabs(in.az2 - in.az1) < 1e-12 ||
-      std::fabs(gamma) < 1e-12 || std::fabs(std::sin(gamma)) < 1e-12) {
-    return {{}, "Sorry, entered lines are parallel - no solution."};
-  }
-  const double t = d * std::sin(beta) / std::sin(gamma);
-  return Checked({{Along(in.s1, in.az1, t)}, {}}, "Sorry, a solution could not be determined.");
+IntersectionResult Solve(const Input& in) {
+  return ComputeDirectionDirection(in.s1, in.az1, in.s2, in.az2);
 }
 
-std::string ComposeDirectionDirection(const DirectionDirectionInput& in,
-                                      const IntersectionResult& r) {
+std::string Compose(const Input& in, const IntersectionResult& r) {
   const int c = in.decimals.coordinates;
   std::string t;
   t += "     Station 1, " + PointText(in.s1, c) + "\r\n";
@@ -51,10 +56,30 @@ std::string ComposeDirectionDirection(const DirectionDirectionInput& in,
   return t;
 }
 
-IntersectionRun RunDirectionDirection(const DirectionDirectionFields& fields,
-                                      IntersectionDecimals& decimals, Reader& reader, Host& host) {
-  return RunIntersectionSteps(fields, decimals, reader, host, ParseDirectionDirection,
-                              ComputeDirectionDirection, ComposeDirectionDirection);
+}  // namespace
+
+IntersectionResult ComputeDirectionDirection(PlanePoint s1, double az1, PlanePoint s2,
+                                             double az2) {
+  const double a = AzimuthTo(s1, s2);
+  const double d = DistanceTo(s1, s2);
+  const double alpha = az1 - a;
+  const double beta = NormalizeAngle(a + kPi - az2);
+  const double gamma = kPi - (alpha + beta);
+  // Opposite directions (Az2 = Az1 + 180 degrees) leave gamma near pi, not 0:
+  // the sine is what vanishes for every pair of parallel lines.
+  if (az2 + kPi == az1 || std::fabs(az2 - az1) < 1e-12 ||
+      std::fabs(gamma) < 1e-12 || std::fabs(std::sin(gamma)) < 1e-12) {
+    return NoIntersection("Sorry, entered lines are parallel - no solution.");
+  }
+  const double t = d * std::sin(beta) / std::sin(gamma);
+  return Checked({Along(s1, az1, t)}, "Sorry, a solution could not be determined.");
+}
+
+const DialogComputation& DirectionDirection() {
+  static const DialogComputation description{
+      .caption = "Direction-Direction Intersection", .helpTopic = 40, .recordEnd = "",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+  return description;
 }
 
 }  // namespace trv

@@ -1,14 +1,31 @@
 #include "cogo/direction_distance.h"
 
+#include "core/computation/dialog_steps.h"
 #include "core/text/format.h"
 
 namespace trv {
 
-std::optional<DirectionDistanceInput> ParseDirectionDistance(
-    const DirectionDistanceFields& fields, IntersectionDecimals& decimals, Reader& reader,
-    Host& host, std::string& failedField) {
-  FieldSequence f(reader, host);
-  DirectionDistanceInput in;
+namespace {
+
+struct Fields {
+  std::string x1, y1, x2, y2;
+  std::string az1d, az1m, az1s;  // azimuth from station 1
+  std::string d;                 // distance from station 2
+};
+
+constexpr NamedField<Fields> kFields[] = {
+    {"X1", &Fields::x1},     {"Y1", &Fields::y1},     {"X2", &Fields::x2},
+    {"Y2", &Fields::y2},     {"Z1D", &Fields::az1d},  {"Z1M", &Fields::az1m},
+    {"Z1S", &Fields::az1s},  {"D", &Fields::d}};
+
+struct Input {
+  PlanePoint s1, s2;
+  double az = 0, d = 0;
+  IntersectionDecimals decimals;
+};
+
+Input Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
+  Input in;
   in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
   in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
   in.az = f.angle(fields.az1d, fields.az1m, fields.az1s, "Z1D",
@@ -16,15 +33,14 @@ std::optional<DirectionDistanceInput> ParseDirectionDistance(
   in.d = f.real(fields.d, "D", "Please re-enter distance from Station 2.", EmptyField::ReadError,
                 &decimals.distances);
   in.decimals = decimals;
-  return f.finish(in, failedField);
+  return in;
 }
 
-IntersectionResult ComputeDirectionDistance(const DirectionDistanceInput& in) {
-  return RayCirclePoints(in.s1, in.az, in.s2, in.d, "Sorry, a solution could not be determined.");
+IntersectionResult Solve(const Input& in) {
+  return ComputeDirectionDistance(in.s1, in.az, in.s2, in.d);
 }
 
-std::string ComposeDirectionDistance(const DirectionDistanceInput& in,
-                                     const IntersectionResult& r) {
+std::string Compose(const Input& in, const IntersectionResult& r) {
   const int c = in.decimals.coordinates;
   std::string t;
   t += "     Station 1, " + PointText(in.s1, c) + "\r\n";
@@ -41,10 +57,17 @@ std::string ComposeDirectionDistance(const DirectionDistanceInput& in,
   return t;
 }
 
-IntersectionRun RunDirectionDistance(const DirectionDistanceFields& fields,
-                                     IntersectionDecimals& decimals, Reader& reader, Host& host) {
-  return RunIntersectionSteps(fields, decimals, reader, host, ParseDirectionDistance,
-                              ComputeDirectionDistance, ComposeDirectionDistance);
+}  // namespace
+
+IntersectionResult ComputeDirectionDistance(PlanePoint s1, double az, PlanePoint s2, double d) {
+  return RayCirclePoints(s1, az, s2, d, "Sorry, a solution could not be determined.");
+}
+
+const DialogComputation& DirectionDistance() {
+  static const DialogComputation description{
+      .caption = "Direction-Distance Intersection", .helpTopic = 42, .recordEnd = "\r\n\r\n",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+  return description;
 }
 
 }  // namespace trv

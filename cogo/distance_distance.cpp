@@ -2,17 +2,30 @@
 
 #include <cmath>
 
+#include "core/computation/dialog_steps.h"
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
 
 namespace trv {
 
-std::optional<DistanceDistanceInput> ParseDistanceDistance(const DistanceDistanceFields& fields,
-                                                           IntersectionDecimals& decimals,
-                                                           Reader& reader, Host& host,
-                                                           std::string& failedField) {
-  FieldSequence f(reader, host);
-  DistanceDistanceInput in;
+namespace {
+
+struct Fields {
+  std::string x1, y1, x2, y2, d1, d2;
+};
+
+constexpr NamedField<Fields> kFields[] = {{"X1", &Fields::x1}, {"Y1", &Fields::y1},
+                                          {"X2", &Fields::x2}, {"Y2", &Fields::y2},
+                                          {"D1", &Fields::d1}, {"D2", &Fields::d2}};
+
+struct Input {
+  PlanePoint s1, s2;
+  double d1 = 0, d2 = 0;
+  IntersectionDecimals decimals;  // as they stood after these fields were read
+};
+
+Input Parse(const Fields& fields, FieldSequence& f, IntersectionDecimals& decimals) {
+  Input in;
   int* dists = &decimals.distances;
   in.s1 = ReadStation(f, fields.x1, fields.y1, "X1", "Y1", "Station 1", decimals);
   in.s2 = ReadStation(f, fields.x2, fields.y2, "X2", "Y2", "Station 2", decimals);
@@ -21,26 +34,14 @@ std::optional<DistanceDistanceInput> ParseDistanceDistance(const DistanceDistanc
   in.d2 = f.real(fields.d2, "D2", "Please re-enter distance from Station 2.", EmptyField::Message,
                  dists);
   in.decimals = decimals;
-  return f.finish(in, failedField);
+  return in;
 }
 
-IntersectionResult ComputeDistanceDistance(const DistanceDistanceInput& in) {
-  const double d = DistanceTo(in.s1, in.s2);
-  const double d1 = in.d1, d2 = in.d2;
-  if (!(d1 + d2 >= d && d2 <= d1 + d && d1 <= d2 + d && d1 != 0 && d != 0)) {
-    return {{}, "Sorry, indeterminant solution"};
-  }
-  const double cosTheta = (d1 * d1 + d * d - d2 * d2) / (2 * d * d1);
-  // Past +-1 by more than rounding, ArcCos gives a marker, not an angle.
-  if (!(std::fabs(cosTheta) <= 1 + 1e-12)) return {{}, "Sorry, a solution could not be determined."};
-  const double theta = ArcCos(cosTheta);
-  const double a = AzimuthTo(in.s1, in.s2);
-  return Checked({{Along(in.s1, a + theta, d1), Along(in.s1, a - theta, d1)}, {}},
-                 "Sorry, a solution could not be determined.");
+IntersectionResult Solve(const Input& in) {
+  return ComputeDistanceDistance(in.s1, in.d1, in.s2, in.d2);
 }
 
-std::string ComposeDistanceDistance(const DistanceDistanceInput& in,
-                                    const IntersectionResult& r) {
+std::string Compose(const Input& in, const IntersectionResult& r) {
   const int c = in.decimals.coordinates;
   const int dd = in.decimals.distances;
   std::string t;
@@ -54,10 +55,29 @@ std::string ComposeDistanceDistance(const DistanceDistanceInput& in,
   return t;
 }
 
-IntersectionRun RunDistanceDistance(const DistanceDistanceFields& fields,
-                                    IntersectionDecimals& decimals, Reader& reader, Host& host) {
-  return RunIntersectionSteps(fields, decimals, reader, host, ParseDistanceDistance,
-                              ComputeDistanceDistance, ComposeDistanceDistance);
+}  // namespace
+
+IntersectionResult ComputeDistanceDistance(PlanePoint s1, double d1, PlanePoint s2, double d2) {
+  const double d = DistanceTo(s1, s2);
+  if (!(d1 + d2 >= d && d2 <= d1 + d && d1 <= d2 + d && d1 != 0 && d != 0)) {
+    return NoIntersection("Sorry, indeterminant solution");
+  }
+  const double cosTheta = (d1 * d1 + d * d - d2 * d2) / (2 * d * d1);
+  // Past +-1 by more than rounding, ArcCos gives a marker, not an angle.
+  if (!(std::fabs(cosTheta) <= 1 + 1e-12)) {
+    return NoIntersection("Sorry, a solution could not be determined.");
+  }
+  const double theta = ArcCos(cosTheta);
+  const double a = AzimuthTo(s1, s2);
+  return Checked({Along(s1, a + theta, d1), Along(s1, a - theta, d1)},
+                 "Sorry, a solution could not be determined.");
+}
+
+const DialogComputation& DistanceDistance() {
+  static const DialogComputation description{
+      .caption = "Distance-Distance Intersection", .helpTopic = 39, .recordEnd = "\r\n\r\n",
+      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+  return description;
 }
 
 }  // namespace trv

@@ -2,18 +2,9 @@
 
 #include <cmath>
 
-#include "core/numeric/geometry.h"
 #include "core/text/format.h"
 
 namespace trv {
-
-double AzimuthTo(PlanePoint p, PlanePoint q) { return Azimuth(q.y - p.y, q.x - p.x); }
-
-double DistanceTo(PlanePoint p, PlanePoint q) { return Distance(p.x, p.y, q.x, q.y); }
-
-PlanePoint Along(PlanePoint p, double az, double t) {
-  return {p.x + t * std::sin(az), p.y + t * std::cos(az)};
-}
 
 std::string PointText(PlanePoint p, int decimals) {
   return "(" + FormatNumber(0, decimals, p.x) + ", " + FormatNumber(0, decimals, p.y) + ")";
@@ -30,14 +21,20 @@ PlanePoint ReadStation(FieldSequence& fields, const std::string& x, const std::s
   return p;
 }
 
-IntersectionResult Checked(IntersectionResult result, const std::string& failureMessage) {
-  if (!result.ok()) return result;
-  for (const auto& p : result.points) {
-    if (p && !(std::isfinite(p->x) && std::isfinite(p->y))) {
-      return IntersectionResult{{}, failureMessage};
-    }
+IntersectionResult NoIntersection(std::string message) {
+  IntersectionResult r;
+  r.failure = std::move(message);
+  return r;
+}
+
+IntersectionResult Checked(std::vector<std::optional<PlanePoint>> points,
+                           const std::string& failureMessage) {
+  for (const auto& p : points) {
+    if (p && !(std::isfinite(p->x) && std::isfinite(p->y))) return NoIntersection(failureMessage);
   }
-  return result;
+  IntersectionResult r;
+  r.points = std::move(points);
+  return r;
 }
 
 std::optional<RayCircleDistances> RayCircle(PlanePoint start, double az, PlanePoint centre,
@@ -59,16 +56,16 @@ std::optional<RayCircleDistances> RayCircle(PlanePoint start, double az, PlanePo
 IntersectionResult RayCirclePoints(PlanePoint start, double az, PlanePoint centre, double radius,
                                    const std::string& failureMessage) {
   const auto t = RayCircle(start, az, centre, radius);
-  if (!t) return {{}, failureMessage};
-  IntersectionResult r;
+  if (!t) return NoIntersection(failureMessage);
+  std::vector<std::optional<PlanePoint>> points;
   for (const double ti : {t->t1, t->t2}) {
     if (ti >= 0) {
-      r.points.push_back(Along(start, az, ti));
+      points.push_back(Along(start, az, ti));
     } else {
-      r.points.push_back(std::nullopt);
+      points.push_back(std::nullopt);
     }
   }
-  return Checked(r, failureMessage);
+  return Checked(points, failureMessage);
 }
 
 }  // namespace trv

@@ -4,56 +4,29 @@
 // both lines, from plane coordinates (X easting, Y northing). Exact to the
 // rounding of doubles.
 //
-// Steps, as for the course inverse: ParseAngleInverse -> ComputeAngleInverse
-// -> ComposeAngleInverse. A filed result is the text and a line end, without
-// the results heading.
+// The dialog (and command): fields X1 Y1 (backsight), X2 Y2 (occupied) and
+// X3 Y3 (sighted station), read as for the course inverse. Results "Angle
+// Inverse"; a filed result is the text and a line end, without the heading.
 
-#include <optional>
-#include <string>
-
-#include "core/host/host.h"
-#include "core/text/dialog_fields.h"
-#include "core/text/reader.h"
+#include "core/computation/dialog_computation.h"
+#include "core/numeric/plane_point.h"
 
 namespace trv {
 
-struct AngleInverseFields {
-  std::string x1, y1;  // backsight station
-  std::string x2, y2;  // occupied station
-  std::string x3, y3;  // sighted (foresight) station
-};
-
-inline constexpr NamedField<AngleInverseFields> kAngleInverseFields[] = {
-    {"X1", &AngleInverseFields::x1}, {"Y1", &AngleInverseFields::y1},
-    {"X2", &AngleInverseFields::x2}, {"Y2", &AngleInverseFields::y2},
-    {"X3", &AngleInverseFields::x3}, {"Y3", &AngleInverseFields::y3}};
-
-struct AngleInverseInput {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-};
-
-// Reads the fields in order; see ParseCourseInverse.
-std::optional<AngleInverseInput> ParseAngleInverse(const AngleInverseFields& fields,
-                                                   Reader& reader, Host& host,
-                                                   std::string& failedField);
-
-struct AngleInverseResult {
+struct AngleInverseResult : ComputeStatus {
   double backDistance = 0, backAzimuth = 0;
   double foreDistance = 0, foreAzimuth = 0;
   double angle = 0;  // clockwise from backsight to foresight, (0, 2pi]
-  std::string failure;
-  std::string badField;
-  bool ok() const { return failure.empty(); }
 };
 
-// A backsight or foresight on the occupied station has no direction, and
-// coordinates too large for finite distances cannot be used: both fail.
-AngleInverseResult ComputeAngleInverse(const AngleInverseInput& input);
+// A backsight (field to correct X1) or foresight (X3) on the occupied station
+// has no direction, and coordinates too large for finite distances cannot be
+// used (X1): all fail.
+AngleInverseResult ComputeAngleInverse(PlanePoint backsight, PlanePoint occupied,
+                                       PlanePoint sighted);
 
-// ResultText; its last line, the clockwise angle, has no line end.
-std::string ComposeAngleInverse(const AngleInverseInput& input, const AngleInverseResult& result);
-
-std::optional<std::string> RunAngleInverse(const AngleInverseFields& fields, Reader& reader,
-                                           Host& host, std::string& failedField);
+// The dialog computation. The last line of its result text, the clockwise
+// angle, has no line end.
+const DialogComputation& AngleInverse();
 
 }  // namespace trv

@@ -3,62 +3,29 @@
 // second station given by their plane coordinates (X easting, Y northing).
 // Exact to the rounding of doubles; the azimuth is clockwise from north.
 //
-// The dialog and the command line drive the same four steps:
-//   fields (texts as typed) -> ParseCourseInverse -> ComputeCourseInverse
-//   -> ComposeCourseInverse (the results window's text).
+// The dialog (and command): fields X1 Y1 (first, occupied station) and X2 Y2
+// (second, sighted station), read in that order; an empty field counts as 0,
+// a bad one gets the read-error message and its own ("Enter X coordinate of
+// first station." ...). Results "Course Inverse"; a filed result has the
+// results heading and a line end after it.
 
-#include <optional>
-#include <string>
-
-#include "core/host/host.h"
-#include "core/text/dialog_fields.h"
-#include "core/text/reader.h"
+#include "core/computation/dialog_computation.h"
+#include "core/numeric/plane_point.h"
 
 namespace trv {
 
-struct CourseInverseFields {
-  std::string x1, y1;  // first (occupied) station
-  std::string x2, y2;  // second (sighted) station
-};
-
-// The fields in reading order, by the names the dialog and the command line use.
-inline constexpr NamedField<CourseInverseFields> kCourseInverseFields[] = {
-    {"X1", &CourseInverseFields::x1},
-    {"Y1", &CourseInverseFields::y1},
-    {"X2", &CourseInverseFields::x2},
-    {"Y2", &CourseInverseFields::y2}};
-
-struct CourseInverseInput {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// Reads the fields in order. On the first bad one shows the read-error message
-// and the field's own ("Enter X coordinate of first station." ...), sets
-// failedField to its name and gives nothing.
-std::optional<CourseInverseInput> ParseCourseInverse(const CourseInverseFields& fields,
-                                                     Reader& reader, Host& host,
-                                                     std::string& failedField);
-
-struct CourseInverseResult {
+struct CourseInverseResult : ComputeStatus {
   double distance = 0;
-  double azimuth = 0;     // radians, 0..2pi
-  std::string failure;    // the message when there is no inverse; empty on success
-  std::string badField;   // the field to correct then
-  bool ok() const { return failure.empty(); }
+  double azimuth = 0;  // radians, 0..2pi
 };
 
-// Coinciding stations have no azimuth, and coordinates too large for a finite
-// distance cannot be used: both fail with a message.
-CourseInverseResult ComputeCourseInverse(const CourseInverseInput& input);
+// Coinciding stations have no azimuth (field to correct X2), and coordinates
+// too large for a finite distance cannot be used (X1): both fail.
+CourseInverseResult ComputeCourseInverse(PlanePoint first, PlanePoint second);
 
-// ResultText: the two stations, the distance, azimuth and bearing, each line
-// ended by CR LF, with an empty line after the stations and at the end.
-std::string ComposeCourseInverse(const CourseInverseInput& input,
-                                 const CourseInverseResult& result);
-
-// Parse, compute and compose in one; nothing (after its messages) when a
-// field is bad or the inverse cannot be computed.
-std::optional<std::string> RunCourseInverse(const CourseInverseFields& fields, Reader& reader,
-                                            Host& host, std::string& failedField);
+// The dialog computation. Its result text: the two stations, the distance,
+// azimuth and bearing, each line ended by CR LF, with an empty line after the
+// stations and at the end.
+const DialogComputation& CourseInverse();
 
 }  // namespace trv

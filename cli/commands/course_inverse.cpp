@@ -2,34 +2,18 @@
 // bearing from a first to a second station.
 
 #include "cli/field_command.h"
-#include "core/text/reader.h"
 #include "traverse/inverse_course.h"
 
 namespace trv::cli {
 namespace {
 
-int Run(CliContext& c) {
-  const auto steps = [&c](const CourseInverseFields& fields) {
-    Reader reader(c.host);
-    std::string failed;
-    return RunCourseInverse(fields, reader, c.host, failed);
-  };
-  return RunFieldCommand(c, kCourseInverseFields, steps, "Course Inverse", true, "\r\n");
-}
-
-const CliRegistrar registrar{{
-    "course-inverse",
-    "Distance, azimuth and bearing between two stations",
+const FieldCommand command{
+    CourseInverse(), "course-inverse", "Distance, azimuth and bearing between two stations",
     "Usage: trivanta-cli course-inverse X1=E Y1=N X2=E Y2=N [--output FILE]\n\n"
     "Prints the distance, azimuth and quadrant bearing from the first station\n"
     "(X1, Y1) to the second (X2, Y2); X is the easting, Y the northing. A field\n"
     "left out counts as 0. With --output the results heading and the result are\n"
-    "appended to FILE.\n\n" +
-        FieldList(FieldNames(kCourseInverseFields)),
-    {"output"},
-    {},
-    Run,
-}};
+    "appended to FILE.\n"};
 
 }  // namespace
 }  // namespace trv::cli

@@ -2,6 +2,12 @@
 
 namespace trv {
 
+const std::string& FieldTexts::text(const std::string& name) const {
+  static const std::string kNone;
+  const auto it = texts_.find(name);
+  return it == texts_.end() ? kNone : it->second;
+}
+
 double FieldSequence::fail(const char* name, const std::string& message) {
   host_.message(message);
   failed_ = name;

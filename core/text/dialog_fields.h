@@ -4,17 +4,16 @@
 // Each read shows its messages on failure (the reader's read-error message,
 // then the field's own "Please re-enter ..." text) and records which field
 // failed; once a field has failed, later reads show nothing and give 0, so a
-// parse step reads straight through and checks ok() once at the end:
+// parse step reads straight through and the caller checks ok() once at the
+// end (see core/computation/dialog_steps.h):
 //
-//   FieldSequence f(reader, host);
 //   in.x1 = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
 //                  EmptyField::ReadError, &decimals.coordinates);
 //   in.az = f.angle(fields.azD, fields.azM, fields.azS, "AzD", "Please re-enter ...");
-//   return f.finish(in, failedField);  // nothing, failedField set, when a field failed
 
 #include <array>
 #include <cstddef>
-#include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +21,17 @@
 #include "core/text/reader.h"
 
 namespace trv {
+
+// The texts of a dialog's fields by name, as a front end gathered them.
+class FieldTexts {
+ public:
+  // The field's text; empty when none was given.
+  const std::string& text(const std::string& name) const;
+  void set(const std::string& name, std::string text) { texts_[name] = std::move(text); }
+
+ private:
+  std::map<std::string, std::string> texts_;
+};
 
 // A field's name (as the dialog and the command line call it) and where its
 // text goes in a computation's field struct.
@@ -31,11 +41,11 @@ struct NamedField {
   std::string Fields::*text;
 };
 
-// Fills a field struct from a lookup of texts by name (missing texts are empty).
-template <class Fields, std::size_t N, class Lookup>
-Fields FieldsFrom(const NamedField<Fields> (&names)[N], Lookup&& textOf) {
+// Fills a field struct from the texts by name (missing texts are empty).
+template <class Fields, std::size_t N>
+Fields FieldsFrom(const NamedField<Fields> (&table)[N], const FieldTexts& texts) {
   Fields fields;
-  for (const auto& f : names) fields.*f.text = textOf(f.name);
+  for (const auto& f : table) fields.*f.text = texts.text(f.name);
   return fields;
 }
 
@@ -62,15 +72,6 @@ class FieldSequence {
 
   bool ok() const { return failed_.empty(); }
   const std::string& failedField() const { return failed_; }
-
-  // The parsed value when every field was good; otherwise nothing, with
-  // failedField naming the field that failed.
-  template <class T>
-  std::optional<T> finish(T value, std::string& failedField) const {
-    if (ok()) return value;
-    failedField = failed_;
-    return std::nullopt;
-  }
 
  private:
   double fail(const char* name, const std::string& message);

@@ -30,6 +30,13 @@ FormValues Entry(std::vector<std::pair<std::string, std::string>> texts, bool fi
   return v;
 }
 
+// One use of the dialog in a session of its own.
+std::string RunDialog(EntryForm& form, Host& host, AppState& state,
+                      const ComputationDialog& dialog) {
+  DialogSession session = dialog.computation.start();
+  return RunComputationDialog(form, host, state, dialog, session);
+}
+
 }  // namespace
 
 class IntersectionDialogTest : public QObject {
@@ -54,8 +61,7 @@ class IntersectionDialogTest : public QObject {
     form.entries = {Entry(with("60", "80"), true), Entry(with("80", "60")),
                     Entry(with("80", "60"))};
     AppState state;
-    IntersectionDecimals decimals;
-    QCOMPARE(DistanceDistanceDialog(form, host, state, decimals), file);
+    QCOMPARE(RunDialog(form, host, state, DistanceDistanceDialog()), file);
     QCOMPARE(host.log[0], std::string("save:  Distance - Distance Intersection"));
     QCOMPARE(form.log, (std::vector<std::string>{"show", "clear: D1,D2", "show", "show",
                                                  "clear: D1,D2", "show"}));
@@ -73,7 +79,7 @@ class IntersectionDialogTest : public QObject {
   // its own record end (direction-direction none, angle-angle one line end,
   // the others two).
   void everyProblemFilesItsOwnRecordEnd() {
-    using Dialog = std::string (*)(EntryForm&, Host&, AppState&, IntersectionDecimals&);
+    using Dialog = ComputationDialog (*)();
     using Texts = std::vector<std::pair<std::string, std::string>>;
     const Texts s1s2 = {{"X1", "0"}, {"Y1", "0"}, {"X2", "100"}, {"Y2", "0"}};
     auto plus = [](Texts texts, const Texts& more) {
@@ -106,8 +112,7 @@ class IntersectionDialogTest : public QObject {
       test::ScriptedForm form;
       form.entries = {Entry(c.entry, true)};
       AppState state;
-      IntersectionDecimals decimals;
-      QCOMPARE(c.dialog(form, host, state, decimals), file);
+      QCOMPARE(RunDialog(form, host, state, c.dialog()), file);
       QVERIFY(host.messages.empty());
       QCOMPARE(test::ReadBytes(file), kHeading + state.resultText + c.recordEnd);
     }
@@ -120,8 +125,7 @@ class IntersectionDialogTest : public QObject {
     form.entries = {Entry({{"X1", "0"}, {"Y1", "0"}, {"X2", "10"}, {"Y2", "10"},
                            {"Z1D", "90"}, {"D", "2"}})};
     AppState state;
-    IntersectionDecimals decimals;
-    QCOMPARE(DirectionDistanceDialog(form, host, state, decimals), std::string());
+    QCOMPARE(RunDialog(form, host, state, DirectionDistanceDialog()), std::string());
     QCOMPARE(host.messages, std::vector<std::string>{"Sorry, a solution could not be determined."});
     QCOMPARE(form.log, (std::vector<std::string>{"show", "clear: Z1D,Z1M,Z1S,D", "focus: Z1D",
                                                  "show"}));
@@ -134,8 +138,7 @@ class IntersectionDialogTest : public QObject {
                            {"Z1D", "10"}, {"Z2D", "190"}}),
                     Entry({{"X1", "never shown"}})};
     AppState state;
-    IntersectionDecimals decimals;
-    DirectionDirectionDialog(form, host, state, decimals);
+    RunDialog(form, host, state, DirectionDirectionDialog());
     QCOMPARE(form.log, std::vector<std::string>{"show"});
     QCOMPARE(host.messages,
              std::vector<std::string>{"Sorry, entered lines are parallel - no solution."});
@@ -143,8 +146,9 @@ class IntersectionDialogTest : public QObject {
 
   void enteringTheFirstAngleFillsTheDefaultStations() {
     test::ScriptedHost host;
-    FieldForm form(AngleAngleForm(), host);
-    InstallAngleAngleDefaults(form);
+    const ComputationDialog dialog = AngleAngleDialog();
+    FieldForm form(FormOf(dialog), host);
+    InstallDefaultsOnEntry(form, dialog);
     form.setText("X1", "1");
     form.setText("Y1", "2");
     form.setText("XB1", "3");

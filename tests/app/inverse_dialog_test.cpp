@@ -70,7 +70,8 @@ class InverseDialogTest : public QObject {
     host.fileNames = {file};
     host.resultCodes = {ResultRetry, ResultClose};
     AppState state;
-    FieldForm form(CourseInverseForm(), host);
+    const ComputationDialog dialog = CourseInverseDialog();
+    FieldForm form(FormOf(dialog), host);
     QCOMPARE(form.windowTitle(), QString("Inverse between two points"));
 
     QString keptAfterBadField, keptAfterRetry, clearedAfterFiling;
@@ -97,7 +98,8 @@ class InverseDialogTest : public QObject {
           Press(form, QDialogButtonBox::Cancel);
         },
     });
-    const std::string shown = CourseInverseDialog(form, host, state);
+    DialogSession session = dialog.computation.start();
+    const std::string shown = RunComputationDialog(form, host, state, dialog, session);
     QVERIFY(script.finished());
 
     QCOMPARE(keptAfterBadField, QString("12a"));
@@ -128,7 +130,8 @@ class InverseDialogTest : public QObject {
     test::ScriptedHost host;
     host.fileNames = {file};
     AppState state;
-    FieldForm form(AngleInverseForm(), host);
+    const ComputationDialog dialog = AngleInverseDialog();
+    FieldForm form(FormOf(dialog), host);
     FormScript script(form, {
         [&] {
           Type(form, "Y1", "100");
@@ -138,7 +141,8 @@ class InverseDialogTest : public QObject {
         },
         [&] { Press(form, QDialogButtonBox::Cancel); },
     });
-    QCOMPARE(AngleInverseDialog(form, host, state), file);
+    DialogSession session = dialog.computation.start();
+    QCOMPARE(RunComputationDialog(form, host, state, dialog, session), file);
     QCOMPARE(host.log[0], std::string("save: Output File for Angle Inverse"));
     QCOMPARE(host.fileRequests[0].filterIndex, 2);
     QCOMPARE(test::ReadBytes(file), state.resultText + "\r\n");

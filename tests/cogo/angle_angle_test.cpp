@@ -9,19 +9,20 @@
 namespace trv {
 namespace {
 
-using Stage = IntersectionRun::Stage;
+using Stage = Outcome::Kind;
+using Texts = std::vector<std::string>;
 
-AngleAngleFields Fields(std::vector<std::string> coords, std::string a1, std::string a2) {
+Texts Fields(std::vector<std::string> coords, std::string a1, std::string a2) {
   return {coords[0], coords[1], coords[2], coords[3], coords[4], coords[5], coords[6], coords[7],
           a1,        "",        "",        a2,        "",        ""};
 }
 
 TEST(AngleAngle, ResultText) {
   // Both backsights due north; 45 degrees right at (0,0), 315 at (100,0).
-  const auto out = test::RunFields(
-      RunAngleAngle, Fields({"0", "0", "0", "100", "100", "0", "100", "100"}, "45", "315"));
-  ASSERT_EQ(out.run.stage, Stage::Done);
-  EXPECT_EQ(out.run.text,
+  const auto out = test::Run(
+      AngleAngle(), Fields({"0", "0", "0", "100", "100", "0", "100", "100"}, "45", "315"));
+  ASSERT_EQ(out.outcome.kind, Stage::Done);
+  EXPECT_EQ(out.outcome.text,
             "     Station 1, (0, 0)\r\n"
             "     Backsight, (0, 100)\r\n"
             "     Angle: 45\xB0" "00'00.0\"\r\n\r\n"
@@ -33,7 +34,7 @@ TEST(AngleAngle, ResultText) {
 
 TEST(AngleAngle, Solutions) {
   struct Case {
-    AngleAngleFields fields;
+    Texts fields;
     std::string point;
   };
   const Case cases[] = {
@@ -44,14 +45,14 @@ TEST(AngleAngle, Solutions) {
       {Fields({"0", "0", "100", "0", "100", "0", "0", "0"}, "45", "315"), "(50.000, -50.000)"},
   };
   for (const auto& c : cases) {
-    const auto out = test::RunFields(RunAngleAngle, c.fields);
-    ASSERT_EQ(out.run.stage, Stage::Done);
-    EXPECT_TRUE(test::HasLines(out.run.text, {"     Intersection at " + c.point}));
+    const auto out = test::Run(AngleAngle(), c.fields);
+    ASSERT_EQ(out.outcome.kind, Stage::Done);
+    EXPECT_TRUE(test::HasLines(out.outcome.text, {"     Intersection at " + c.point}));
   }
 }
 
 TEST(AngleAngle, NoSolution) {
-  const AngleAngleFields cases[] = {
+  const Texts cases[] = {
       // Rays to opposite sides of the line between the stations never meet.
       Fields({"0", "0", "0", "100", "100", "0", "100", "100"}, "45", "200"),
       // Parallel rays, both due east.
@@ -60,29 +61,30 @@ TEST(AngleAngle, NoSolution) {
       Fields({"0", "0", "0", "0", "100", "0", "100", "100"}, "45", "315"),
   };
   for (const auto& c : cases) {
-    const auto out = test::RunFields(RunAngleAngle, c);
-    EXPECT_EQ(out.run.stage, Stage::NoSolution);
+    const auto out = test::Run(AngleAngle(), c);
+    EXPECT_EQ(out.outcome.kind, Stage::NoSolution);
     EXPECT_EQ(out.messages, std::vector<std::string>{"Sorry, problem could not be solved."});
   }
 }
 
 TEST(AngleAngle, DefaultsMakeTheStationsSightEachOther) {
-  AngleAngleFields f = Fields({"1", "2", "3", "4", "", "9", "", ""}, "", "");
-  AngleAngleDefaults(f);
-  EXPECT_EQ(f.x2, "3");
-  EXPECT_EQ(f.y2, "4");
-  EXPECT_EQ(f.xb2, "1");
-  EXPECT_EQ(f.yb2, "2");
-  AngleAngleFields kept = Fields({"1", "2", "3", "4", "7", "8", "5", "6"}, "", "");
-  AngleAngleDefaults(kept);
-  EXPECT_EQ(kept.x2, "7");
-  EXPECT_EQ(kept.xb2, "5");
+  const DialogComputation& c = AngleAngle();
+  FieldTexts f = test::TextsInOrder(c, Fields({"1", "2", "3", "4", "", "9", "", ""}, "", ""));
+  c.fillDefaults(f);
+  EXPECT_EQ(f.text("X2"), "3");
+  EXPECT_EQ(f.text("Y2"), "4");
+  EXPECT_EQ(f.text("XB2"), "1");
+  EXPECT_EQ(f.text("YB2"), "2");
+  FieldTexts kept = test::TextsInOrder(c, Fields({"1", "2", "3", "4", "7", "8", "5", "6"}, "", ""));
+  c.fillDefaults(kept);
+  EXPECT_EQ(kept.text("X2"), "7");
+  EXPECT_EQ(kept.text("XB2"), "5");
 }
 
 TEST(AngleAngle, MessagesInReadingOrder) {
-  const auto out = test::RunFields(
-      RunAngleAngle, Fields({"0", "0", "0", "100", "100", "0", "100", "y"}, "45", "315"));
-  EXPECT_EQ(out.run.failedField, "YB2");
+  const auto out = test::Run(
+      AngleAngle(), Fields({"0", "0", "0", "100", "100", "0", "100", "y"}, "45", "315"));
+  EXPECT_EQ(out.outcome.field, "YB2");
   ASSERT_EQ(out.messages.size(), 2u);
   EXPECT_EQ(out.messages[1], "Please re-enter y-coordinate for backsight at Station 2.");
 }

@@ -9,14 +9,15 @@
 namespace trv {
 namespace {
 
-using Stage = IntersectionRun::Stage;
+using Stage = Outcome::Kind;
+using Texts = std::vector<std::string>;
 
 TEST(DirectionDirection, ResultText) {
   // North-east from (0,0), north-west (typed as -45 degrees) from (100,0).
-  const auto out = test::RunFields(RunDirectionDirection, DirectionDirectionFields{
+  const auto out = test::Run(DirectionDirection(), {
                                        "0", "0", "100", "0", "45", "", "", "-45", "0", "0"});
-  ASSERT_EQ(out.run.stage, Stage::Done);
-  EXPECT_EQ(out.run.text,
+  ASSERT_EQ(out.outcome.kind, Stage::Done);
+  EXPECT_EQ(out.outcome.text,
             "     Station 1, (0, 0)\r\n"
             "     Azimuth 1: 45\xB0" "00'00.0\"\r\n\r\n"
             "     Station 2, (100, 0)\r\n"
@@ -26,10 +27,10 @@ TEST(DirectionDirection, ResultText) {
 }
 
 TEST(DirectionDirection, GeneralCase) {
-  const auto out = test::RunFields(RunDirectionDirection, DirectionDirectionFields{
+  const auto out = test::Run(DirectionDirection(), {
       "1000", "1000", "1500", "900", "30", "15", "", "330", "45", "30"});
-  ASSERT_EQ(out.run.stage, Stage::Done);
-  EXPECT_TRUE(test::HasLines(out.run.text, {"           (1,226.543, 1,388.459)"}));
+  ASSERT_EQ(out.outcome.kind, Stage::Done);
+  EXPECT_TRUE(test::HasLines(out.outcome.text, {"           (1,226.543, 1,388.459)"}));
 }
 
 TEST(DirectionDirection, ParallelLines) {
@@ -40,19 +41,19 @@ TEST(DirectionDirection, ParallelLines) {
   // "Az2 + 180 = Az1" test in binary and are caught by sin(gamma) = 0.
   const Case cases[] = {{"20", "20"}, {"10", "190"}, {"190", "10"}, {"225", "45"}, {"90", "270"}};
   for (const auto& c : cases) {
-    const auto out = test::RunFields(RunDirectionDirection, DirectionDirectionFields{
+    const auto out = test::Run(DirectionDirection(), {
                                          "0", "0", "100", "0", c.az1, "", "", c.az2, "", ""});
-    EXPECT_EQ(out.run.stage, Stage::NoSolution) << c.az1 << " " << c.az2;
+    EXPECT_EQ(out.outcome.kind, Stage::NoSolution) << c.az1 << " " << c.az2;
     EXPECT_EQ(out.messages,
               std::vector<std::string>{"Sorry, entered lines are parallel - no solution."});
   }
 }
 
 TEST(DirectionDirection, BadAzimuth) {
-  const auto out = test::RunFields(RunDirectionDirection, DirectionDirectionFields{
+  const auto out = test::Run(DirectionDirection(), {
                                        "0", "0", "1", "1", "45", "", "", "10", "x", ""});
-  EXPECT_EQ(out.run.stage, Stage::BadField);
-  EXPECT_EQ(out.run.failedField, "Z2D");
+  EXPECT_EQ(out.outcome.kind, Stage::BadField);
+  EXPECT_EQ(out.outcome.field, "Z2D");
   ASSERT_EQ(out.messages.size(), 2u);
   EXPECT_EQ(out.messages[1], "Please re-enter Azimuth from Station 2.");
 }

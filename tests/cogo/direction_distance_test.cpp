@@ -9,17 +9,18 @@
 namespace trv {
 namespace {
 
-using Stage = IntersectionRun::Stage;
+using Stage = Outcome::Kind;
+using Texts = std::vector<std::string>;
 
-DirectionDistanceFields Fields(const char* x2, const char* y2, const char* az, const char* d) {
+Texts Fields(const char* x2, const char* y2, const char* az, const char* d) {
   return {"0", "0", x2, y2, az, "", "", d};
 }
 
 TEST(DirectionDistance, ResultTextWithASolutionBehindTheStation) {
   // Due east from (0,0); the circle of 30 about (10,0) cuts the line at -20 and 40.
-  const auto out = test::RunFields(RunDirectionDistance, Fields("10", "0", "90", "30.0"));
-  ASSERT_EQ(out.run.stage, Stage::Done);
-  EXPECT_EQ(out.run.text,
+  const auto out = test::Run(DirectionDistance(), Fields("10", "0", "90", "30.0"));
+  ASSERT_EQ(out.outcome.kind, Stage::Done);
+  EXPECT_EQ(out.outcome.text,
             "     Station 1, (0, 0)\r\n"
             "     Azimuth: 90\xB0" "00'00.0\"\r\n\r\n"
             "     Station 2, (10, 0)\r\n"
@@ -31,7 +32,7 @@ TEST(DirectionDistance, ResultTextWithASolutionBehindTheStation) {
 
 TEST(DirectionDistance, Solutions) {
   struct Case {
-    DirectionDistanceFields fields;
+    Texts fields;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
@@ -47,22 +48,22 @@ TEST(DirectionDistance, Solutions) {
       {Fields("3", "40", "0", "3"), {"          (0.000, 40.000)\r\n          (0.000, 40.000)"}},
   };
   for (const auto& c : cases) {
-    const auto out = test::RunFields(RunDirectionDistance, c.fields);
-    ASSERT_EQ(out.run.stage, Stage::Done) << c.fields.x2;
-    EXPECT_TRUE(test::HasLines(out.run.text, c.lines));
+    const auto out = test::Run(DirectionDistance(), c.fields);
+    ASSERT_EQ(out.outcome.kind, Stage::Done) << c.fields[2];
+    EXPECT_TRUE(test::HasLines(out.outcome.text, c.lines));
   }
 }
 
 TEST(DirectionDistance, MissAndBadFields) {
-  const auto miss = test::RunFields(RunDirectionDistance, Fields("50", "30", "90", "20"));
-  EXPECT_EQ(miss.run.stage, Stage::NoSolution);
+  const auto miss = test::Run(DirectionDistance(), Fields("50", "30", "90", "20"));
+  EXPECT_EQ(miss.outcome.kind, Stage::NoSolution);
   EXPECT_EQ(miss.messages, std::vector<std::string>{"Sorry, a solution could not be determined."});
 
-  const auto az = test::RunFields(RunDirectionDistance, Fields("50", "30", "9o", "20"));
-  EXPECT_EQ(az.run.failedField, "Z1D");
+  const auto az = test::Run(DirectionDistance(), Fields("50", "30", "9o", "20"));
+  EXPECT_EQ(az.outcome.field, "Z1D");
   EXPECT_EQ(az.messages.back(), "Please re-enter angle at Station 1.");
-  const auto d = test::RunFields(RunDirectionDistance, Fields("50", "30", "90", ""));
-  EXPECT_EQ(d.run.failedField, "D");
+  const auto d = test::Run(DirectionDistance(), Fields("50", "30", "90", ""));
+  EXPECT_EQ(d.outcome.field, "D");
   EXPECT_EQ(d.messages.back(), "Please re-enter distance from Station 2.");
 }
 

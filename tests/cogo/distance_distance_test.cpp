@@ -9,14 +9,15 @@
 namespace trv {
 namespace {
 
-using Stage = IntersectionRun::Stage;
+using Stage = Outcome::Kind;
+using Texts = std::vector<std::string>;
 
 TEST(DistanceDistance, ResultText) {
   // A 60-80-100 triangle: the points lie 36 east and 48 either side of station 1.
-  const auto out = test::RunFields(RunDistanceDistance, DistanceDistanceFields{
+  const auto out = test::Run(DistanceDistance(), {
                                        "5000.00", "3000.00", "5100.00", "3000.00", "60", "80"});
-  ASSERT_EQ(out.run.stage, Stage::Done);
-  EXPECT_EQ(out.run.text,
+  ASSERT_EQ(out.outcome.kind, Stage::Done);
+  EXPECT_EQ(out.outcome.text,
             "     Station 1, (5,000.00, 3,000.00)\r\n"
             "     Distance 1: 60\r\n\r\n"
             "     Station 2, (5,100.00, 3,000.00)\r\n"
@@ -29,7 +30,7 @@ TEST(DistanceDistance, ResultText) {
 
 TEST(DistanceDistance, Solutions) {
   struct Case {
-    DistanceDistanceFields fields;
+    Texts fields;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
@@ -44,29 +45,29 @@ TEST(DistanceDistance, Solutions) {
        {"          (-0.090, 0.000)\r\n          (-0.090, 0.000)"}},
   };
   for (const auto& c : cases) {
-    const auto out = test::RunFields(RunDistanceDistance, c.fields);
-    ASSERT_EQ(out.run.stage, Stage::Done) << c.fields.d1;
-    EXPECT_TRUE(test::HasLines(out.run.text, c.lines));
+    const auto out = test::Run(DistanceDistance(), c.fields);
+    ASSERT_EQ(out.outcome.kind, Stage::Done) << c.fields[4];
+    EXPECT_TRUE(test::HasLines(out.outcome.text, c.lines));
   }
 }
 
 TEST(DistanceDistance, NoIntersection) {
-  const DistanceDistanceFields cases[] = {
+  const Texts cases[] = {
       {"0", "0", "100", "0", "40", "50"},   // circles apart
       {"0", "0", "100", "0", "10", "200"},  // one inside the other
       {"0", "0", "100", "0", "0", "100"},   // zero distance
       {"5", "5", "5", "5", "10", "10"},     // coincident stations
   };
   for (const auto& c : cases) {
-    const auto out = test::RunFields(RunDistanceDistance, c);
-    EXPECT_EQ(out.run.stage, Stage::NoSolution);
+    const auto out = test::Run(DistanceDistance(), c);
+    EXPECT_EQ(out.outcome.kind, Stage::NoSolution);
     EXPECT_EQ(out.messages, std::vector<std::string>{"Sorry, indeterminant solution"});
   }
 }
 
 TEST(DistanceDistance, BadFields) {
   struct Case {
-    DistanceDistanceFields fields;
+    Texts fields;
     std::string field;
     size_t messageCount;  // a malformed number is announced by the read error first
     std::string message;
@@ -79,22 +80,21 @@ TEST(DistanceDistance, BadFields) {
       {{"0", "0", "1", "1", "1", "x"}, "D2", 2, "Please re-enter distance from Station 2."},
   };
   for (const auto& c : cases) {
-    const auto out = test::RunFields(RunDistanceDistance, c.fields);
-    EXPECT_EQ(out.run.stage, Stage::BadField);
-    EXPECT_EQ(out.run.failedField, c.field);
+    const auto out = test::Run(DistanceDistance(), c.fields);
+    EXPECT_EQ(out.outcome.kind, Stage::BadField);
+    EXPECT_EQ(out.outcome.field, c.field);
     ASSERT_EQ(out.messages.size(), c.messageCount) << c.field;
     EXPECT_EQ(out.messages.back(), c.message);
   }
 }
 
 TEST(DistanceDistance, DecimalsTypedEarlierStayForLaterResults) {
-  test::ScriptedHost host;
-  Reader reader(host);
-  IntersectionDecimals memory;
-  RunDistanceDistance({"0.125", "0", "100", "0", "60.5", "80"}, memory, reader, host);
-  const auto later = RunDistanceDistance({"0", "0", "100", "0", "60", "80"}, memory, reader, host);
-  ASSERT_EQ(later.stage, IntersectionRun::Stage::Done);
-  EXPECT_TRUE(test::HasLines(later.text, {"     Station 2, (100.000, 0.000)",
+  const DialogComputation& c = DistanceDistance();
+  DialogSession session = c.start();
+  test::RunIn(session, test::TextsInOrder(c, {"0.125", "0", "100", "0", "60.5", "80"}));
+  const auto later = test::RunIn(session, test::TextsInOrder(c, {"0", "0", "100", "0", "60", "80"}));
+  ASSERT_EQ(later.outcome.kind, Stage::Done);
+  EXPECT_TRUE(test::HasLines(later.outcome.text, {"     Station 2, (100.000, 0.000)",
                                           "     Distance 1: 60.0"}));
 }
 

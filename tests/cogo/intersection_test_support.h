@@ -1,28 +1,13 @@
 #pragma once
-// Runs one intersection's steps on field texts with a scripted host, for the
-// tables of cases in this folder.
+// Line checks for the tables of cases in this folder; the intersections run
+// through tests/support/dialog_computation_run.h.
 
 #include <string>
 #include <vector>
 
-#include "cogo/intersection.h"
-#include "core/text/reader.h"
-#include "tests/support/scripted_host.h"
+#include "tests/support/dialog_computation_run.h"
 
 namespace trv::test {
-
-struct IntersectionOutcome {
-  IntersectionRun run;
-  std::vector<std::string> messages;
-};
-
-template <class Fields, class RunFn>
-IntersectionOutcome RunFields(RunFn run, const Fields& fields, IntersectionDecimals decimals = {}) {
-  ScriptedHost host;
-  Reader reader(host);
-  IntersectionOutcome out{run(fields, decimals, reader, host), host.messages};
-  return out;
-}
 
 // Whether every expected line stands in the text, each as a whole line.
 inline ::testing::AssertionResult HasLines(const std::string& text,

@@ -19,16 +19,14 @@ struct BadBox {
 };
 
 // Fills every box with "1", spoils one, and checks the run stops there.
-template <class Fields, size_t N, class RunFn>
-void ExpectEachBoxRefused(const NamedField<Fields> (&table)[N], RunFn run,
+void ExpectEachBoxRefused(const DialogComputation& computation,
                           const std::vector<BadBox>& boxes) {
   for (const BadBox& box : boxes) {
-    Fields fields = FieldsFrom(table, [&](const char* name) {
-      return std::string(name) == box.field ? "1q" : "1";
-    });
-    const auto out = test::RunFields(run, fields);
-    EXPECT_EQ(out.run.stage, IntersectionRun::Stage::BadField) << box.field;
-    EXPECT_EQ(out.run.failedField, box.field);
+    std::vector<std::string> texts;
+    for (const auto& name : computation.fields) texts.push_back(name == box.field ? "1q" : "1");
+    const auto out = test::Run(computation, texts);
+    EXPECT_EQ(out.outcome.kind, Outcome::Kind::BadField) << box.field;
+    EXPECT_EQ(out.outcome.field, box.field);
     ASSERT_EQ(out.messages.size(), 2u) << box.field;
     EXPECT_EQ(out.messages[1], box.message);
   }
@@ -42,11 +40,11 @@ const std::vector<BadBox> kTwoStations = {
 };
 
 TEST(StationFields, EachIntersectionNamesTheBoxToCorrect) {
-  ExpectEachBoxRefused(kDistanceDistanceFields, RunDistanceDistance, kTwoStations);
-  ExpectEachBoxRefused(kDirectionDirectionFields, RunDirectionDirection, kTwoStations);
-  ExpectEachBoxRefused(kDirectionDistanceFields, RunDirectionDistance, kTwoStations);
+  ExpectEachBoxRefused(DistanceDistance(), kTwoStations);
+  ExpectEachBoxRefused(DirectionDirection(), kTwoStations);
+  ExpectEachBoxRefused(DirectionDistance(), kTwoStations);
   ExpectEachBoxRefused(
-      kAngleAngleFields, RunAngleAngle,
+      AngleAngle(),
       {{"X1", "Please re-enter x-coordinate for Station 1."},
        {"Y1", "Please re-enter y-coordinate for Station 1."},
        {"XB1", "Please re-enter x-coordinate for backsight at Station 1."},
@@ -55,7 +53,7 @@ TEST(StationFields, EachIntersectionNamesTheBoxToCorrect) {
        {"Y2", "Please re-enter y-coordinate for Station 2."},
        {"XB2", "Please re-enter x-coordinate for backsight at Station 2."},
        {"YB2", "Please re-enter y-coordinate for backsight at Station 2."}});
-  ExpectEachBoxRefused(kAngleDistanceFields, RunAngleDistance,
+  ExpectEachBoxRefused(AngleDistance(),
                        {{"X1", "Please re-enter x-coordinate for angle station."},
                         {"Y1", "Please re-enter y-coordinate for angle station."},
                         {"XB1", "Please re-enter x-coordinate for backsight station."},

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_host.h"
+#include "tests/support/dialog_computation_run.h"
 #include "traverse/inverse_angle.h"
 #include "traverse/inverse_course.h"
 
@@ -12,9 +12,11 @@ namespace trv {
 namespace {
 
 const std::string kDeg = "\xB0";
+using Texts = std::vector<std::string>;
+using Kind = Outcome::Kind;
 
 struct CourseCase {
-  CourseInverseFields fields;
+  Texts fields;
   std::string distance, azimuth, bearing;
 };
 
@@ -33,26 +35,21 @@ TEST(CourseInverse, DistanceAzimuthAndBearing) {
        "S90" + kDeg + "00'00.0\"W"},
   };
   for (const auto& c : cases) {
-    test::ScriptedHost host;
-    Reader reader(host);
-    std::string failed;
-    const auto text = RunCourseInverse(c.fields, reader, host, failed);
-    ASSERT_TRUE(text) << c.fields.x2;
-    EXPECT_NE(text->find("     Distance: " + c.distance + "\r\n"), std::string::npos) << *text;
-    EXPECT_NE(text->find("     Azimuth: " + c.azimuth + "\r\n"), std::string::npos) << *text;
-    EXPECT_NE(text->find("     Bearing: " + c.bearing + "\r\n"), std::string::npos) << *text;
-    EXPECT_TRUE(host.messages.empty());
+    const auto run = test::Run(CourseInverse(), c.fields);
+    ASSERT_EQ(run.outcome.kind, Kind::Done) << c.fields[2];
+    const std::string& text = run.outcome.text;
+    EXPECT_NE(text.find("     Distance: " + c.distance + "\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("     Azimuth: " + c.azimuth + "\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("     Bearing: " + c.bearing + "\r\n"), std::string::npos) << text;
+    EXPECT_TRUE(run.messages.empty());
   }
 }
 
 TEST(CourseInverse, ResultTextLayout) {
-  test::ScriptedHost host;
-  Reader reader(host);
-  std::string failed;
-  const auto text = RunCourseInverse({"1000", "2000", "-100", "-100.5"}, reader, host, failed);
-  ASSERT_TRUE(text);
+  const auto run = test::Run(CourseInverse(), {"1000", "2000", "-100", "-100.5"});
+  ASSERT_EQ(run.outcome.kind, Kind::Done);
   // dx = -1100, dy = -2100.5: distance 2371.0968, azimuth 207.640369 deg.
-  EXPECT_EQ(*text,
+  EXPECT_EQ(run.outcome.text,
             "     Occupied station coordinates: (1,000.000,2,000.000)\r\n"
             "     Sighted station coordinates: (-100.000,-100.500)\r\n"
             "\r\n"
@@ -64,7 +61,7 @@ TEST(CourseInverse, ResultTextLayout) {
 
 TEST(CourseInverse, BadFieldShowsReadErrorThenItsOwnMessage) {
   struct Case {
-    CourseInverseFields fields;
+    Texts fields;
     std::string field, message;
   };
   const Case cases[] = {
@@ -73,30 +70,26 @@ TEST(CourseInverse, BadFieldShowsReadErrorThenItsOwnMessage) {
       {{"1", "2", "3", "-"}, "Y2", "Enter Y coordinate of second station."},
   };
   for (const auto& c : cases) {
-    test::ScriptedHost host;
-    Reader reader(host);
-    std::string failed;
-    EXPECT_FALSE(RunCourseInverse(c.fields, reader, host, failed));
-    EXPECT_EQ(failed, c.field);
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[0].rfind("Double expected in read", 0), 0u) << host.messages[0];
-    EXPECT_EQ(host.messages[1], c.message);
+    const auto run = test::Run(CourseInverse(), c.fields);
+    EXPECT_EQ(run.outcome.kind, Kind::BadField);
+    EXPECT_EQ(run.outcome.field, c.field);
+    ASSERT_EQ(run.messages.size(), 2u);
+    EXPECT_EQ(run.messages[0].rfind("Double expected in read", 0), 0u) << run.messages[0];
+    EXPECT_EQ(run.messages[1], c.message);
   }
 }
 
 TEST(CourseInverse, CoincidentStationsHaveNoAzimuth) {
-  test::ScriptedHost host;
-  Reader reader(host);
-  std::string failed;
-  EXPECT_FALSE(RunCourseInverse({"5", "5", "5.0", "5"}, reader, host, failed));
-  EXPECT_EQ(failed, "X2");
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], "The two stations coincide: there is no azimuth between them.");
+  const auto run = test::Run(CourseInverse(), {"5", "5", "5.0", "5"});
+  EXPECT_EQ(run.outcome.kind, Kind::NoSolution);
+  EXPECT_EQ(run.outcome.field, "X2");
+  ASSERT_EQ(run.messages.size(), 1u);
+  EXPECT_EQ(run.messages[0], "The two stations coincide: there is no azimuth between them.");
 }
 
 TEST(AngleInverse, ClockwiseAngle) {
   struct Case {
-    AngleInverseFields fields;
+    Texts fields;
     std::string angle;
   };
   const Case cases[] = {
@@ -106,27 +99,21 @@ TEST(AngleInverse, ClockwiseAngle) {
       {{"-5", "-5", "0", "0", "5", "5"}, "180" + kDeg + "00'00.0\""},
   };
   for (const auto& c : cases) {
-    test::ScriptedHost host;
-    Reader reader(host);
-    std::string failed;
-    const auto text = RunAngleInverse(c.fields, reader, host, failed);
-    ASSERT_TRUE(text);
+    const auto run = test::Run(AngleInverse(), c.fields);
+    ASSERT_EQ(run.outcome.kind, Kind::Done);
+    const std::string& text = run.outcome.text;
     const std::string last = "     Clockwise Angle: " + c.angle;
-    ASSERT_GE(text->size(), last.size());
-    EXPECT_EQ(text->substr(text->size() - last.size()), last);
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
   }
 }
 
 TEST(AngleInverse, ResultTextLayout) {
-  test::ScriptedHost host;
-  Reader reader(host);
-  std::string failed;
   // From (500,500): backsight (+100,+200), azimuth atan2(100,200) = 26.565051 deg;
   // foresight (-200,+150), azimuth 306.869898 deg; clockwise 280.304846 deg.
-  const auto text = RunAngleInverse({"600", "700", "500", "500", "300", "650"}, reader, host,
-                                    failed);
-  ASSERT_TRUE(text);
-  EXPECT_EQ(*text,
+  const auto run = test::Run(AngleInverse(), {"600", "700", "500", "500", "300", "650"});
+  ASSERT_EQ(run.outcome.kind, Kind::Done);
+  EXPECT_EQ(run.outcome.text,
             "     Backsight station coordinates: (600.000,700.000)\r\n"
             "     Occupied station coordinates: (500.000,500.000)\r\n"
             "     Sighted station coordinates: (300.000,650.000)\r\n"
@@ -141,7 +128,7 @@ TEST(AngleInverse, ResultTextLayout) {
 
 TEST(AngleInverse, MessagesInFieldOrder) {
   struct Case {
-    AngleInverseFields fields;
+    Texts fields;
     std::string field, message;
   };
   const Case cases[] = {
@@ -149,21 +136,17 @@ TEST(AngleInverse, MessagesInFieldOrder) {
       {{"0", "1", "0", "0", "1", "1e"}, "Y3", "Enter Y coordinate of sighted station."},
   };
   for (const auto& c : cases) {
-    test::ScriptedHost host;
-    Reader reader(host);
-    std::string failed;
-    EXPECT_FALSE(RunAngleInverse(c.fields, reader, host, failed));
-    EXPECT_EQ(failed, c.field);
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[1], c.message);
+    const auto run = test::Run(AngleInverse(), c.fields);
+    EXPECT_EQ(run.outcome.kind, Kind::BadField);
+    EXPECT_EQ(run.outcome.field, c.field);
+    ASSERT_EQ(run.messages.size(), 2u);
+    EXPECT_EQ(run.messages[1], c.message);
   }
   // A sight onto the occupied station itself has no direction.
-  test::ScriptedHost host;
-  Reader reader(host);
-  std::string failed;
-  EXPECT_FALSE(RunAngleInverse({"1", "1", "2", "2", "2", "2"}, reader, host, failed));
-  EXPECT_EQ(failed, "X3");
-  ASSERT_EQ(host.messages.size(), 1u);
+  const auto run = test::Run(AngleInverse(), {"1", "1", "2", "2", "2", "2"});
+  EXPECT_EQ(run.outcome.kind, Kind::NoSolution);
+  EXPECT_EQ(run.outcome.field, "X3");
+  ASSERT_EQ(run.messages.size(), 1u);
 }
 
 }  // namespace

@@ -27,12 +27,21 @@ std::string RunDialogRoad(EntryForm& form, Host& host, AppState& state, const Di
         filePath = host.saveFileName(road.fileRequest).value_or(std::string{});
       }
     }
-    const FormOutcome outcome = step(*values);
-    if (outcome.kind == FormOutcome::Kind::Reenter) {
+    const Outcome outcome = step(*values);
+    if (outcome.kind == Outcome::Kind::BadField) {
       form.focusField(outcome.field);
       continue;
     }
-    if (outcome.kind == FormOutcome::Kind::Stop) break;
+    if (outcome.kind == Outcome::Kind::NoSolution) {
+      host.message(outcome.message);
+      if (road.endOnNoSolution) break;
+      const auto& cleared = road.clearAfterNoSolution;
+      if (!cleared.empty()) form.clearFields(cleared);
+      const std::string focus =
+          !outcome.field.empty() ? outcome.field : cleared.empty() ? std::string{} : cleared.front();
+      if (!focus.empty()) form.focusField(focus);
+      continue;
+    }
 
     state.resultText = outcome.text;
     const int code = PresentResults(host, road.resultsCaption, state.resultText);

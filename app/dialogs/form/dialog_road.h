@@ -5,49 +5,22 @@
 //   -> results window (Retry shows the dialog again with the entries kept,
 //   Clipboard copies, Print prints) -> end, or file the result and go again.
 //
-// The computation supplies one step: it parses the entries (showing its own
-// "Please re-enter ..." messages through the host), computes, and returns the
-// result text, or names the field that failed. Example:
-//
-//   FieldForm form(description, shell.host(), shell.mainWindow());
-//   DialogRoad road;
-//   road.resultsCaption = "Course Inverse";
-//   road.fileCheckBox = "FileBox";              // ask for a results file on the first OK
-//   road.fileRequest = ResultsFileRequest("Output file", 50);
-//   road.clearAfterFiling = {"X1", "Y1", "X2", "Y2"};
-//   std::string report = RunDialogRoad(form, shell.host(), shell.state(), road,
-//       [&](const FormValues& v) {
-//         Reader reader(shell.host());
-//         std::string failed;
-//         auto text = RunCourseInverse(FieldsFromForm(v, kCourseInverseFields), reader,
-//                                      shell.host(), failed);
-//         return text ? FormOutcome::Result(*text) : FormOutcome::Reenter(failed);
-//       });
-//   shell.showReport(report);                   // nothing happens when it is empty
+// The step reads the entries and computes; it returns the computation's
+// Outcome (core/computation/outcome.h): the result text, a bad field (its
+// messages already shown) or no solution (the road shows its message). A
+// library dialog computation is run on the road by RunComputationDialog
+// (computation_dialog.h), which sets the road up from its description.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/dialogs/form/entry_form.h"
+#include "core/computation/outcome.h"
 #include "core/host/host.h"
 #include "core/state/app_state.h"
 
 namespace trv::app {
-
-// What one pass of the computation's step came to.
-struct FormOutcome {
-  enum class Kind { Result, Reenter, Stop };
-  Kind kind = Kind::Stop;
-  std::string text;   // Result: the result text (lines joined by CR LF)
-  std::string field;  // Reenter: the field that takes the focus
-
-  static FormOutcome Result(std::string text) { return {Kind::Result, std::move(text), {}}; }
-  // The step has shown its messages; the dialog shows again, focus on the field.
-  static FormOutcome Reenter(std::string field) { return {Kind::Reenter, {}, std::move(field)}; }
-  // The computation has ended (it showed why); the dialog closes.
-  static FormOutcome Stop() { return {}; }
-};
 
 struct DialogRoad {
   std::string resultsCaption;  // the results window's title, e.g. "Course Inverse"
@@ -65,6 +38,14 @@ struct DialogRoad {
   bool fileHeading = true;
   std::string fileRecordEnd = "\r\n";  // what follows each filed text (may be nothing)
   std::vector<std::string> clearAfterFiling;
+
+  // No solution: its message is shown, then the dialog ends when
+  // endOnNoSolution; otherwise the fields in clearAfterNoSolution (none when
+  // empty) are cleared and the dialog shows again, the focus on the field the
+  // computation named or else on the first field cleared.
+  std::vector<std::string> clearAfterNoSolution;
+  bool endOnNoSolution = false;
+
   std::string writeErrorMessage = "Unable to write to file.";
 };
 
@@ -74,7 +55,7 @@ FileRequest ResultsFileRequest(
     std::string title, int helpTopic,
     std::string filter = "Data files|*.dat|Output files|*.out|all files|*.*");
 
-using FormStep = std::function<FormOutcome(const FormValues&)>;
+using FormStep = std::function<Outcome(const FormValues&)>;
 
 // Runs the loop; returns the results file when at least one result was filed
 // in it, otherwise an empty name.

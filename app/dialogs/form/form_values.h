@@ -3,11 +3,8 @@
 // every combo box) by field name, and the chosen index of every radio group,
 // check box (0 or 1) and combo box.
 
-#include <cstddef>
 #include <map>
 #include <string>
-
-#include "core/text/dialog_fields.h"
 
 namespace trv::app {
 
@@ -29,11 +26,5 @@ class FormValues {
   std::map<std::string, std::string> texts_;
   std::map<std::string, int> choices_;
 };
-
-// A computation's field struct filled from the dialog's texts, by field name.
-template <class Fields, std::size_t N>
-Fields FieldsFromForm(const FormValues& values, const NamedField<Fields> (&table)[N]) {
-  return FieldsFrom(table, [&values](const char* name) { return values.text(name); });
-}
 
 }  // namespace trv::app

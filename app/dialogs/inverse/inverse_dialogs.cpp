@@ -1,7 +1,5 @@
 #include "app/dialogs/inverse/inverse_dialogs.h"
 
-#include "app/dialogs/form/dialog_road.h"
-#include "core/text/reader.h"
 #include "traverse/inverse_angle.h"
 #include "traverse/inverse_course.h"
 
@@ -13,53 +11,33 @@ FormField Coordinate(const char* name, const char* label) { return FormField::Te
 
 }  // namespace
 
-FormDescription CourseInverseForm() {
-  return {"Inverse between two points", 50,
-          {FormField::Heading("First Station"), Coordinate("X1", "&X:"), Coordinate("Y1", "&Y:"),
-           FormField::Heading("Second Station"), Coordinate("X2", "X:"), Coordinate("Y2", "Y:"),
-           FormField::Check("FileBox", "&Write results to file.")
-               .withHint("Send results to a file.")}};
+// Both are kept with their entries for the whole run; a filed result clears
+// every coordinate.
+ComputationDialog CourseInverseDialog() {
+  return {.computation = CourseInverse(),
+          .form = {.caption = "Inverse between two points",
+                   .fields = {FormField::Heading("First Station"), Coordinate("X1", "&X:"),
+                              Coordinate("Y1", "&Y:"), FormField::Heading("Second Station"),
+                              Coordinate("X2", "X:"), Coordinate("Y2", "Y:"),
+                              FormField::Check("FileBox", "&Write results to file.")
+                                  .withHint("Send results to a file.")}},
+          .fileTitle = "File for Inverse Station Coordinates",
+          .keepsEntries = true};
 }
 
-FormDescription AngleInverseForm() {
-  return {"Inverse between three stations", 51,
-          {FormField::Heading("Backsight Station Coordinates"), Coordinate("X1", "&X:"),
-           Coordinate("Y1", "&Y:"), FormField::Heading("Occupied Station Coordinates"),
-           Coordinate("X2", "X:"), Coordinate("Y2", "Y:"),
-           FormField::Heading("Sighted Station Coordinates"), Coordinate("X3", "X:"),
-           Coordinate("Y3", "Y:"), FormField::Check("FileBox", "&Write the results to a file.")}};
-}
-
-std::string CourseInverseDialog(EntryForm& form, Host& host, AppState& state) {
-  DialogRoad road;
-  road.resultsCaption = "Course Inverse";
-  road.fileCheckBox = "FileBox";
-  road.fileRequest = ResultsFileRequest("File for Inverse Station Coordinates", 50);
-  road.fileHeading = true;
-  road.clearAfterFiling = {"X1", "Y1", "X2", "Y2"};
-  return RunDialogRoad(form, host, state, road, [&host](const FormValues& v) {
-    Reader reader(host);
-    std::string failed;
-    const auto text =
-        RunCourseInverse(FieldsFromForm(v, kCourseInverseFields), reader, host, failed);
-    return text ? FormOutcome::Result(*text) : FormOutcome::Reenter(failed);
-  });
-}
-
-std::string AngleInverseDialog(EntryForm& form, Host& host, AppState& state) {
-  DialogRoad road;
-  road.resultsCaption = "Angle Inverse";
-  road.fileCheckBox = "FileBox";
-  road.fileRequest = ResultsFileRequest("Output File for Angle Inverse", 51);
-  road.fileHeading = false;  // filed angle inverses carry no heading
-  road.clearAfterFiling = {"X1", "Y1", "X2", "Y2", "X3", "Y3"};
-  return RunDialogRoad(form, host, state, road, [&host](const FormValues& v) {
-    Reader reader(host);
-    std::string failed;
-    const auto text =
-        RunAngleInverse(FieldsFromForm(v, kAngleInverseFields), reader, host, failed);
-    return text ? FormOutcome::Result(*text) : FormOutcome::Reenter(failed);
-  });
+ComputationDialog AngleInverseDialog() {
+  return {
+      .computation = AngleInverse(),
+      .form = {.caption = "Inverse between three stations",
+               .fields = {FormField::Heading("Backsight Station Coordinates"),
+                          Coordinate("X1", "&X:"), Coordinate("Y1", "&Y:"),
+                          FormField::Heading("Occupied Station Coordinates"),
+                          Coordinate("X2", "X:"), Coordinate("Y2", "Y:"),
+                          FormField::Heading("Sighted Station Coordinates"),
+                          Coordinate("X3", "X:"), Coordinate("Y3", "Y:"),
+                          FormField::Check("FileBox", "&Write the results to a file.")}},
+      .fileTitle = "Output File for Angle Inverse",
+      .keepsEntries = true};
 }
 
 }  // namespace trv::app

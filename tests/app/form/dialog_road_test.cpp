@@ -23,12 +23,12 @@ FormValues Entry(const std::string& value, bool file = false) {
 }
 
 // A step that takes a number field: "bad" fails on X, anything else gives "X = value".
-FormOutcome Step(Host& host, const FormValues& v) {
+Outcome Step(Host& host, const FormValues& v) {
   if (v.text("X") == "bad") {
     host.message("Please re-enter X.", MessageKind::Error, {});
-    return FormOutcome::Reenter("X");
+    return Outcome::BadField("X");
   }
-  return FormOutcome::Result("X = " + v.text("X") + "\r\nend");
+  return Outcome::Done("X = " + v.text("X") + "\r\nend");
 }
 
 }  // namespace
@@ -163,14 +163,39 @@ class DialogRoadTest : public QObject {
     QCOMPARE(form.log, (std::vector<std::string>{"show"}));
   }
 
-  void stopEndsAtOnce() {
+  // No solution: the road shows the message, then ends or clears and shows
+  // the dialog again, the focus on the named field or the first one cleared.
+  void noSolution_data() {
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("named");    // the field the computation names
+    QTest::addColumn<QStringList>("cleared");
+    QTest::addColumn<QStringList>("formLog");
+    QTest::newRow("ends the dialog") << true << "" << QStringList{"A"} << QStringList{"show"};
+    QTest::newRow("clears, focus on the first cleared")
+        << false << "" << QStringList{"A", "B"}
+        << QStringList{"show", "clear: A,B", "focus: A", "show"};
+    QTest::newRow("focus on the named field, nothing cleared")
+        << false << "B" << QStringList{} << QStringList{"show", "focus: B", "show"};
+  }
+  void noSolution() {
+    QFETCH(bool, ends);
+    QFETCH(QString, named);
+    QFETCH(QStringList, cleared);
+    QFETCH(QStringList, formLog);
     test::ScriptedHost host;
     test::ScriptedForm form;
-    form.entries = {Entry("1"), Entry("2")};
+    form.entries = {Entry("1")};
     AppState state;
-    RunDialogRoad(form, host, state, DialogRoad{}, [](const FormValues&) { return FormOutcome::Stop(); });
-    QCOMPARE(form.log, (std::vector<std::string>{"show"}));
-    QVERIFY(host.log.empty());
+    DialogRoad road;
+    road.endOnNoSolution = ends;
+    for (const QString& name : cleared) road.clearAfterNoSolution.push_back(name.toStdString());
+    RunDialogRoad(form, host, state, road, [&](const FormValues&) {
+      return Outcome::NoSolution("No solution.", named.toStdString());
+    });
+    std::vector<std::string> expected;
+    for (const QString& line : formLog) expected.push_back(line.toStdString());
+    QCOMPARE(form.log, expected);
+    QCOMPARE(host.log, std::vector<std::string>{"message: No solution."});
   }
 };
 

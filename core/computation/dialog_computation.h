@@ -1,0 +1,57 @@
+#pragma once
+// A dialog computation as both front ends see it: one description, kept in the
+// computation's library, from which the desktop dialog and the command-line
+// command are set up.
+//
+//   const DialogComputation& c = CourseInverse();
+//   DialogSession session = c.start();       // the desktop keeps one for the run,
+//                                            // the command line starts one a call
+//   FieldTexts texts;                        // by the names in c.fields
+//   texts.set("X1", "1000");
+//   Outcome outcome = session.run(texts, host);
+//
+// A computation builds its description from its field table and its typed
+// steps with Steps() (core/computation/dialog_steps.h).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/computation/outcome.h"
+#include "core/host/host.h"
+#include "core/text/dialog_fields.h"
+
+namespace trv {
+
+// One use of a dialog computation, pass after pass: each pass reads the field
+// texts in order, computes and composes. What the dialog remembers between
+// passes (the intersections' decimal counts) belongs to the session.
+class DialogSession {
+ public:
+  using Pass = std::function<Outcome(const FieldTexts&, Host&)>;
+  explicit DialogSession(Pass pass) : pass_(std::move(pass)) {}
+
+  // A bad field's messages go to the host as it is read; a NoSolution's
+  // message is left to the caller.
+  Outcome run(const FieldTexts& texts, Host& host) { return pass_(texts, host); }
+
+ private:
+  Pass pass_;
+};
+
+struct DialogComputation {
+  std::string caption;             // the results window's title: "Course Inverse"
+  int helpTopic = 0;               // the dialog's help page
+  bool fileHeading = true;         // a filed result starts with the results heading
+  std::string recordEnd = "\r\n";  // what follows each filed result (may be nothing)
+  std::vector<std::string> fields; // the field names, in reading order
+
+  // A session with nothing remembered yet.
+  std::function<DialogSession()> start;
+
+  // Fills in what the dialog fills in on its own (the stations the angle
+  // intersections assume); none for most computations.
+  std::function<void(FieldTexts&)> fillDefaults = {};
+};
+
+}  // namespace trv

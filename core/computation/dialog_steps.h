@@ -1,0 +1,89 @@
+#pragma once
+// Builds a DialogComputation's field list, sessions and defaults from the
+// computation's typed pieces: its field struct with its table (the names in
+// reading order and where each text goes), and three steps:
+//   parse    reads the field struct in order through a FieldSequence, which
+//            shows a bad field's messages and names it, into the input of
+//            numbers; a dialog that keeps a memory for the run gets it here;
+//   solve    numbers in, numbers out (most often a call of the computation's
+//            public compute function); the result derives from ComputeStatus;
+//   compose  the result text from the input and the result.
+//
+//   const DialogComputation& CourseInverse() {
+//     static const DialogComputation description{
+//         .caption = "Course Inverse", .helpTopic = 50, .fileHeading = true, .recordEnd = "\r\n",
+//         .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+//     return description;
+//   }
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/computation/dialog_computation.h"
+#include "core/text/dialog_fields.h"
+#include "core/text/reader.h"
+
+namespace trv {
+
+template <class Fields, std::size_t N>
+std::vector<std::string> FieldNames(const NamedField<Fields> (&table)[N]) {
+  std::vector<std::string> names;
+  for (const auto& f : table) names.push_back(f.name);
+  return names;
+}
+
+namespace detail {
+// Sessions whose passes share a Memory, value-initialised for each session.
+template <class Memory, class Fields, std::size_t N, class Parse, class Input, class Result>
+std::function<DialogSession()> Sessions(const NamedField<Fields> (&table)[N], Parse parse,
+                                        Result (*solve)(const Input&),
+                                        std::string (*compose)(const Input&, const Result&)) {
+  return [&table, parse, solve, compose] {
+    return DialogSession([&table, parse, solve, compose, memory = Memory{}](
+                             const FieldTexts& texts, Host& host) mutable {
+      Reader reader(host);
+      FieldSequence sequence(reader, host);
+      const Input input = parse(FieldsFrom(table, texts), sequence, memory);
+      if (!sequence.ok()) return Outcome::BadField(sequence.failedField());
+      const Result result = solve(input);
+      if (!result.ok()) return Outcome::NoSolution(result.failure, result.field);
+      return Outcome::Done(compose(input, result));
+    });
+  };
+}
+}  // namespace detail
+
+// The sessions of a dialog that remembers nothing between passes.
+template <class Fields, std::size_t N, class Input, class Result>
+std::function<DialogSession()> Steps(const NamedField<Fields> (&table)[N],
+                                     Input (*parse)(const Fields&, FieldSequence&),
+                                     Result (*solve)(const Input&),
+                                     std::string (*compose)(const Input&, const Result&)) {
+  struct Nothing {};
+  const auto read = [parse](const Fields& f, FieldSequence& s, Nothing&) { return parse(f, s); };
+  return detail::Sessions<Nothing>(table, read, solve, compose);
+}
+
+// The sessions of a dialog that keeps a Memory for the whole run.
+template <class Memory, class Fields, std::size_t N, class Input, class Result>
+std::function<DialogSession()> Steps(const NamedField<Fields> (&table)[N],
+                                     Input (*parse)(const Fields&, FieldSequence&, Memory&),
+                                     Result (*solve)(const Input&),
+                                     std::string (*compose)(const Input&, const Result&)) {
+  return detail::Sessions<Memory>(table, parse, solve, compose);
+}
+
+// Defaults on the field texts from defaults on the field struct.
+template <class Fields, std::size_t N>
+std::function<void(FieldTexts&)> Defaults(const NamedField<Fields> (&table)[N],
+                                          void (*fill)(Fields&)) {
+  return [&table, fill](FieldTexts& texts) {
+    Fields fields = FieldsFrom(table, texts);
+    fill(fields);
+    for (const auto& f : table) texts.set(f.name, fields.*f.text);
+  };
+}
+
+}  // namespace trv
