@@ -24,12 +24,12 @@ std::string ForTerminal(const std::string& text) {
 }
 }  // namespace
 
-void ConsoleHost::message(const std::string& text, MessageKind, const std::string&) {
+void ConsoleHost::showMessage(const std::string& text, MessageKind, const std::string&) {
   ++messageCount;
   err_ << ForTerminal(text) << '\n';
 }
 
-Answer ConsoleHost::ask(const std::string& text, bool, const std::string&) {
+Answer ConsoleHost::askQuestion(const std::string& text, bool, const std::string&) {
   Answer a = defaultAnswer;
   if (!answers.empty()) {
     a = answers.front();
