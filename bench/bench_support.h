@@ -13,10 +13,6 @@ namespace trv::bench {
 
 class SilentHost : public Host {
  public:
-  void message(const std::string& text, MessageKind, const std::string&) override {
-    std::cerr << text << '\n';
-  }
-  Answer ask(const std::string&, bool, const std::string&) override { return Answer::No; }
   std::optional<std::string> openFileName(const FileRequest&) override { return {}; }
   std::optional<std::string> saveFileName(const FileRequest&) override { return {}; }
   int showResults(const std::string&, const std::string&) override { return ResultClose; }
@@ -27,6 +23,12 @@ class SilentHost : public Host {
   }
   void writeSetting(const std::string&, const std::string&, const std::string&) override {}
   void showHelp(int) override {}
+
+ protected:
+  void showMessage(const std::string& text, MessageKind, const std::string&) override {
+    std::cerr << text << '\n';
+  }
+  Answer askQuestion(const std::string&, bool, const std::string&) override { return Answer::No; }
 };
 
 }  // namespace trv::bench

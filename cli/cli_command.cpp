@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <new>
 #include <ostream>
 
 namespace trv::cli {
@@ -30,7 +32,32 @@ void PrintOverview(std::ostream& out) {
   for (const auto& c : commands) {
     out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << '\n';
   }
-  out << "\nExit status: 0 success, 1 the computation failed, 2 usage error.\n";
+  out << "\nOption of every command, before or after its name:\n"
+         "  --encoding utf-8|cp1252\n"
+         "      How results, messages and questions are printed. By default the bytes\n"
+         "      stay Windows-1252 when the locale's codeset is CP1252, ISO-8859-1 or\n"
+         "      ISO-8859-15, and become UTF-8 otherwise. Control characters (the five\n"
+         "      bytes Windows-1252 leaves unassigned among them) are not printed.\n"
+         "      Reports and --output files are always written in Windows-1252.\n"
+         "\nExit status: 0 success, 1 the computation failed, 2 usage error.\n";
+}
+
+// The option that every command takes, besides its own.
+constexpr const char* kEncodingOption = "encoding";
+
+std::string UnknownEncoding(const std::string& name) {
+  return "unknown encoding '" + name + "' (use utf-8 or cp1252)";
+}
+
+// "trivanta-cli NAME: why" (or "trivanta-cli: why" before a command is known)
+// on standard error, for a run that failed outside the computation's messages.
+int Failure(std::ostream& err, const std::string& command, const std::string& why) {
+  try {
+    err << "trivanta-cli" << (command.empty() ? "" : " " + command) << ": " << why << '\n';
+  } catch (...) {
+    // Nothing more can be said; the exit status still tells.
+  }
+  return ExitFailed;
 }
 }  // namespace
 
@@ -85,7 +112,7 @@ bool ParseCliArgs(const CliCommand& command, const std::vector<std::string>& wor
         value = name.substr(eq + 1);
         name.erase(eq);
       }
-      if (Contains(command.valueOptions, name)) {
+      if (Contains(command.valueOptions, name) || name == kEncodingOption) {
         if (!inlineValue) {
           if (i + 1 >= words.size()) {
             error = "option --" + name + " needs a value";
@@ -109,7 +136,28 @@ bool ParseCliArgs(const CliCommand& command, const std::vector<std::string>& wor
   return true;
 }
 
-int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+namespace {
+// RunCli without its guard; commandName receives the command's name once known.
+int RunWords(std::vector<std::string> words, std::ostream& out, std::ostream& err,
+             TerminalEncoding encoding, std::string& commandName) {
+  // --encoding before the command's name.
+  const std::string flag = std::string("--") + kEncodingOption;
+  while (!words.empty() && (words[0] == flag || words[0].rfind(flag + "=", 0) == 0)) {
+    const bool separate = words[0] == flag;
+    if (separate && words.size() < 2) {
+      err << "trivanta-cli: option " << flag << " needs a value\n";
+      return ExitUsage;
+    }
+    const std::string value = separate ? words[1] : words[0].substr(flag.size() + 1);
+    words.erase(words.begin(), words.begin() + (separate ? 2 : 1));
+    const auto chosen = ParseEncodingName(value);
+    if (!chosen) {
+      err << "trivanta-cli: " << UnknownEncoding(value) << '\n';
+      return ExitUsage;
+    }
+    encoding = *chosen;
+  }
+
   if (words.empty() || words[0] == "help" || words[0] == "--help" || words[0] == "-h") {
     if (words.size() >= 2) {
       const CliCommand* c = FindCliCommand(words[1]);
@@ -129,13 +177,35 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
     err << "trivanta-cli: unknown command '" << words[0] << "' (try: trivanta-cli help)\n";
     return ExitUsage;
   }
-  ConsoleHost host(out, err);
-  AppState state;
-  CliContext context{{}, host, state, out, err, command->name};
+  commandName = command->name;
+  CliArgs args;
   std::string error;
-  if (!ParseCliArgs(*command, {words.begin() + 1, words.end()}, context.args, error))
-    return UsageError(context, error);
+  const bool parsed = ParseCliArgs(*command, {words.begin() + 1, words.end()}, args, error);
+  if (parsed && args.has(kEncodingOption)) {
+    const auto chosen = ParseEncodingName(args.option(kEncodingOption));
+    if (!chosen) error = UnknownEncoding(args.option(kEncodingOption));
+    encoding = chosen.value_or(encoding);
+  }
+  ConsoleHost host(out, err, encoding);
+  AppState state;
+  CliContext context{std::move(args), host, state, out, err, command->name};
+  if (!error.empty()) return UsageError(context, error);
   return command->run(context);
+}
+}  // namespace
+
+int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+           TerminalEncoding encoding) {
+  std::string command;
+  try {
+    return RunWords(words, out, err, encoding, command);
+  } catch (const std::bad_alloc&) {
+    return Failure(err, command, "out of memory");
+  } catch (const std::exception& e) {
+    return Failure(err, command, std::string("internal error: ") + e.what());
+  } catch (...) {
+    return Failure(err, command, "internal error");
+  }
 }
 
 }  // namespace trv::cli

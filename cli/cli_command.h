@@ -55,12 +55,17 @@ struct CliRegistrar {
   explicit CliRegistrar(CliCommand command);
 };
 
-// Splits argv (after the command name) by the command's option lists. On a
-// usage error returns false with the reason in `error`.
+// Splits argv (after the command name) by the command's option lists and the
+// --encoding option that every command takes. On a usage error returns false
+// with the reason in `error`.
 bool ParseCliArgs(const CliCommand& command, const std::vector<std::string>& words,
                   CliArgs& args, std::string& error);
 
-// Runs a whole command line; returns the exit code.
-int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+// Runs a whole command line (without the program's name), printing in the
+// given encoding unless --encoding says otherwise; returns the exit code. An
+// exception out of a command ends it with "trivanta-cli NAME: ..." on standard
+// error and ExitFailed.
+int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+           TerminalEncoding encoding);
 
 }  // namespace trv::cli

@@ -4,39 +4,19 @@
 
 namespace trv::cli {
 
-namespace {
-// Message texts break lines with CR LF or a lone CR; a terminal wants LF.
-// Other control characters (a read error may carry one from the data line)
-// are dropped so they cannot disturb the terminal.
-std::string ForTerminal(const std::string& text) {
-  std::string result;
-  result.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') continue;
-      result += '\n';
-    } else if (c >= 32 || c == '\n' || c == '\t') {
-      result += text[i];
-    }
-  }
-  return result;
-}
-}  // namespace
-
-void ConsoleHost::message(const std::string& text, MessageKind, const std::string&) {
+void ConsoleHost::showMessage(const std::string& text, MessageKind, const std::string&) {
   ++messageCount;
-  err_ << ForTerminal(text) << '\n';
+  err_ << ForTerminal(text, encoding_) << '\n';
 }
 
-Answer ConsoleHost::ask(const std::string& text, bool, const std::string&) {
+Answer ConsoleHost::askQuestion(const std::string& text, bool, const std::string&) {
   Answer a = defaultAnswer;
   if (!answers.empty()) {
     a = answers.front();
     answers.pop_front();
   }
-  err_ << ForTerminal(text) << ' ' << (a == Answer::Yes ? "Yes" : a == Answer::No ? "No" : "Cancel")
-       << '\n';
+  err_ << ForTerminal(text, encoding_) << ' '
+       << (a == Answer::Yes ? "Yes" : a == Answer::No ? "No" : "Cancel") << '\n';
   return a;
 }
 
@@ -51,7 +31,7 @@ std::optional<std::string> ConsoleHost::openFileName(const FileRequest&) { retur
 std::optional<std::string> ConsoleHost::saveFileName(const FileRequest&) { return nextFile(); }
 
 int ConsoleHost::showResults(const std::string&, const std::string& text) {
-  out_ << ForTerminal(text) << '\n';
+  out_ << ForTerminal(text, encoding_) << '\n';
   return ResultClose;
 }
 

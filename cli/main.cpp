@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
-  return trv::cli::RunCli(words, std::cout, std::cerr);
+  return trv::cli::RunCli(words, std::cout, std::cerr, trv::cli::LocaleEncoding());
 }

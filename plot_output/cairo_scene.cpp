@@ -1,7 +1,7 @@
 #include "plot_output/cairo_scene.h"
 
 #include "core/numeric/geometry.h"
-#include "plot_output/cp1252_utf8.h"
+#include "core/text/cp1252.h"
 
 namespace trv {
 

@@ -64,7 +64,7 @@ QtHost::~QtHost() {
   if (results_ && !results_->parent()) delete results_;
 }
 
-void QtHost::message(const std::string& text, MessageKind kind, const std::string& caption) {
+void QtHost::showMessage(const std::string& text, MessageKind kind, const std::string& caption) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if (kind == MessageKind::Information) icon = QMessageBox::Information;
   if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
@@ -73,7 +73,7 @@ void QtHost::message(const std::string& text, MessageKind kind, const std::strin
   box.exec();
 }
 
-Answer QtHost::ask(const std::string& text, bool withCancel, const std::string& caption) {
+Answer QtHost::askQuestion(const std::string& text, bool withCancel, const std::string& caption) {
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
   QMessageBox box(QMessageBox::Question, Title(caption), MessageText(text), buttons, parent_);

@@ -34,8 +34,6 @@ class QtHost : public Host {
   void setParentWidget(QWidget* parent) { parent_ = parent; }
   QWidget* parentWidget() const { return parent_; }
 
-  void message(const std::string& text, MessageKind kind, const std::string& caption) override;
-  Answer ask(const std::string& text, bool withCancel, const std::string& caption) override;
   std::optional<std::string> openFileName(const FileRequest& request) override;
   std::optional<std::string> saveFileName(const FileRequest& request) override;
   int showResults(const std::string& caption, const std::string& text) override;
@@ -50,6 +48,11 @@ class QtHost : public Host {
   void showHelpContents();
   HelpViewer* helpViewer() const;
   MsgForm* resultsWindow();
+
+ protected:
+  void showMessage(const std::string& text, MessageKind kind, const std::string& caption) override;
+  Answer askQuestion(const std::string& text, bool withCancel,
+                     const std::string& caption) override;
 
  private:
   std::optional<std::string> chooseFile(const FileRequest& request, bool forSaving);

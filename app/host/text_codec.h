@@ -1,8 +1,8 @@
 #pragma once
 // The one conversion between the program's text (std::string of Windows-1252
-// bytes, as the data files and reports hold it) and Qt's QString. Code page 1252
-// differs from Latin-1 only in 0x80..0x9F, so the table is written out here
-// rather than trusting that a Qt build carries a 1252 codec.
+// bytes, as the data files and reports hold it) and Qt's QString, through the
+// code page table of core/text/cp1252 rather than trusting that a Qt build
+// carries a 1252 codec.
 //
 // File names are not text in that sense: on this platform they are bytes in the
 // file system's encoding, so they go through PathToStd/PathFromStd instead.

@@ -20,4 +20,10 @@ const CommandAction* FindCommandAction(const std::string& handler) {
   return it == Registry().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> RegisteredHandlers() {
+  std::vector<std::string> handlers;
+  for (const auto& entry : Registry()) handlers.push_back(entry.first);
+  return handlers;
+}
+
 }  // namespace trv::app

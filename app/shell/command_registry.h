@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/host/host.h"
 #include "core/state/app_state.h"
@@ -45,6 +46,8 @@ using CommandAction = std::variant<DialogCommand, FileComputation>;
 void RegisterCommand(const std::string& handler, CommandAction action);
 // The registered action, or nullptr when the command is not built.
 const CommandAction* FindCommandAction(const std::string& handler);
+// Every handler name registered, in alphabetical order.
+std::vector<std::string> RegisteredHandlers();
 
 struct CommandRegistrar {
   CommandRegistrar(const std::string& handler, CommandAction action) {

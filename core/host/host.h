@@ -38,12 +38,15 @@ class Host {
 
   // A modal message box with an OK button. The caption is the program's own
   // when empty.
-  virtual void message(const std::string& text, MessageKind kind = MessageKind::Plain,
-                       const std::string& caption = {}) = 0;
+  void message(const std::string& text, MessageKind kind = MessageKind::Plain,
+               const std::string& caption = {}) {
+    showMessage(text, kind, caption);
+  }
 
   // A Yes/No question, or Yes/No/Cancel when withCancel is set.
-  virtual Answer ask(const std::string& text, bool withCancel = false,
-                     const std::string& caption = {}) = 0;
+  Answer ask(const std::string& text, bool withCancel = false, const std::string& caption = {}) {
+    return askQuestion(text, withCancel, caption);
+  }
 
   // A file to read (open) or write (save); nothing when the user cancels.
   virtual std::optional<std::string> openFileName(const FileRequest& request) = 0;
@@ -65,6 +68,14 @@ class Host {
                             const std::string& value) = 0;
 
   virtual void showHelp(int topic) = 0;
+
+ protected:
+  // What message and ask do. The defaults live in the public wrappers only, so
+  // an implementation can never declare different ones.
+  virtual void showMessage(const std::string& text, MessageKind kind,
+                           const std::string& caption) = 0;
+  virtual Answer askQuestion(const std::string& text, bool withCancel,
+                             const std::string& caption) = 0;
 };
 
 }  // namespace trv

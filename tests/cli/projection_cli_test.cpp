@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "tests/geodesy/proj_reference.h"
 #include "tests/support/test_files.h"
 
 namespace trv {
@@ -34,7 +35,6 @@ std::vector<std::pair<double, double>> ReportXY(const std::string& report) {
 }
 
 TEST(ProjectionCli, UtmForwardReportAgreesWithPROJ) {
-  if (test::RunCommand("command -v cs2cs >/dev/null") != 0) GTEST_SKIP() << "no cs2cs";
   test::TempDir dir;
   const std::string data =
       dir.write("mon.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/utm-forward.dat"));
@@ -43,7 +43,7 @@ TEST(ProjectionCli, UtmForwardReportAgreesWithPROJ) {
   EXPECT_EQ(out, dir.file("mon.OUT") + "\n");
   const auto ours = ReportXY(test::ReadBytes(dir.file("mon.OUT")));
 
-  std::string points, expected;
+  std::vector<test::LonLat> points;
   std::istringstream lines(test::ReadBytes(data));
   std::string line;
   while (std::getline(lines, line)) {
@@ -51,24 +51,15 @@ TEST(ProjectionCli, UtmForwardReportAgreesWithPROJ) {
     double d1, m1, s1, d2, m2, s2;
     std::istringstream w(line);
     if (!(w >> name >> d1 >> m1 >> s1 >> d2 >> m2 >> s2)) continue;
-    std::ostringstream p;
-    p.precision(15);
-    p << -(-d2 + m2 / 60 + s2 / 3600) << ' ' << d1 + m1 / 60 + s1 / 3600 << '\n';
-    points += p.str();
+    points.push_back({-(-d2 + m2 / 60 + s2 / 3600), d1 + m1 / 60 + s1 / 3600});
   }
-  const std::string input = dir.write("points.txt", points);
-  test::RunCommand("cs2cs -f %.4f +proj=longlat +ellps=WGS84 +to +proj=utm +zone=17 +ellps=WGS84 < " +
-                       input,
-                   &expected);
-  std::istringstream reference(expected);
+  const auto expected = test::ProjForward("+proj=utm +zone=17", points, "+ellps=WGS84");
   ASSERT_EQ(ours.size(), 4u);
-  for (const auto& [x, y] : ours) {
-    double e, n;
-    ASSERT_TRUE(reference >> e >> n);
-    std::string rest;
-    std::getline(reference, rest);
-    EXPECT_NEAR(x, e, 0.0015);  // printed to 1 mm
-    EXPECT_NEAR(y, n, 0.0015);
+  ASSERT_EQ(expected.size(), ours.size());
+  for (size_t i = 0; i < ours.size(); ++i) {
+    SCOPED_TRACE("point " + std::to_string(i + 1));
+    EXPECT_NEAR(ours[i].first, expected[i].e, 0.0015);  // printed to 1 mm
+    EXPECT_NEAR(ours[i].second, expected[i].n, 0.0015);
   }
 }
 

@@ -24,7 +24,10 @@ TEST(Str, RoundsTheFifteenDigitFormHalfAwayFromZero) {
       {123456.78901, 4, "123456.7890"},          {1e20, 0, "100000000000000000000"},
       {0.0005, 3, "0.001"}, {0.0004, 3, "0.000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Str(c.value, 0, c.decimals), c.text) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Str(c.value, 0, c.decimals), c.text)
+        << "Str(" << c.value << ", 0, " << c.decimals << ")";
+  }
 }
 
 TEST(Str, DropsTheSignOfAValueThatRoundsToZero) {
@@ -44,6 +47,7 @@ TEST(Str, RightAlignsAndNeverCuts) {
 
 TEST(Str, NeverPrintsNanOrInfinity) {
   for (double bad : {NAN, INFINITY, -INFINITY}) {
+    SCOPED_TRACE(bad);
     EXPECT_EQ(Str(bad, 6, 2), "******");
     EXPECT_EQ(FormatNumber(0, 2, bad), "*");
     EXPECT_EQ(StrExp(bad).find_first_not_of('*'), std::string::npos);
@@ -63,7 +67,8 @@ TEST(StrExp, WritesFourDigitExponentsAndCarriesIntoTheExponent) {
       {1234.5, 30, "     1.23450000000000000E+0003"},   // 18 digits, blanks before
       {-2.5e-7, 12, "-2.500E-0007"},
   };
-  for (const auto& c : cases) EXPECT_EQ(StrExp(c.value, c.width), c.text) << c.value;
+  for (const auto& c : cases)
+    EXPECT_EQ(StrExp(c.value, c.width), c.text) << "StrExp(" << c.value << ", " << c.width << ")";
 }
 
 TEST(FormatNumber, GroupsThousands) {
@@ -77,7 +82,10 @@ TEST(FormatNumber, GroupsThousands) {
       {8, 2, 1234567.891, "1,234,567.89"},  // wider than asked: whole
       {11, 3, -0.0001, "      0.000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.width, c.decimals, c.value), c.text) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumber(c.width, c.decimals, c.value), c.text)
+        << "FormatNumber(" << c.width << ", " << c.decimals << ", " << c.value << ")";
+  }
 }
 
 // Seconds are rounded before the carry is decided.
@@ -100,7 +108,9 @@ TEST(FormatDMS, FormsAndCarries) {
       {-1e-9, 0, 1, false, "0\xB0" "00'00.0\""},  // rounding noise, no "-0"
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FormatDMS(c.width, c.decimals, c.normalise, c.degrees * kDeg), c.text) << c.degrees;
+    EXPECT_EQ(FormatDMS(c.width, c.decimals, c.normalise, c.degrees * kDeg), c.text)
+        << "FormatDMS(" << c.width << ", " << c.decimals << ", " << c.normalise << ", "
+        << c.degrees << " degrees)";
 }
 
 TEST(FormatDMS, EndsOnHugeAngles) {
@@ -115,7 +125,8 @@ TEST(FormatBearing, Quadrants) {
       {270, "S90\xB0" "00'00\"W"}, {300, "N60\xB0" "00'00\"W"}, {90, "N90\xB0" "00'00\"E"},
       {-60, "N60\xB0" "00'00\"W"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatBearing(0, 0, c.degrees * kDeg), c.text) << c.degrees;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatBearing(0, 0, c.degrees * kDeg), c.text) << c.degrees << " degrees";
   EXPECT_EQ(FormatBearing(0, 0, kPi / 2), "N90\xB0" "00'00\"E");
   EXPECT_EQ(FormatBearing(14, 0, 45 * kDeg), "   N45\xB0" "00'00\"E");
 }
@@ -128,7 +139,10 @@ TEST(FormatScientific, CompactForms) {
       {8, 9.99, " 1.0E+1"},          {12, -98765.4321, "-9.87654E+4"},
       {30, 1234.5, " 1.23450000000E+3"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatScientific(c.width, c.value), c.text) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatScientific(c.width, c.value), c.text)
+        << "FormatScientific(" << c.width << ", " << c.value << ")";
+  }
 }
 
 TEST(ScientificDecimals, FromTheExponent) {
@@ -151,7 +165,10 @@ TEST(Filling, PadCentreReplicate) {
       {"ab", 5, "abab"}, {"ab", 7, "abababab"}, {"ab", 3, "abab"}, {"abc", 4, "abc"},
       {"=", 43, std::string(43, '=')}, {"", 5, ""}, {"-", 0, ""}, {"-", -3, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Replicate(c.text, c.count), c.result) << c.text << c.count;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Replicate(c.text, c.count), c.result)
+        << "Replicate(\"" << c.text << "\", " << c.count << ")";
+  }
   EXPECT_EQ(Replicate('*', 3), "***");
 }
 

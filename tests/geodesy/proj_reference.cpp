@@ -1,28 +1,40 @@
 #include "tests/geodesy/proj_reference.h"
 
-#include <cstdio>
-#include <sstream>
+#include <proj.h>
 
-#include "tests/support/test_files.h"
+#include <cmath>
+#include <memory>
+#include <sstream>
 
 namespace trv::test {
 
 namespace {
-std::string Run(const std::string& command) {
-  std::string output;
-  RunCommand(command, &output);
-  return output;
+struct PjDeleter {
+  void operator()(PJ* p) const { proj_destroy(p); }
+};
+using PjPointer = std::unique_ptr<PJ, PjDeleter>;
+
+// An object of PROJ's default context from a definition ("EPSG:26931" or
+// "+proj=..."); empty when PROJ rejects it.
+PjPointer Create(const std::string& definition) {
+  return PjPointer(proj_create(PJ_DEFAULT_CTX, definition.c_str()));
+}
+
+// A geodetic position as the operation's forward direction takes it.
+PJ_COORD Input(PJ* operation, const LonLat& p) {
+  if (proj_angular_input(operation, PJ_FWD))
+    return proj_coord(proj_torad(p.lon), proj_torad(p.lat), 0, 0);
+  return proj_coord(p.lon, p.lat, 0, 0);
 }
 }  // namespace
 
-bool ProjToolsAvailable() {
-  return RunCommand("command -v cs2cs >/dev/null && command -v projinfo >/dev/null && "
-                    "command -v proj >/dev/null") == 0;
-}
+bool ProjToolsAvailable() { return Create("EPSG:4326") != nullptr; }
 
 std::string ProjDefinition(int epsgCode) {
-  const std::string text = Run("projinfo -o PROJ -q EPSG:" + std::to_string(epsgCode));
-  std::istringstream words(text);
+  const PjPointer crs = Create("EPSG:" + std::to_string(epsgCode));
+  const char* text = crs ? proj_as_proj_string(PJ_DEFAULT_CTX, crs.get(), PJ_PROJ_5, nullptr)
+                         : nullptr;
+  std::istringstream words(text ? text : "");
   std::string word, definition;
   while (words >> word) {
     if (word.rfind("+towgs84", 0) == 0 || word.rfind("+units", 0) == 0 ||
@@ -51,39 +63,25 @@ std::map<std::string, std::string> ProjParameters(const std::string& definition)
 
 std::vector<EastNorth> ProjForward(const std::string& definition, const std::vector<LonLat>& points,
                                    const std::string& ellipsoid) {
-  TempDir dir;
-  std::ostringstream input;
-  input.precision(17);
-  for (const auto& p : points) input << p.lon << ' ' << p.lat << '\n';
-  const std::string path = dir.write("points.txt", input.str());
-  const std::string output = Run("cs2cs -f %.6f +proj=longlat " + ellipsoid + " +to " +
-                                 definition + " " + ellipsoid + " < " + path);
   std::vector<EastNorth> result;
-  std::istringstream lines(output);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream values(line);
-    EastNorth p{};
-    if (values >> p.e >> p.n) result.push_back(p);
+  const PjPointer operation = Create(definition + " " + ellipsoid);
+  if (!operation) return result;
+  for (const LonLat& p : points) {
+    proj_errno_reset(operation.get());
+    const PJ_COORD c = proj_trans(operation.get(), PJ_FWD, Input(operation.get(), p));
+    if (proj_errno(operation.get()) != 0 || !std::isfinite(c.enu.e) || !std::isfinite(c.enu.n))
+      continue;
+    result.push_back({c.enu.e, c.enu.n});
   }
   return result;
 }
 
 ProjFactors ProjFactorsAt(const std::string& definition, const LonLat& point) {
-  char input[80];
-  std::snprintf(input, sizeof input, "%.12f %.12f", point.lon, point.lat);
-  const std::string output =
-      Run("echo '" + std::string(input) + "' | proj -V " + definition + " 2>/dev/null");
-  ProjFactors f{0, 0};
-  std::istringstream lines(output);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.rfind("Meridian scale (h)", 0) == 0)
-      std::sscanf(line.c_str() + line.find(':') + 1, "%lf", &f.scale);
-    if (line.rfind("Convergence", 0) == 0)
-      std::sscanf(line.c_str() + line.find('[') + 1, "%lf", &f.convergenceDegrees);
-  }
-  return f;
+  const PjPointer operation = Create(definition);
+  if (!operation) return {0, 0};
+  const PJ_FACTORS f = proj_factors(
+      operation.get(), proj_coord(proj_torad(point.lon), proj_torad(point.lat), 0, 0));
+  return {f.meridional_scale, proj_todeg(f.meridian_convergence)};
 }
 
 }  // namespace trv::test

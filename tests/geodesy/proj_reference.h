@@ -1,6 +1,6 @@
 #pragma once
-// PROJ, the reference library of the field, run through its command-line
-// tools (projinfo, cs2cs, proj) as an independent source of expected values.
+// PROJ, the reference library of the field, called through its C API (proj.h)
+// as an independent source of expected values, at full double precision.
 
 #include <map>
 #include <string>
@@ -8,6 +8,7 @@
 
 namespace trv::test {
 
+// True when PROJ can be used here: its database answers for EPSG:4326.
 bool ProjToolsAvailable();
 
 // "+proj=... +x_0=... " of an EPSG coordinate reference system, reduced to the
@@ -27,11 +28,13 @@ struct EastNorth {
   double n;
 };
 
-// Geodetic positions on an ellipsoid ("+ellps=GRS80") projected by PROJ.
+// Geodetic positions on an ellipsoid ("+ellps=GRS80") projected by PROJ; a
+// position PROJ cannot project is left out.
 std::vector<EastNorth> ProjForward(const std::string& definition, const std::vector<LonLat>& points,
                                    const std::string& ellipsoid = "+ellps=GRS80");
 
-// PROJ's point scale factor and meridian convergence (degrees) at a position.
+// PROJ's point scale factor (along the meridian) and meridian convergence
+// (degrees) at a position, on the definition's ellipsoid (GRS 80 when it names none).
 struct ProjFactors {
   double scale;
   double convergenceDegrees;

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "core/numeric/geometry.h"
-#include "plot_output/cp1252_utf8.h"
 #include "plot_output/plot_file.h"
 #include "tests/support/test_files.h"
 
@@ -176,20 +175,6 @@ TEST(PlotFile, WrittenWholeOrNotAtAll) {
     left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"plot.svg", "taken.png"}));
-}
-
-TEST(Cp1252ToUtf8, EveryByteIsOneCharacter) {
-  const struct {
-    const char* name;
-    std::string cp1252, utf8;
-  } cases[] = {
-      {"ascii", "HILLTOP 12", "HILLTOP 12"},
-      {"latin-1 range", "M\xFChle \xB0\xB1", "M\xC3\xBChle \xC2\xB0\xC2\xB1"},
-      {"euro and quotes", "\x80\x93\x94", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D"},
-      {"unassigned byte kept as C1", "\x81", "\xC2\x81"},
-      {"y diaeresis", "\x9F\xFF", "\xC5\xB8\xC3\xBF"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.name;
 }
 
 }  // namespace

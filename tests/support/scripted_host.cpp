@@ -2,12 +2,12 @@
 
 namespace trv::test {
 
-void ScriptedHost::message(const std::string& text, MessageKind, const std::string&) {
+void ScriptedHost::showMessage(const std::string& text, MessageKind, const std::string&) {
   log.push_back("message: " + text);
   messages.push_back(text);
 }
 
-Answer ScriptedHost::ask(const std::string& text, bool, const std::string&) {
+Answer ScriptedHost::askQuestion(const std::string& text, bool, const std::string&) {
   log.push_back("ask: " + text);
   if (answers.empty()) return defaultAnswer;
   const Answer a = answers.front();

@@ -34,8 +34,6 @@ class ScriptedHost : public Host {
   std::vector<FileRequest> fileRequests;
   std::vector<std::string> resultTexts;
 
-  void message(const std::string& text, MessageKind kind, const std::string& caption) override;
-  Answer ask(const std::string& text, bool withCancel, const std::string& caption) override;
   std::optional<std::string> openFileName(const FileRequest& request) override;
   std::optional<std::string> saveFileName(const FileRequest& request) override;
   int showResults(const std::string& caption, const std::string& text) override;
@@ -45,6 +43,11 @@ class ScriptedHost : public Host {
   void writeSetting(const std::string& group, const std::string& key,
                     const std::string& value) override;
   void showHelp(int topic) override;
+
+ protected:
+  void showMessage(const std::string& text, MessageKind kind, const std::string& caption) override;
+  Answer askQuestion(const std::string& text, bool withCancel,
+                     const std::string& caption) override;
 
  private:
   std::optional<std::string> nextFile(const char* what, const FileRequest& request);

@@ -48,28 +48,31 @@ TEST(AreaFile, UnitSquareWithTwoDecimals) {
 
 TEST(AreaFile, FileThatCannotBeUsedGivesItsMessagesAndNoReport) {
   struct Case {
+    const char* name;
     std::string content;
     std::vector<std::string> messages;  // the last message of each, in order; "" = any text
   };
   const Case cases[] = {
-      {Corners(51), {"Program allows a maximum of fifty points."}},
-      {"Title\r\n1 2\r\n3 x\r\n", {"", "Error in reading Y coordinate for line 2"}},
-      {"Title\r\n1 2\r\n3 4\r\nabc 5\r\n", {"", "Error in reading X coordinate for line 3"}},
-      {"Title\r\n1\r\n", {"", "Error in reading Y coordinate for line 1"}},
-      {"Title only\r\n\r\n", {"The data file holds no corner coordinates."}},
-      {"", {"", "Error in reading input file"}},
-      {std::string("Ti\0tle\r\n1 2\r\n", 13), {"", "Error in reading input file"}},
-      {"Huge\r\n-1e200 0\r\n1e200 0\r\n1e200 1e200\r\n",
+      {"51 corners", Corners(51), {"Program allows a maximum of fifty points."}},
+      {"bad Y", "Title\r\n1 2\r\n3 x\r\n", {"", "Error in reading Y coordinate for line 2"}},
+      {"bad X", "Title\r\n1 2\r\n3 4\r\nabc 5\r\n",
+       {"", "Error in reading X coordinate for line 3"}},
+      {"Y missing", "Title\r\n1\r\n", {"", "Error in reading Y coordinate for line 1"}},
+      {"no corners", "Title only\r\n\r\n", {"The data file holds no corner coordinates."}},
+      {"empty file", "", {"", "Error in reading input file"}},
+      {"binary file", std::string("Ti\0tle\r\n1 2\r\n", 13), {"", "Error in reading input file"}},
+      {"huge coordinates", "Huge\r\n-1e200 0\r\n1e200 0\r\n1e200 1e200\r\n",
        {"The coordinates are too large to compute the area."}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     test::TempDir dir;
     std::string name = dir.write("poly.dat", c.content);
     test::ScriptedHost host;
-    EXPECT_FALSE(RunArea(host, name)) << c.content;
+    EXPECT_FALSE(RunArea(host, name));
     EXPECT_EQ(name, dir.file("poly.dat"));
-    EXPECT_FALSE(FileExists(dir.file("poly.OUT"))) << c.content;
-    ASSERT_EQ(host.messages.size(), c.messages.size()) << c.content;
+    EXPECT_FALSE(FileExists(dir.file("poly.OUT")));
+    ASSERT_EQ(host.messages.size(), c.messages.size());
     for (size_t i = 0; i < c.messages.size(); ++i) {
       if (!c.messages[i].empty()) {
         EXPECT_EQ(host.messages[i], c.messages[i]);

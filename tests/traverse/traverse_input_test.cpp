@@ -82,10 +82,11 @@ TEST(TraverseInput, BadFieldsStopWithTheirMessage) {
        CourseCountMismatchMessage(4, 5, 4)},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));  // on one line, "\n" shown
     ScriptedHost host;
-    EXPECT_FALSE(ReadInputText(host, c.text, c.kind)) << c.text;
-    ASSERT_FALSE(host.messages.empty()) << c.text;
-    EXPECT_EQ(host.messages.back(), c.last) << c.text;
+    EXPECT_FALSE(ReadInputText(host, c.text, c.kind));
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back(), c.last);
   }
 }
 

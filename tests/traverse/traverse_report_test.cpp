@@ -36,17 +36,18 @@ TEST(TraverseReport, ReportsAndScriptsMatchTheirFixtures) {
       {"polygon-angles", TraverseKind::PolygonAngles, false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     TempDir dir;
     ScriptedHost host;
     const std::string base = kData + "/" + c.name;
     const TraverseRun run = RunOn(dir, std::string(c.name) + ".dat", ReadBytes(base + ".dat"),
                                   c.kind, host, c.script);
-    ASSERT_TRUE(run.ok) << c.name << ": " << (host.messages.empty() ? "" : host.messages[0]);
-    EXPECT_TRUE(host.messages.empty()) << c.name;
+    ASSERT_TRUE(run.ok) << (host.messages.empty() ? "" : host.messages[0]);
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(run.reportPath, dir.file(std::string(c.name) + ".OUT"));
-    EXPECT_EQ(ReadBytes(run.reportPath), ReadBytes(base + ".OUT.expected")) << c.name;
+    EXPECT_EQ(ReadBytes(run.reportPath), ReadBytes(base + ".OUT.expected"));
     if (c.script) {
-      EXPECT_EQ(ReadBytes(run.scriptPath), ReadBytes(base + ".SCR.expected")) << c.name;
+      EXPECT_EQ(ReadBytes(run.scriptPath), ReadBytes(base + ".SCR.expected"));
     }
   }
 }

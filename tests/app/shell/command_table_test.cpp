@@ -1,13 +1,16 @@
 // The main window's menus and tool bar against the command table as written
 // down in tests/data/app (captions, shortcuts, hints, help topics, handlers,
-// order, separators), and the enabling of commands that are not built.
+// order, separators), the enabling of commands that are not built, and that
+// every registered computation names a command of the table.
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <fstream>
+#include <variant>
 
 #include "app/shell/command_registry.h"
+#include "app/shell/command_table.h"
 #include "app/shell/frame_form.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
@@ -104,6 +107,45 @@ class CommandTableTest : public QObject {
         for (const auto& [position, mark] : it->second) list.insert(position, mark);
       }
       QCOMPARE(items[menu], list);
+    }
+  }
+
+  // A computation registered under a name the table does not have leaves its
+  // menu item disabled for good; one of the wrong kind fails when chosen.
+  void everyRegisteredHandlerNamesACommandOfItsKind() {
+    std::map<std::string, CommandKind> kinds;
+    for (const MenuCommand& row : MenuCommands()) {
+      if (*row.handler) kinds[row.handler] = row.kind;
+    }
+    const std::vector<std::string> handlers = RegisteredHandlers();
+    QVERIFY(!handlers.empty());
+    for (const std::string& handler : handlers) {
+      const QByteArray name = QByteArray::fromStdString(handler);
+      const auto row = kinds.find(handler);
+      QVERIFY2(row != kinds.end(), ("not in the command table: " + name).constData());
+      QVERIFY2(row->second != CommandKind::Shell,
+               ("a command of the main window itself: " + name).constData());
+      const bool fileAction = std::holds_alternative<FileComputation>(*FindCommandAction(handler));
+      QVERIFY2(fileAction == (row->second == CommandKind::File),
+               ("of the wrong kind: " + name).constData());
+    }
+  }
+
+  void everyRegisteredCommandIsEnabled() {
+    test::TempDir programDir;
+    programDir.write("WMM2025.cof", "x");
+    test::ScriptedHost host;
+    AppState state;
+    FrameForm frame(host, state, {QString::fromStdString(programDir.path()), false, {}});
+    for (const std::string& handler : RegisteredHandlers()) {
+      const QString name = QString::fromStdString(handler);
+      const QList<QAction*> actions = frame.findChildren<QAction*>(name);
+      QVERIFY2(!actions.isEmpty(), qPrintable(QStringLiteral("no menu item: ") + name));
+      for (QAction* action : actions) QVERIFY2(action->isEnabled(), qPrintable(name));
+      for (QAction* button : frame.toolCommands()) {
+        if (button->objectName() == QStringLiteral("Tool_") + name)
+          QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+      }
     }
   }
 
