@@ -150,7 +150,7 @@ void WriteAPrioriStations(ReportWriter& out, const Network& net, const NetworkSo
 }
 
 void WriteWithoutRedundancy(ReportWriter& out, const Network& net, const NetworkSolution& sol) {
-  WriteNoRedundancy(out, net.observationCount(), net.unknownStationCount());
+  WriteNoRedundancy(out);
   if (net.allSigmasGiven())
     WriteAPrioriStations(out, net, sol);
   else {

@@ -89,12 +89,10 @@ void WriteFirstSuspect(ReportWriter& out, const std::string& observation,
   }
 }
 
-void WriteNoRedundancy(ReportWriter& out, long long observations, int unknownStations) {
+void WriteNoRedundancy(ReportWriter& out) {
   out.line();
-  out.line("No redundancy: the " + std::to_string(observations) +
-           " observations only just fix the " + std::to_string(unknownStations) +
-           " unknown stations");
-  out.line("(0 degrees of freedom). Nothing can be tested or estimated from the data");
+  out.line("No redundancy (0 degrees of freedom): the observations only just fix the");
+  out.line("unknown stations. Nothing can be tested or estimated from the data");
   out.line("alone: the reference standard deviation and the standard deviations above");
   out.line("are 0 for want of redundancy, not because the network is exact.");
 }

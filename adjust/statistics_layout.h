@@ -35,6 +35,6 @@ void WriteFirstSuspect(ReportWriter& out, const std::string& observation,
                        const ObservationTest* largest);
 
 // A network without redundancy: what its report above does not say.
-void WriteNoRedundancy(ReportWriter& out, long long observations, int unknownStations);
+void WriteNoRedundancy(ReportWriter& out);
 
 }  // namespace trv
