@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "adjust/adjustment_statistics.h"
 #include "adjust/network.h"
 #include "adjust/network_solver.h"
 #include "core/host/host.h"
@@ -18,6 +19,8 @@ struct AdjustedNetwork {
 
 // True when the whole report was written; every failure shows its message.
 // A report is created only once the data file has been read and checked.
-bool SolveNetwork(const std::string& dataPath, Host& host, AdjustedNetwork& result);
+// The statistical testing section follows the results when asked for.
+bool SolveNetwork(const std::string& dataPath, Host& host, AdjustedNetwork& result,
+                  StatisticsSection statistics = StatisticsSection::Omitted);
 
 }  // namespace trv

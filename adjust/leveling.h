@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "adjust/adjustment_statistics.h"
 #include "adjust/normal_system.h"
 #include "adjust/station_table.h"
 #include "core/host/host.h"
@@ -39,10 +40,16 @@ struct LevelNetwork {
   std::vector<LevelObs> observations;
   int elevDecimals = 0;
   int diffDecimals = 0;
+  long long weightingLines = 0;  // observation lines that carried their fourth value
 
   int unknownCount() const { return static_cast<int>(elevations.size()) - benchmarkCount; }
   long long degreesOfFreedom() const {
     return static_cast<long long>(observations.size()) - unknownCount();
+  }
+  // Weighted by standard deviations, each one given in the file, so that the
+  // weights are a true stochastic model (reference variance 1 a priori).
+  bool allSigmasGiven() const {
+    return !useDistances && weightingLines == static_cast<long long>(observations.size());
   }
   double weight(const LevelObs& o) const {
     return useDistances ? 1.0 / o.weighting : 1.0 / (o.weighting * o.weighting);
@@ -56,6 +63,7 @@ bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, L
 struct LevelSolution {
   double referenceVariance = 0;
   std::vector<double> adjustedDifferences, residuals, differenceSds;  // per observation
+  std::vector<double> differenceCofactors;  // a Q a' of each adjusted difference
   std::vector<double> elevationSds;                                  // per unknown station
 };
 
@@ -66,8 +74,15 @@ bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& solution,
 // Appends the results to the report. Fails after "Error in generating output file.".
 bool WriteLevelResults(const LevelNetwork& net, const LevelSolution& solution, Host& host);
 
-// The whole run: read, list, solve, report. On success reportName is the report written.
+// Appends the statistical testing section (see adjustment_statistics.h): the
+// chi-square test, redundancy numbers and standardized residuals, the first
+// suspect. Fails after "Error in generating output file.".
+bool WriteLevelStatistics(const LevelNetwork& net, const LevelSolution& solution, Host& host);
+
+// The whole run: read, list, solve, report (with the statistical testing
+// section when asked for). On success reportName is the report written.
 bool SolveLeveling(const std::string& dataPath, bool useDistances, Host& host,
-                   std::string& reportName);
+                   std::string& reportName,
+                   StatisticsSection statistics = StatisticsSection::Omitted);
 
 }  // namespace trv

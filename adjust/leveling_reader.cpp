@@ -104,6 +104,7 @@ class LevelFileReader {
           return fail(std::string(net_.useDistances ? "The line length" : "The standard deviation") +
                       " of observation " + RecordNumber(j) + " must be greater than zero.");
         obs.weighting = *value;
+        ++net_.weightingLines;
       }
       obs.fromStation = station(obs.from, j);
       if (!obs.fromStation) return false;

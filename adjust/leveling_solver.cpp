@@ -82,9 +82,11 @@ bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& sol, SolverCho
     sol.residuals.push_back(v);
   }
   sol.referenceVariance = sum / static_cast<double>(r);
-  for (const LevelObs& o : net.observations)
-    sol.differenceSds.push_back(
-        std::sqrt(sol.referenceVariance * system->quadraticForm(LevelRow(net, o))));
+  for (const LevelObs& o : net.observations) {
+    const double q = system->quadraticForm(LevelRow(net, o));
+    sol.differenceCofactors.push_back(q);
+    sol.differenceSds.push_back(std::sqrt(sol.referenceVariance * q));
+  }
   for (int k = 1; k <= m; ++k)
     sol.elevationSds.push_back(
         std::sqrt(std::max(0.0, sol.referenceVariance * system->covariance(k, k))));
@@ -92,11 +94,13 @@ bool AdjustLeveling(LevelNetwork& net, Host& host, LevelSolution& sol, SolverCho
 }
 
 bool SolveLeveling(const std::string& dataPath, bool useDistances, Host& host,
-                   std::string& reportName) {
+                   std::string& reportName, StatisticsSection statistics) {
   LevelNetwork net;
   LevelSolution solution;
   if (!ReadLevelFile(dataPath, useDistances, host, net) || !AdjustLeveling(net, host, solution) ||
       !WriteLevelResults(net, solution, host))
+    return false;
+  if (statistics == StatisticsSection::Appended && !WriteLevelStatistics(net, solution, host))
     return false;
   reportName = net.reportName;
   return true;

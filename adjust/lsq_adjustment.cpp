@@ -11,16 +11,16 @@ namespace {
 
 bool RunHorizontal(Host& host, std::string& fileName, const AdjustmentHooks& hooks) {
   AdjustedNetwork result;
-  if (!SolveNetwork(fileName, host, result)) return false;
+  if (!SolveNetwork(fileName, host, result, hooks.statistics)) return false;
   if (hooks.showNetworkPlot) hooks.showNetworkPlot(result);
   fileName = result.network.reportName;
   return true;
 }
 
-bool RunLeveling(Host& host, std::string& fileName) {
+bool RunLeveling(Host& host, std::string& fileName, StatisticsSection statistics) {
   const bool useDistances = host.ask("Using distances for weighting?") == Answer::Yes;
   std::string reportName;
-  if (!SolveLeveling(fileName, useDistances, host, reportName)) return false;
+  if (!SolveLeveling(fileName, useDistances, host, reportName, statistics)) return false;
   fileName = reportName;
   return true;
 }
@@ -30,7 +30,8 @@ bool RunLeveling(Host& host, std::string& fileName) {
 bool RunLsqAdjustment(Host& host, std::string& fileName, bool horizontal,
                       const AdjustmentHooks& hooks) {
   try {
-    return horizontal ? RunHorizontal(host, fileName, hooks) : RunLeveling(host, fileName);
+    return horizontal ? RunHorizontal(host, fileName, hooks)
+                      : RunLeveling(host, fileName, hooks.statistics);
   } catch (const std::bad_alloc&) {
     host.message(horizontal ? "Sorry, Insufficient memory resources for amount of stations and data."
                             : "Sorry, insufficient computer resources for adjustment.");

@@ -15,6 +15,8 @@ struct AdjustmentHooks {
   // Shown after a horizontal network has been adjusted and reported (the
   // plot of the network with its error ellipses); nothing when empty.
   std::function<void(const AdjustedNetwork&)> showNetworkPlot;
+  // Whether the report ends with the statistical testing section.
+  StatisticsSection statistics = StatisticsSection::Omitted;
 };
 
 // Runs the adjustment of the data file fileName. The leveling adjustment

@@ -56,6 +56,7 @@ struct Network {
   std::vector<AzimuthObs> azimuths;
 
   bool sigmaGiven = false;  // some observation line carried a standard deviation
+  long long sigmaLines = 0;  // observation lines that carried their own standard deviation
   int coordDecimals = 0;
   int distDecimals = 0;
   int angleDecimals = 0;
@@ -71,6 +72,9 @@ struct Network {
     return static_cast<long long>(distances.size() + angles.size() + azimuths.size());
   }
   long long degreesOfFreedom() const { return observationCount() - unknownCount(); }
+  // Every observation carries a standard deviation from the file, so the
+  // weights are a true stochastic model (reference variance 1 a priori).
+  bool allSigmasGiven() const { return sigmaLines == observationCount(); }
 
   bool isUnknown(int station) const { return station > controlCount; }
   // The unknown numbers (from 1) of an unknown station's Easting and Northing corrections.

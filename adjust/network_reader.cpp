@@ -134,6 +134,7 @@ class NetworkFileReader {
       obs.distance = *distance;
       if (WordCount(text) > 0) {
         net_.sigmaGiven = true;
+        ++net_.sigmaLines;
         const auto sigma = readSigma(text);
         if (!sigma) return fail("Error in reading stadard deviation in distance " + number);
         obs.sigma = *sigma;
@@ -164,6 +165,7 @@ class NetworkFileReader {
         if (!sigma) return fail(message);
         obs.sigma = *sigma / kSecondsPerRadian;
         net_.sigmaGiven = true;
+        ++net_.sigmaLines;
       } else {
         const double meanSight =
             (StationDistance(net_, obs.backStation, obs.occupiedStation) +
@@ -192,6 +194,7 @@ class NetworkFileReader {
       if (!azimuth->decimalMinutes) net_.azimuthsInMinutes = false;
       if (WordCount(text) > 0) {
         net_.sigmaGiven = true;
+        ++net_.sigmaLines;
         const auto sigma = readSigma(text);
         if (!sigma) return fail("Error in reading standard deviation in azimuth " + number);
         obs.sigma = *sigma / kSecondsPerRadian;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "adjust/network_equations.h"
 #include "adjust/normal_system.h"
@@ -79,22 +81,64 @@ bool UpdateCoordinates(Network& net, const NormalSystem& system, bool& converged
 AdjustedObservation Statistics(const LinearisedObservation& eq, const NormalSystem& system,
                                double referenceVariance) {
   const double q = system.quadraticForm(eq.row);
-  return {eq.computed, eq.misclosure, q <= 1e-30 ? 0.0 : std::sqrt(referenceVariance * q)};
+  return {eq.computed, eq.misclosure, q <= 1e-30 ? 0.0 : std::sqrt(referenceVariance * q), q};
+}
+
+CoordinateCofactors StationCofactors(const Network& net, const NormalSystem& system, int s) {
+  const int e = net.eastingUnknown(s), n = net.northingUnknown(s);
+  return {system.covariance(e, e), system.covariance(n, n), system.covariance(e, n)};
+}
+
+// Every pair of unknown stations joined by an observation, once.
+std::vector<StationPair> ObservedPairs(const Network& net) {
+  std::vector<StationPair> pairs;
+  auto join = [&](int a, int b) {
+    if (a == b || !net.isUnknown(a) || !net.isUnknown(b)) return;
+    pairs.push_back({std::min(a, b), std::max(a, b), {}});
+  };
+  for (const DistanceObs& d : net.distances) join(d.fromStation, d.toStation);
+  for (const AngleObs& a : net.angles) {
+    join(a.backStation, a.occupiedStation);
+    join(a.occupiedStation, a.foreStation);
+    join(a.backStation, a.foreStation);
+  }
+  for (const AzimuthObs& z : net.azimuths) join(z.fromStation, z.toStation);
+  auto key = [](const StationPair& p) { return std::pair(p.first, p.second); };
+  std::sort(pairs.begin(), pairs.end(),
+            [&](const StationPair& a, const StationPair& b) { return key(a) < key(b); });
+  pairs.erase(std::unique(pairs.begin(), pairs.end(),
+                          [&](const StationPair& a, const StationPair& b) { return key(a) == key(b); }),
+              pairs.end());
+  return pairs;
+}
+
+// Q of the coordinate differences: Q11 + Q22 - Q12 - Q21, from the entries
+// of the sparse inverse that the shared observation guarantees.
+void ComputePairCofactors(const Network& net, const NormalSystem& system,
+                          const std::vector<AdjustedStation>& stations, StationPair& pair) {
+  const CoordinateCofactors& a = stations[pair.first - net.controlCount - 1].cofactors;
+  const CoordinateCofactors& b = stations[pair.second - net.controlCount - 1].cofactors;
+  const int ea = net.eastingUnknown(pair.first), na = net.northingUnknown(pair.first);
+  const int eb = net.eastingUnknown(pair.second), nb = net.northingUnknown(pair.second);
+  pair.cofactors.qee = a.qee + b.qee - 2 * system.covariance(ea, eb);
+  pair.cofactors.qnn = a.qnn + b.qnn - 2 * system.covariance(na, nb);
+  pair.cofactors.qen = a.qen + b.qen - system.covariance(ea, nb) - system.covariance(na, eb);
 }
 
 void ComputeStatistics(const Network& net, const NormalSystem& system, NetworkSolution& sol) {
   const double s0sq = sol.referenceVariance;
   sol.stations.clear();
   for (int s = net.controlCount + 1; s <= net.stationCount(); ++s) {
-    const int e = net.eastingUnknown(s), n = net.northingUnknown(s);
-    const double qee = system.covariance(e, e), qnn = system.covariance(n, n);
-    const double qen = system.covariance(e, n);
     AdjustedStation st;
-    st.sn = std::sqrt(std::max(0.0, s0sq * qnn));
-    st.se = std::sqrt(std::max(0.0, s0sq * qee));
-    st.ellipse = StandardErrorEllipse(qee, qnn, qen, s0sq);
+    st.cofactors = StationCofactors(net, system, s);
+    const CoordinateCofactors& q = st.cofactors;
+    st.sn = std::sqrt(std::max(0.0, s0sq * q.qnn));
+    st.se = std::sqrt(std::max(0.0, s0sq * q.qee));
+    st.ellipse = StandardErrorEllipse(q.qee, q.qnn, q.qen, s0sq);
     sol.stations.push_back(st);
   }
+  sol.pairs = ObservedPairs(net);
+  for (StationPair& pair : sol.pairs) ComputePairCofactors(net, system, sol.stations, pair);
   sol.distances.clear();
   for (const DistanceObs& d : net.distances)
     sol.distances.push_back(Statistics(LineariseDistance(net, d), system, s0sq));

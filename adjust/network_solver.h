@@ -20,15 +20,30 @@ inline constexpr int kMaxNetworkIterations = 10;
 
 enum class IterationOutcome { Converged, Diverged, IterationLimit };
 
+// The 2x2 block of Q = N^-1 for a station's Easting and Northing, or for the
+// coordinate differences between two stations.
+struct CoordinateCofactors {
+  double qee = 0, qnn = 0, qen = 0;
+};
+
 struct AdjustedStation {
   double sn = 0, se = 0;  // standard deviations of Northing and Easting
   ErrorEllipse ellipse;
+  CoordinateCofactors cofactors;
 };
 
 struct AdjustedObservation {
   double adjusted = 0;  // computed from the adjusted coordinates
   double residual = 0;  // observed - adjusted (angles reduced into (-pi, pi])
   double sd = 0;        // standard deviation of the adjusted value
+  double cofactor = 0;  // a Q a' of the adjusted value, before scaling by S0^2
+};
+
+// Two unknown stations that share an observation (table numbers, first < second)
+// and the cofactors of second - first.
+struct StationPair {
+  int first = 0, second = 0;
+  CoordinateCofactors cofactors;
 };
 
 struct NetworkSolution {
@@ -39,6 +54,7 @@ struct NetworkSolution {
   double referenceVariance = 0;
   std::vector<AdjustedStation> stations;  // per unknown station, in table order
   std::vector<AdjustedObservation> distances, angles, azimuths;
+  std::vector<StationPair> pairs;  // in order of first, then second
 };
 
 // Adjusts net in place (the unknown stations end at their adjusted

@@ -1,7 +1,10 @@
 // The horizontal network adjustment from data file to full report on
-// generated grid networks of 1,000, 10,000 and 100,000 stations: time of
-// each phase (read and list, iterate and solve, statistics and report) and
-// the process's peak resident memory during the run.
+// generated grid networks of 1,000, 10,000 and 100,000 stations, without and
+// with the statistical testing section (second argument 0 or 1): time of each
+// phase (read and list, iterate and solve, statistics and report, testing
+// section) and the process's peak resident memory during the run. Run one
+// case per process for clean peaks, e.g.
+//   network_adjust_bench --benchmark_filter='BM_AdjustNetwork/10000/1'
 //
 //   network_adjust_bench                         run the benchmarks
 //   network_adjust_bench --generate N FILE [SEED]  write a generated network
@@ -19,6 +22,7 @@
 #include "adjust/network_reader.h"
 #include "adjust/network_results.h"
 #include "adjust/network_solver.h"
+#include "adjust/network_statistics.h"
 #include "bench/bench_support.h"
 #include "bench/network_generator.h"
 
@@ -47,7 +51,8 @@ double Seconds(std::chrono::steady_clock::time_point from) {
 
 void BM_AdjustNetwork(benchmark::State& state) {
   const std::string path = NetworkFile(static_cast<int>(state.range(0)));
-  double read = 0, solve = 0, report = 0, peak = 0;
+  const bool statistics = state.range(1) != 0;
+  double read = 0, solve = 0, report = 0, testing = 0, peak = 0;
   for (auto _ : state) {
     ResetPeakMemory();
     trv::bench::SilentHost host;
@@ -62,6 +67,9 @@ void BM_AdjustNetwork(benchmark::State& state) {
     t = std::chrono::steady_clock::now();
     ok = ok && trv::WriteNetworkResults(net, solution, host);
     report += Seconds(t);
+    t = std::chrono::steady_clock::now();
+    if (statistics) ok = ok && trv::WriteNetworkStatistics(net, solution, host);
+    testing += Seconds(t);
     peak = std::max(peak, PeakMemoryMiB());
     if (!ok || solution.outcome != trv::IterationOutcome::Converged) {
       state.SkipWithError("the adjustment failed");
@@ -73,13 +81,12 @@ void BM_AdjustNetwork(benchmark::State& state) {
   state.counters["read_list_s"] = read / n;
   state.counters["solve_s"] = solve / n;
   state.counters["stats_report_s"] = report / n;
+  state.counters["testing_s"] = testing / n;
   state.counters["peak_MiB"] = peak;
 }
 
 BENCHMARK(BM_AdjustNetwork)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();

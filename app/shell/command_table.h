@@ -16,6 +16,7 @@ enum class CommandKind {
   Dialog,        // shows a dialog that handles its own results
   DialogReport,  // shows a dialog that may name a report to show
   Projection,    // a projection command (zone selection, then its dialog)
+  Setting,       // a checkable on/off setting, kept in the stored settings
 };
 
 struct MenuCommand {
@@ -64,5 +65,8 @@ inline constexpr const char* kFileFilters =
 // tool button that runs the same dialog under a handler name of its own.
 inline constexpr const char* kMagneticFieldHandler = "Magneticfieldparameterscomputations1Click";
 inline constexpr const char* kMagneticFieldButtonHandler = "MagneticFieldComputatons1Click";
+
+// The setting that appends the statistical testing to the adjustment reports.
+inline constexpr const char* kStatisticsSettingHandler = "StatisticalTesting1Click";
 
 }  // namespace trv::app

@@ -115,7 +115,9 @@ void FrameForm::buildMenus() {
     action->setToolTip(hint);
     action->setProperty("helpTopic", row.helpTopic);
     action->setProperty("kind", static_cast<int>(row.kind));
-    action->setEnabled(row.kind == CommandKind::Shell || isBuilt(handler));
+    action->setCheckable(row.kind == CommandKind::Setting);
+    action->setEnabled(row.kind == CommandKind::Shell || row.kind == CommandKind::Setting ||
+                       isBuilt(handler));
     connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
     open.back()->addAction(action);
     menuCommands_[handler] = action;
@@ -196,6 +198,8 @@ QDialog* FrameForm::startupAboutBox() const { return aboutAtStart_.data(); }
 
 void FrameForm::startUp() {
   LoadSettings(host_, state_);
+  if (QAction* statistics = menuCommand(kStatisticsSettingHandler))
+    statistics->setChecked(state_.adjustmentStatistics);
 
   if (!CoefficientFilesPresent(options_.programDir)) {
     if (QAction* magnetic = menuCommand(kMagneticFieldHandler)) magnetic->setVisible(false);
@@ -238,6 +242,10 @@ void FrameForm::runCommand(const std::string& handler) {
     if (handler == "Arrangeicons1Click") return arrangeIcons();
     if (handler == "About2Click") return showAbout();
     if (handler == "Help1Click") return host_.showHelp(1);
+    if (handler == kStatisticsSettingHandler) {
+      state_.adjustmentStatistics = menuCommand(handler)->isChecked();
+      return SaveStatisticsSetting(host_, state_);
+    }
 
     const CommandAction* action = FindCommandAction(handler);
     if (!action && handler == kMagneticFieldButtonHandler) {

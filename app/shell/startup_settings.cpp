@@ -45,6 +45,7 @@ void LoadSettings(Host& host, AppState& state) {
   state.datumIndex = IndexIn(host, "datum", -1, kUserEllipsoid);
   state.stateIndex = IndexIn(host, "state", -1, 52);
   state.zoneIndex = IndexIn(host, "zone", -1, 1 << 20);
+  state.adjustmentStatistics = host.readSetting(kSettingsGroup, "statistics") != "0";
   if (state.datumIndex != kUserEllipsoid) return;
   state.currentEllipse.name =
       host.readSetting(kSettingsGroup, "ellipse").value_or("select a datum");
@@ -61,6 +62,10 @@ void SaveSettings(Host& host, const AppState& state) {
   host.writeSetting(kSettingsGroup, "ellipse", state.currentEllipse.name);
   host.writeSetting(kSettingsGroup, "a", FixedText(state.currentEllipse.ellipsoid.a(), 3));
   host.writeSetting(kSettingsGroup, "f", FixedText(state.currentEllipse.ellipsoid.f(), 6));
+}
+
+void SaveStatisticsSetting(Host& host, const AppState& state) {
+  host.writeSetting(kSettingsGroup, "statistics", state.adjustmentStatistics ? "1" : "0");
 }
 
 std::string FixedText(double value, int decimals) {

@@ -22,6 +22,10 @@ void LoadSettings(Host& host, AppState& state);
 // a to 3 decimals and f to 6 ("6378137.000", "0.003353").
 void SaveSettings(Host& host, const AppState& state);
 
+// "statistics": whether the adjustment reports end with their statistical
+// testing; on unless stored as "0". Written when the user toggles it.
+void SaveStatisticsSetting(Host& host, const AppState& state);
+
 // Fixed-point text with the given decimals, independent of the locale.
 std::string FixedText(double value, int decimals);
 

@@ -1,7 +1,8 @@
-// trivanta-cli horizontal-network FILE [--plot PICTURE]: least squares
-// adjustment of a horizontal network; the report is written beside FILE as
-// ".OUT", and the network with its error ellipses optionally drawn into a PNG,
-// SVG or PDF picture.
+// trivanta-cli horizontal-network FILE [--plot PICTURE] [--no-statistics]:
+// least squares adjustment of a horizontal network; the report is written
+// beside FILE as ".OUT" (with its statistical testing section unless
+// --no-statistics), and the network with its error ellipses optionally drawn
+// into a PNG, SVG or PDF picture.
 
 #include <ostream>
 
@@ -27,6 +28,8 @@ int Run(CliContext& c) {
                                          OutputRole::Plot, plot))
     return ExitFailed;
   AdjustmentHooks hooks;
+  hooks.statistics =
+      c.args.has("no-statistics") ? StatisticsSection::Omitted : StatisticsSection::Appended;
   bool plotWritten = true;
   if (plotFormat)
     hooks.showNetworkPlot = [&](const AdjustedNetwork& adjusted) {
@@ -47,9 +50,13 @@ int Run(CliContext& c) {
 const CliRegistrar registrar{{
     "horizontal-network",
     "Least squares adjustment of a horizontal network (distances, angles, azimuths)",
-    "Usage: trivanta-cli horizontal-network FILE [--plot PICTURE]\n\n"
+    "Usage: trivanta-cli horizontal-network FILE [--plot PICTURE] [--no-statistics]\n\n"
     "Adjusts the network of the data file FILE and writes the report beside it\n"
-    "with the extension .OUT, then prints the report's path.\n\n"
+    "with the extension .OUT, then prints the report's path. The report ends\n"
+    "with its statistical testing: the chi-square test of the reference\n"
+    "variance, redundancy numbers and standardized residuals, 95 % confidence\n"
+    "and relative error ellipses, and the first suspect.\n\n"
+    "  --no-statistics leave the statistical testing out of the report\n"
     "  --plot PICTURE  also draw the adjusted network into PICTURE, a .png, .svg\n"
     "                  or .pdf file (the extension chooses): the stations and\n"
     "                  their names, the distances, and the error ellipses\n"
@@ -61,7 +68,7 @@ const CliRegistrar registrar{{
     "minutes [, seconds] [, sigma in seconds]) and the azimuth lines (from, to,\n"
     "degrees, minutes [, seconds] [, sigma in seconds]).\n",
     {"plot"},
-    {},
+    {"no-statistics"},
     Run,
 }};
 

@@ -24,6 +24,7 @@ struct AppState {
   int documentCounter = 0;
   std::string resultText;
   std::string userProjection;  // the persisted user-defined projection ("Map")
+  bool adjustmentStatistics = true;  // adjustment reports end with their statistical testing
 };
 
 }  // namespace trv

@@ -1,6 +1,7 @@
 // trivanta-cli horizontal-network and leveling on the example files: the same
-// reports as the desktop program writes (the adjust fixtures), the network
-// plot as PNG, SVG or PDF, exit codes.
+// reports as the desktop program writes (the adjust fixtures, which hold the
+// reports without their statistical testing: those runs say --no-statistics),
+// the network plot as PNG, SVG or PDF, exit codes.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(AdjustCommands, HorizontalNetworkWritesTheReportBesideTheFile) {
   const std::string data =
       dir.write("net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
   std::string out;
-  EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + data + "'", &out), 0);
+  EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + data + "' --no-statistics", &out), 0);
   EXPECT_EQ(out, dir.file("net.OUT") + "\n");
   EXPECT_EQ(test::ReadBytes(dir.file("net.OUT")),
             test::ReadBytes(kAdjustData + "/horizontal-network.OUT"));
@@ -38,7 +39,7 @@ TEST(AdjustCommands, HorizontalNetworkDrawsThePlotIntoAPicture) {
   test::TempDir dir;
   const std::string data =
       dir.write("net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
-  const std::string q = " horizontal-network '" + data + "'";
+  const std::string q = " horizontal-network '" + data + "' --no-statistics";
   std::string out;
   ASSERT_EQ(test::RunCommand(kCli + q + " --plot '" + dir.file("net.png") + "'", &out), 0);
   EXPECT_EQ(out, dir.file("net.OUT") + "\n");
@@ -101,10 +102,40 @@ TEST(AdjustCommands, LevelingNeedsItsWeightingAndWritesTheReport) {
   EXPECT_EQ(test::ReadBytes(dir.file("leveling.OUT")), "");
   std::string out;
   EXPECT_EQ(
-      test::RunCommand(kCli + " leveling '" + data + "' --weights distances 2>/dev/null", &out), 0);
+      test::RunCommand(kCli + " leveling '" + data + "' --weights distances --no-statistics 2>/dev/null",
+                       &out),
+      0);
   EXPECT_EQ(out, dir.file("leveling.OUT") + "\n");
   EXPECT_EQ(test::ReadBytes(dir.file("leveling.OUT")),
             test::ReadBytes(kAdjustData + "/leveling.OUT"));
+}
+
+// Without --no-statistics both reports are the fixture followed by the
+// statistical testing section.
+TEST(AdjustCommands, ReportsEndWithTheStatisticalTestingByDefault) {
+  struct Case {
+    const char* label;
+    const char* example;
+    const char* arguments;
+    const char* fixture;
+  };
+  const Case cases[] = {
+      {"horizontal network", "horizontal-network.dat", " horizontal-network", "horizontal-network.OUT"},
+      {"leveling", "leveling.dat", " leveling --weights distances", "leveling.OUT"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const std::string data =
+        dir.write("run.dat", test::ReadBytes(std::string(TRIVANTA_EXAMPLES "/") + c.example));
+    ASSERT_EQ(test::RunCommand(kCli + c.arguments + " '" + data + "' >/dev/null 2>&1"), 0)
+        << c.label;
+    const std::string report = test::ReadBytes(dir.file("run.OUT"));
+    const std::string fixture = test::ReadBytes(kAdjustData + "/" + c.fixture);
+    EXPECT_EQ(report.substr(0, fixture.size()), fixture) << c.label;
+    const std::string section =
+        "\r\n\r\n\r\n*******************\r\nStatistical Testing\r\n*******************\r\n";
+    EXPECT_EQ(report.substr(fixture.size(), section.size()), section) << c.label;
+  }
 }
 
 }  // namespace

@@ -9,11 +9,17 @@
 namespace trv::app {
 namespace {
 
+StatisticsSection ChosenStatistics(ShellServices& shell) {
+  return shell.state().adjustmentStatistics ? StatisticsSection::Appended
+                                            : StatisticsSection::Omitted;
+}
+
 // A solved network is shown in the network viewer (modal) before its report.
 AdjustmentHooks NetworkHooks(ShellServices& shell) {
   return {[&shell](const AdjustedNetwork& adjusted) {
-    ShowNetworkPlot(shell.mainWindow(), shell.host(), adjusted);
-  }};
+            ShowNetworkPlot(shell.mainWindow(), shell.host(), adjusted);
+          },
+          ChosenStatistics(shell)};
 }
 
 const CommandRegistrar horizontal{
@@ -25,7 +31,7 @@ const CommandRegistrar horizontal{
 // Asks "Using distances for weighting?" through the host before reading.
 const CommandRegistrar vertical{
     "VerticalAdjustment1Click", FileComputation{[](ShellServices& shell, std::string& name) {
-      return RunLsqAdjustment(shell.host(), name, false);
+      return RunLsqAdjustment(shell.host(), name, false, {{}, ChosenStatistics(shell)});
     }}};
 
 }  // namespace

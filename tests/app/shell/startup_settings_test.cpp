@@ -55,6 +55,23 @@ class StartupSettingsTest : public QObject {
     QTEST(s.zoneIndex, "zoneIndex");
   }
 
+  // On unless stored as "0"; written only when toggled, as "1" or "0".
+  void statisticalTestingSetting() {
+    test::ScriptedHost host;
+    AppState state;
+    LoadSettings(host, state);
+    QVERIFY(state.adjustmentStatistics);
+    state.adjustmentStatistics = false;
+    SaveStatisticsSetting(host, state);
+    QCOMPARE(host.settings["Trivanta/statistics"], std::string("0"));
+    AppState next;
+    LoadSettings(host, next);
+    QVERIFY(!next.adjustmentStatistics);
+    next.adjustmentStatistics = true;
+    SaveStatisticsSetting(host, next);
+    QCOMPARE(host.settings["Trivanta/statistics"], std::string("1"));
+  }
+
   void userEllipsoidWithoutValuesStartsAtTheDefaults() {
     test::ScriptedHost host;
     host.settings = {{"Trivanta/datum", "26"}};
