@@ -71,6 +71,10 @@ bool SetDate(const std::string& text, FieldTexts& texts, int& year) {
 
 int Run(CliContext& c) {
   if (!CheckFieldNames(c, {"LAT", "LON", "HEIGHT", "DATE"})) return ExitUsage;
+  // An empty angle box counts as 0: a position left out must not become the equator.
+  for (const char* name : {"LAT", "LON", "HEIGHT", "DATE"}) {
+    if (!c.args.hasField(name)) return UsageError(c, std::string("give ") + name + "=");
+  }
   if (c.args.has("model") && c.args.has("coefficients"))
     return UsageError(c, "give --model or --coefficients, not both");
   FieldTexts texts;
@@ -82,8 +86,7 @@ int Run(CliContext& c) {
     return UsageError(c, "LON is degrees, minutes and seconds at most");
   texts.set("ELEV", c.args.field("HEIGHT"));
   int year = 0;
-  const bool dated = c.args.hasField("DATE");
-  if (dated && !SetDate(c.args.field("DATE"), texts, year))
+  if (!SetDate(c.args.field("DATE"), texts, year))
     return UsageError(c, "DATE must be written YYYY-MM-DD");
 
   const std::vector<std::string> folders = CoefficientFolders();
@@ -97,7 +100,6 @@ int Run(CliContext& c) {
         return UsageError(c, "unknown model '" + c.args.option("model") +
                                  "' (see trivanta-cli help magnetic-field)");
     } else {
-      if (!dated) return UsageError(c, "give DATE=YYYY-MM-DD");
       model = DefaultMagneticModel(year, folders);
       if (!model) {
         c.host.message("No installed model covers the year " + std::to_string(year) +

@@ -97,14 +97,18 @@ TEST(MagneticFieldCommand, WhatCannotBeComputed) {
       {"bad latitude", "LAT=4x LON=0 HEIGHT=0 DATE=2025-01-01", 1, ""},
       {"date not YYYY-MM-DD", "LAT=0 LON=0 HEIGHT=0 DATE=2025/01/01", 2,
        "trivanta-cli magnetic-field: DATE must be written YYYY-MM-DD"},
-      {"both model options", "LAT=0 LON=0 DATE=2025-01-01 --model 'WMM 2025' --coefficients x", 2,
+      {"both model options", "LAT=0 LON=0 HEIGHT=0 DATE=2025-01-01 --model 'WMM 2025' --coefficients x", 2,
        "trivanta-cli magnetic-field: give --model or --coefficients, not both"},
-      {"unknown model", "LAT=0 LON=0 DATE=2025-01-01 --model 'WMM 2030'", 2,
+      {"unknown model", "LAT=0 LON=0 HEIGHT=0 DATE=2025-01-01 --model 'WMM 2030'", 2,
        "trivanta-cli magnetic-field: unknown model 'WMM 2030'"},
-      {"four parts of an angle", "LAT='1 2 3 4' LON=0 DATE=2025-01-01", 2,
+      {"four parts of an angle", "LAT='1 2 3 4' LON=0 HEIGHT=0 DATE=2025-01-01", 2,
        "trivanta-cli magnetic-field: LAT is degrees, minutes and seconds at most"},
       {"unknown field", "LAT=0 LON=0 ELEVATION=0 DATE=2025-01-01", 2,
        "trivanta-cli magnetic-field: unknown field 'ELEVATION'"},
+      {"latitude left out", "LON=0 HEIGHT=0 DATE=2025-01-01", 2,
+       "trivanta-cli magnetic-field: give LAT="},
+      {"height left out", "LAT=0 LON=0 DATE=2025-01-01", 2,
+       "trivanta-cli magnetic-field: give HEIGHT="},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
