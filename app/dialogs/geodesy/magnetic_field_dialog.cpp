@@ -83,7 +83,7 @@ void MagneticFieldDialog::chooseModel(int index) {
   }
   if (index == kManualModelEntry) {
     FileRequest request;
-    request.title = "Select Data File";
+    request.title = "Se;ect Data File";
     request.filter = "Data files (*.dat)|*.dat|Coefficient files (*.cof)|*.cof|All files (*.*)|*.*";
     request.filterIndex = 2;
     request.mustExist = true;
