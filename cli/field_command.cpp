@@ -43,6 +43,12 @@ int RunFieldCommand(CliContext& c) {
   if (!CheckFieldNames(c, computation.fields)) return ExitUsage;
   FieldTexts texts;
   for (const auto& name : computation.fields) texts.set(name, c.args.field(name));
+  return RunComputation(c, computation, texts);
+}
+
+}  // namespace
+
+int RunComputation(CliContext& c, const DialogComputation& computation, FieldTexts texts) {
   if (computation.fillDefaults) computation.fillDefaults(texts);
   const Outcome outcome = computation.start().run(texts, c.host);
   switch (outcome.kind) {
@@ -56,8 +62,6 @@ int RunFieldCommand(CliContext& c) {
   }
   return ExitFailed;
 }
-
-}  // namespace
 
 FieldCommand::FieldCommand(const DialogComputation& computation, std::string name,
                            std::string summary, std::string usage) {

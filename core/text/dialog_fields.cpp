@@ -14,6 +14,10 @@ double FieldSequence::fail(const char* name, const std::string& message) {
   return 0;
 }
 
+void FieldSequence::reject(const char* name, const std::string& message) {
+  if (ok()) fail(name, message);
+}
+
 double FieldSequence::real(std::string_view text, const char* name, const std::string& message,
                            EmptyField empty, int* decimals) {
   if (!ok()) return 0;

@@ -70,6 +70,10 @@ class FieldSequence {
   double angle(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                const char* name, const std::string& message);
 
+  // A field that was read but cannot be used (a day its month does not have):
+  // shows message and records the field, unless a field failed before.
+  void reject(const char* name, const std::string& message);
+
   bool ok() const { return failed_.empty(); }
   const std::string& failedField() const { return failed_; }
 
