@@ -2,6 +2,7 @@
 
 #include <Eigen/Dense>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "core/numeric/normals.h"
@@ -145,47 +146,120 @@ std::optional<Conformal3DParameters> ClosedForm(std::span<const Conformal3DPoint
   return p;
 }
 
-// Kappa, scale and translations from two horizontal points and one vertical
-// point, with omega = phi = 0, then Newton steps on their seven equations.
-Conformal3DParameters FromTwoPoints(std::span<const Conformal3DPoint> points, bool& ok) {
-  std::vector<const Conformal3DPoint*> h, v;
-  for (const auto& p : points) {
-    if (p.horizontal) h.push_back(&p);
-    if (p.vertical) v.push_back(&p);
-  }
-  Conformal3DParameters p;
-  const Conformal3DPoint& a = *h[0];
-  const Conformal3DPoint& b = *h[1];
-  const double measured = std::hypot(b.x - a.x, b.y - a.y);
-  const double control = std::hypot(b.X - a.X, b.Y - a.Y);
-  p.scale = measured > 0 ? control / measured : 1;
-  p.angles.kappa = AzimuthTo({a.x, a.y}, {b.x, b.y}) - AzimuthTo({a.X, a.Y}, {b.X, b.Y});
-  const Rows ra = RowsAt(p, a.x, a.y, a.z), rb = RowsAt(p, b.x, b.y, b.z);
-  const Rows rc = RowsAt(p, v[0]->x, v[0]->y, v[0]->z);
-  p.tx = ((a.X - ra.X) + (b.X - rb.X)) / 2;
-  p.ty = ((a.Y - ra.Y) + (b.Y - rb.Y)) / 2;
-  p.tz = v[0]->Z - rc.Z;
+struct StartPoints {
+  const Conformal3DPoint* a = nullptr;  // the first two horizontal points
+  const Conformal3DPoint* b = nullptr;
+  const Conformal3DPoint* v[3] = {};   // the first three vertical points
+};
 
+// With omega and phi given, and kappa given or taken from the directions of
+// the horizontal pair (from the y axis toward x): the scale from the pair's
+// horizontal lengths, the translations from the pair and the first vertical
+// point.
+Conformal3DParameters TwoPointStart(const StartPoints& s, double omega, double phi,
+                                    std::optional<double> kappa) {
+  const Conformal3DPoint& a = *s.a;
+  const Conformal3DPoint& b = *s.b;
+  Conformal3DParameters p;
+  p.angles = {omega, phi,
+              kappa ? *kappa
+                    : AzimuthTo({a.x, a.y}, {b.x, b.y}) - AzimuthTo({a.X, a.Y}, {b.X, b.Y})};
+  const Rows ra = RowsAt(p, a.x, a.y, a.z), rb = RowsAt(p, b.x, b.y, b.z);
+  const double measured = std::hypot(rb.X - ra.X, rb.Y - ra.Y);  // at scale 1
+  const double control = std::hypot(b.X - a.X, b.Y - a.Y);
+  p.scale = measured > 0 && control > 0 ? control / measured : 1;
+  const Rows sa = RowsAt(p, a.x, a.y, a.z), sb = RowsAt(p, b.x, b.y, b.z);
+  const Rows sc = RowsAt(p, s.v[0]->x, s.v[0]->y, s.v[0]->z);
+  p.tx = ((a.X - sa.X) + (b.X - sb.X)) / 2;
+  p.ty = ((a.Y - sa.Y) + (b.Y - sb.Y)) / 2;
+  p.tz = s.v[0]->Z - sc.Z;
+  return p;
+}
+
+// Newton steps on the seven equations of the start points until no
+// correction exceeds 1e-8; false when they fail or the pass limit is reached
+// (p then holds the last finite values).
+bool Refine(const StartPoints& s, Conformal3DParameters& p) {
   NormalEquations normals;
   for (int pass = 0; pass < kConformal3DMaxApproximationPasses; ++pass) {
     std::vector<Conformal3DEquation> equations;
     std::vector<double> weights;
-    AddEquations(p, a, true, true, false, equations, weights);
-    AddEquations(p, b, true, true, false, equations, weights);
-    for (std::size_t i = 0; i < 3; ++i) AddEquations(p, *v[i], false, false, true, equations, weights);
+    AddEquations(p, *s.a, true, true, false, equations, weights);
+    AddEquations(p, *s.b, true, true, false, equations, weights);
+    for (const Conformal3DPoint* v : s.v) AddEquations(p, *v, false, false, true, equations, weights);
     for (double& w : weights) w = 1;
     const Solved solved = Solve(normals, equations, weights);
-    if (solved.status != NumericStatus::Ok) break;
+    if (solved.status != NumericStatus::Ok) return false;
     Conformal3DParameters next = p;
     Apply(next, solved.corrections);
-    if (!Finite(next)) break;
+    if (!Finite(next)) return false;
     p = next;
     bool small = true;
     for (double c : solved.corrections) small = small && std::fabs(c) <= 1e-8;
-    if (small) return p;
+    if (small) return true;
   }
+  return false;
+}
+
+// Weighted sum of squared misclosures of every control equation.
+double Misfit(const Conformal3DParameters& p, std::span<const Conformal3DPoint> points) {
+  std::vector<Conformal3DEquation> equations;
+  std::vector<double> weights;
+  for (const auto& point : points)
+    AddEquations(p, point, point.horizontal, point.horizontal, point.vertical, equations, weights);
+  double sum = 0;
+  for (std::size_t i = 0; i < equations.size(); ++i)
+    sum += weights[i] * equations[i].misclosure * equations[i].misclosure;
+  return sum;
+}
+
+// The start when fewer than three points carry X, Y and Z: the two-point
+// start refined from omega = phi = 0, and when that does not fit the control
+// from every quarter turn of omega and phi and eighth turn of kappa, so that
+// large tilts are found too. Of the refinements that succeed with a positive
+// scale, the one that fits all the control best; the first on a tie (several
+// fit exactly when there is no redundancy).
+Conformal3DParameters FromTwoPoints(std::span<const Conformal3DPoint> points, bool& ok) {
+  StartPoints s;
+  int vertical = 0;
+  double size = 0;  // squared spread of the control values, for the tie tolerance
+  for (const auto& p : points) {
+    if (p.horizontal && !s.a)
+      s.a = &p;
+    else if (p.horizontal && !s.b)
+      s.b = &p;
+    if (p.vertical && vertical < 3) s.v[vertical++] = &p;
+  }
+  for (const auto& p : points) {
+    if (p.horizontal)
+      size += ((p.X - s.a->X) * (p.X - s.a->X) + (p.Y - s.a->Y) * (p.Y - s.a->Y)) / p.varX;
+    if (p.vertical) size += (p.Z - s.v[0]->Z) * (p.Z - s.v[0]->Z) / p.varZ;
+  }
+  const double tie = 1e-12 * size;
+  std::optional<Conformal3DParameters> best;
+  double bestMisfit = 0;
+  auto consider = [&](const Conformal3DParameters& p) {
+    if (!(p.scale > 0)) return;
+    const double misfit = Misfit(p, points);
+    if (!best || misfit < bestMisfit - tie) {
+      best = p;
+      bestMisfit = misfit;
+    }
+  };
+  Conformal3DParameters reached = TwoPointStart(s, 0, 0, std::nullopt);
+  if (Refine(s, reached)) consider(reached);
+  if (!best || bestMisfit > tie) {
+    const double pi = std::numbers::pi;
+    for (double omega : {0.0, pi / 2, pi, -pi / 2})
+      for (double phi : {0.0, pi / 2, pi, -pi / 2})
+        for (int eighth = 0; eighth < 8; ++eighth) {
+          Conformal3DParameters p = TwoPointStart(s, omega, phi, eighth * pi / 4);
+          if (Refine(s, p)) consider(p);
+        }
+  }
+  if (best) return *best;
   ok = false;
-  return p;
+  return reached;
 }
 
 bool Converged(const Conformal3DVector& d) {

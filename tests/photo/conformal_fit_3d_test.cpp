@@ -145,6 +145,41 @@ TEST(ConformalFit3D, TwoHorizontalAndThreeVerticalPointsFitExactly) {
   EXPECT_NEAR(t.Z, points[3].Z, 1e-6);
 }
 
+TEST(ConformalFit3D, LargeTiltsAreFoundWithoutThreeFullControlPoints) {
+  // Two full control points and two with Z only (r = 1): the start from
+  // omega = phi = 0 cannot reach these tilts, the quarter-turn starts do.
+  struct Case {
+    const char* name;
+    RotationAngles angles;
+  };
+  const Case cases[] = {{"omega 80, phi -60, kappa 170", {1.396, -1.047, 2.967}},
+                        {"omega -170, phi 20, kappa 90", {-2.967, 0.349, 1.571}},
+                        {"omega 10, phi 85, kappa -100", {0.175, 1.484, -1.745}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Conformal3DParameters truth;
+    truth.angles = c.angles;
+    truth.scale = 0.5;
+    truth.tx = 100;
+    truth.ty = 200;
+    truth.tz = 300;
+    auto points = Carried(truth, {{10, 20, 5}, {90, 30, -3}, {40, 85, 12}, {-30, 60, 40}});
+    points[0].horizontal = points[0].vertical = true;
+    points[1].horizontal = points[1].vertical = true;
+    points[2].vertical = true;
+    points[3].vertical = true;
+    const Conformal3DFit fit = FitConformal3D(points, {true, false});
+    ASSERT_TRUE(fit.ok());
+    EXPECT_TRUE(fit.approximationsOk);
+    EXPECT_EQ(fit.end, Conformal3DEnd::Converged);
+    EXPECT_NEAR(fit.parameters.scale, 0.5, 1e-9);
+    const RotationMatrix3 m = RotationFromAngles(fit.parameters.angles);
+    const RotationMatrix3 t = RotationFromAngles(c.angles);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) EXPECT_NEAR(m[i][j], t[i][j], 1e-9);
+  }
+}
+
 TEST(ConformalFit3D, TooLittleOrDegenerateControlIsAStatus) {
   Conformal3DParameters truth;
   auto points = Carried(truth, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
