@@ -52,20 +52,20 @@ std::optional<Conformal2DControlData> ReadConformal2DControl(
       host.message("Error in reading point id in data line " + number);
       return std::nullopt;
     }
-    auto number_in = [&](int& decimals, const char* what) -> std::optional<double> {
+    auto readNumber = [&](int& decimals, const char* what) -> std::optional<double> {
       CountDecimals(rest, decimals);
       const auto value = reader.ReadDouble(rest);
       if (!value) host.message(std::string("Error in reading ") + what + " in data line " + number);
       return value;
     };
     ConformalControl2D p;
-    const auto cx = number_in(data.decimalsCX, "control X");
+    const auto cx = readNumber(data.decimalsCX, "control X");
     if (!cx) return std::nullopt;
-    const auto cy = number_in(data.decimalsCY, "control Y");
+    const auto cy = readNumber(data.decimalsCY, "control Y");
     if (!cy) return std::nullopt;
-    const auto x = number_in(data.decimalsX, "X");
+    const auto x = readNumber(data.decimalsX, "X");
     if (!x) return std::nullopt;
-    const auto y = number_in(data.decimalsY, "Y");
+    const auto y = readNumber(data.decimalsY, "Y");
     if (!y) return std::nullopt;
     p.X = *cx;
     p.Y = *cy;

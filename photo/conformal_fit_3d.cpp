@@ -105,6 +105,14 @@ void AddEquations(const Conformal3DParameters& p, const Conformal3DPoint& point,
   }
 }
 
+// The X and Y equations of every horizontal control point and the Z equation
+// of every vertical one.
+void ControlEquations(const Conformal3DParameters& p, std::span<const Conformal3DPoint> points,
+                      std::vector<Conformal3DEquation>& equations, std::vector<double>& weights) {
+  for (const auto& point : points)
+    AddEquations(p, point, point.horizontal, point.horizontal, point.vertical, equations, weights);
+}
+
 // The closed-form similarity of the points with X, Y and Z control, when
 // there are three of them off one line.
 std::optional<Conformal3DParameters> ClosedForm(std::span<const Conformal3DPoint> points) {
@@ -205,8 +213,7 @@ bool Refine(const StartPoints& s, Conformal3DParameters& p) {
 double Misfit(const Conformal3DParameters& p, std::span<const Conformal3DPoint> points) {
   std::vector<Conformal3DEquation> equations;
   std::vector<double> weights;
-  for (const auto& point : points)
-    AddEquations(p, point, point.horizontal, point.horizontal, point.vertical, equations, weights);
+  ControlEquations(p, points, equations, weights);
   double sum = 0;
   for (std::size_t i = 0; i < equations.size(); ++i)
     sum += weights[i] * equations[i].misclosure * equations[i].misclosure;
@@ -278,14 +285,6 @@ double QuadraticForm(const std::array<Conformal3DVector, kConformal3DUnknowns>& 
 
 }  // namespace
 
-std::vector<Conformal3DEquation> Conformal3DEquations(const Conformal3DParameters& p,
-                                                      const Conformal3DPoint& point) {
-  std::vector<Conformal3DEquation> equations;
-  std::vector<double> weights;
-  AddEquations(p, point, point.horizontal, point.horizontal, point.vertical, equations, weights);
-  return equations;
-}
-
 Conformal3DFit FitConformal3D(std::span<const Conformal3DPoint> points,
                               const Conformal3DRequest& request) {
   Conformal3DFit fit;
@@ -310,8 +309,7 @@ Conformal3DFit FitConformal3D(std::span<const Conformal3DPoint> points,
     ++fit.passes;
     std::vector<Conformal3DEquation> equations;
     std::vector<double> weights;
-    for (const auto& p : points)
-      AddEquations(fit.parameters, p, p.horizontal, p.horizontal, p.vertical, equations, weights);
+    ControlEquations(fit.parameters, points, equations, weights);
     const Solved solved = Solve(normals, equations, weights);
     if (solved.status != NumericStatus::Ok) {
       fit.status = solved.status;
@@ -321,13 +319,7 @@ Conformal3DFit FitConformal3D(std::span<const Conformal3DPoint> points,
     Apply(fit.parameters, solved.corrections);
     const bool converged = Converged(solved.corrections);
 
-    double sum = 0;
-    for (const auto& p : points) {
-      const Rows rows = RowsAt(fit.parameters, p.x, p.y, p.z);
-      if (p.horizontal)
-        sum += (rows.X - p.X) * (rows.X - p.X) / p.varX + (rows.Y - p.Y) * (rows.Y - p.Y) / p.varY;
-      if (p.vertical) sum += (rows.Z - p.Z) * (rows.Z - p.Z) / p.varZ;
-    }
+    const double sum = Misfit(fit.parameters, points);
     fit.previousS0 = s0;
     s0 = fit.redundancy >= 1 ? std::sqrt(sum / fit.redundancy) : 1;
     if (!Finite(fit.parameters) || !std::isfinite(s0)) {
@@ -351,8 +343,7 @@ Conformal3DFit FitConformal3D(std::span<const Conformal3DPoint> points,
     // The normal matrix at the final parameters, inverted.
     std::vector<Conformal3DEquation> equations;
     std::vector<double> weights;
-    for (const auto& p : points)
-      AddEquations(fit.parameters, p, p.horizontal, p.horizontal, p.vertical, equations, weights);
+    ControlEquations(fit.parameters, points, equations, weights);
     if (Solve(normals, equations, weights).status == NumericStatus::Ok &&
         normals.InvertNormals(kUnknowns) == NumericStatus::Ok) {
       fit.inverted = true;

@@ -103,11 +103,6 @@ struct Conformal3DRequest {
 Conformal3DFit FitConformal3D(std::span<const Conformal3DPoint> points,
                               const Conformal3DRequest& request);
 
-// The equations of one control point under the given parameters (X, Y for
-// horizontal control, then Z for vertical control).
-std::vector<Conformal3DEquation> Conformal3DEquations(const Conformal3DParameters& p,
-                                                      const Conformal3DPoint& point);
-
 struct Transformed3D {
   double X = 0, Y = 0, Z = 0;
   double sigmaX = 0, sigmaY = 0, sigmaZ = 0;  // 0 without statistics
