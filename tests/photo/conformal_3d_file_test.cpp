@@ -7,6 +7,8 @@
 
 #include "core/io/text_file.h"
 #include "photo/conformal_3d.h"
+#include "photo/conformal_3d_data.h"
+#include "photo/conformal_3d_report.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -57,6 +59,27 @@ TEST(Conformal3DFile, MatricesFollowEveryPass) {
   EXPECT_NE(report.find("\r\nINVERSE MATRIX\r\n"), std::string::npos);
 }
 
+TEST(Conformal3DFile, AnIterationThatDidNotSettleEndsTheReportSaying) {
+  const TextFile file = ReadTextFile(TRIVANTA_TEST_DATA "/strip3.dat");
+  test::ScriptedHost host;
+  Reader reader(host);
+  const auto data = ReadConformal3D(file.lines, reader, host);
+  ASSERT_TRUE(data);
+  Conformal3DFit fit = FitConformal3D(data->points, {});
+  fit.end = Conformal3DEnd::NotConverged;
+  fit.passes = 10;
+  EXPECT_NE(Conformal3DReport("strip3.dat", *data, fit, false)
+                .find("\r\nIterations: 10\r\nSolution did not converge in 9 iterations.\r\n\r\n"
+                      "******    Run Terminated    ******\r\n\r\nTransformed Coordinates\r\n"),
+            std::string::npos);
+  fit.end = Conformal3DEnd::Diverging;
+  fit.previousS0 = 0.0312;
+  EXPECT_NE(Conformal3DReport("strip3.dat", *data, fit, false)
+                .find("\r\nSolution was diverging\r\nPrevious Standard Deviation was  0.031\r\n\r\n"
+                      "******    Run Terminated    ******\r\n"),
+            std::string::npos);
+}
+
 TEST(Conformal3DFile, FileThatCannotBeUsedGivesItsMessagesAndNoReport) {
   const std::string control = "T\r\n3 3 4\r\nA 0 0\r\nB 100 0\r\nC 0 100\r\nA 1\r\nB 2\r\nC 3\r\n";
   struct Case {
@@ -104,13 +127,17 @@ TEST(Conformal3DFile, VerticalOnlyPointsAndTransformedOnlyPoints) {
   test::TempDir dir;
   const std::string data = dir.write(
       "v.dat", "Vertical only\r\n2 3 4\r\nA 0 0\r\nB 200 0\r\nA 10\r\nB 10\r\nv 30\r\n"
-               "a 0 0 0\r\nb 100 0 0\r\nV 50 50 10\r\nP 50 0 0\r\n");
+               "a 0 0 0 0.5,0.5,0\r\nb 100 0 0\r\nV 50 50 10\r\nP 50 0 0\r\n");
   test::ScriptedHost host;
   const Conformal3DRun run = RunConformal3D(host, data, {false, true});
   ASSERT_TRUE(run.ok);
   EXPECT_TRUE(host.messages.empty());
   const std::string report = test::ReadBytes(run.reportPath);
   EXPECT_NE(report.find("\r\n         V" + std::string(44, ' ') + "        30.000   0.000\r\n"),
+            std::string::npos)
+      << report;
+  // Standard deviations of the measured coordinates: a zero counts as 1.
+  EXPECT_NE(report.find("\r\n         A         0.000         0.000         0.000   0.500   0.500   1.000\r\n"),
             std::string::npos)
       << report;
   EXPECT_NE(report.find("Scale =         2.00000\r\n"), std::string::npos) << report;
