@@ -35,7 +35,7 @@ struct ComputationDialog {
   // The layout (a "FileBox" check box asks for a results file); the help
   // topic is the computation's (FormOf).
   FormDescription form;
-  std::string fileTitle;
+  std::string fileTitle = {};  // none for a dialog that files nothing
   std::string fileFilter = "Data files|*.dat|Output files|*.out|all files|*.*";
   std::vector<std::string> clearedAfterFiling = {};      // every text box when empty
   std::vector<std::string> clearedAfterNoSolution = {};  // none when empty
