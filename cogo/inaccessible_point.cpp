@@ -112,7 +112,9 @@ InaccessiblePointResult ComputeInaccessiblePoint(const SightStation& a, const Si
 
 const DialogComputation& InaccessiblePoint() {
   static const DialogComputation description{
-      .caption = "Inaccessible Point Solution", .helpTopic = 74, .fields = FieldNames(kFields),
+      .caption = "Inaccessible Point Solution",
+      .helpTopic = 74,
+      .fields = FieldNames(kFields),
       .start = Steps(kFields, Parse, Solve, Compose, ReaderKind::Second)};
   return description;
 }

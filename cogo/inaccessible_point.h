@@ -43,8 +43,8 @@ struct InaccessiblePointResult : ComputeStatus {
 };
 
 // "Sorry, cannot determine solution from data." when the sights from A and B
-// are parallel or meet behind the stations (or the stations coincide); a sight straight up or down fails
-// with that station's zenith-angle message (field ZAD or ZBD).
+// are parallel or meet behind the stations (or the stations coincide); a sight straight up or down
+// fails with that station's zenith-angle message (field ZAD or ZBD).
 InaccessiblePointResult ComputeInaccessiblePoint(const SightStation& a, const SightStation& b);
 
 const DialogComputation& InaccessiblePoint();

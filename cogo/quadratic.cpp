@@ -58,7 +58,8 @@ QuadraticResult ComputeQuadratic(double a, double b, double c) {
   double d = b * b - 4 * a * c;
   if (d < 0 && -d <= 1e-12 * std::max(b * b, std::fabs(4 * a * c))) d = 0;
   if (d < 0 || !std::isfinite(d)) {
-    r.failure = "Error -- Numerical values resulted in indeterminate solution\r\n\r\nPlease try again";
+    r.failure =
+        "Error -- Numerical values resulted in indeterminate solution\r\n\r\nPlease try again";
     return r;
   }
   const double q = -(b + (b >= 0 ? std::sqrt(d) : -std::sqrt(d))) / 2;
@@ -72,14 +73,17 @@ QuadraticResult ComputeQuadratic(double a, double b, double c) {
     r.root2 = q / a;
   }
   if (!std::isfinite(r.root1) || !std::isfinite(r.root2))
-    r.failure = "Error -- Numerical values resulted in indeterminate solution\r\n\r\nPlease try again";
+    r.failure =
+        "Error -- Numerical values resulted in indeterminate solution\r\n\r\nPlease try again";
   return r;
 }
 
 const DialogComputation& Quadratic() {
-  static const DialogComputation description{
-      .caption = "Quadratic Equation Solver", .helpTopic = 73, .fields = FieldNames(kFields),
-      .filesResults = false, .start = Steps(kFields, Parse, Solve, Compose)};
+  static const DialogComputation description{.caption = "Quadratic Equation Solver",
+                                             .helpTopic = 73,
+                                             .fields = FieldNames(kFields),
+                                             .filesResults = false,
+                                             .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

@@ -23,9 +23,9 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"X1", &Fields::x1},   {"Y1", &Fields::y1},   {"X2", &Fields::x2},   {"Y2", &Fields::y2},
-    {"X3", &Fields::x3},   {"Y3", &Fields::y3},   {"A1D", &Fields::ad},  {"A1M", &Fields::am},
-    {"A1S", &Fields::as},  {"A2D", &Fields::bd},  {"A2M", &Fields::bm},  {"A2S", &Fields::bs}};
+    {"X1", &Fields::x1},  {"Y1", &Fields::y1},  {"X2", &Fields::x2},  {"Y2", &Fields::y2},
+    {"X3", &Fields::x3},  {"Y3", &Fields::y3},  {"A1D", &Fields::ad}, {"A1M", &Fields::am},
+    {"A1S", &Fields::as}, {"A2D", &Fields::bd}, {"A2M", &Fields::bm}, {"A2S", &Fields::bs}};
 
 // The most decimals typed in the coordinate boxes, kept for the run until a
 // computation fails.
@@ -126,8 +126,8 @@ ResectionResult ComputeResection(PlanePoint s1, PlanePoint s2, PlanePoint s3, do
   const PlanePoint p = Along(s3, z, s);
   if (!(std::isfinite(p.x) && std::isfinite(p.y))) return Failed(kNoSolution);
   const auto circle = CircleThrough(s1, s2, s3);
-  if (circle && std::fabs(DistanceTo(p, circle->centre) - circle->radius) <=
-                    kDangerBand * circle->radius)
+  if (circle &&
+      std::fabs(DistanceTo(p, circle->centre) - circle->radius) <= kDangerBand * circle->radius)
     return Failed(kDangerCircle);
   ResectionResult result;
   result.point = p;
@@ -135,9 +135,11 @@ ResectionResult ComputeResection(PlanePoint s1, PlanePoint s2, PlanePoint s3, do
 }
 
 const DialogComputation& Resection() {
-  static const DialogComputation description{
-      .caption = "Three-point Resection", .helpTopic = 44, .fields = FieldNames(kFields),
-      .filesResults = false, .start = Steps(kFields, Parse, Solve, Compose)};
+  static const DialogComputation description{.caption = "Three-point Resection",
+                                             .helpTopic = 44,
+                                             .fields = FieldNames(kFields),
+                                             .filesResults = false,
+                                             .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

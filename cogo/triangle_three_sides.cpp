@@ -49,9 +49,11 @@ TriangleResult ComputeThreeSides(double a, double b, double c) {
 }
 
 const DialogComputation& TriangleThreeSides() {
-  static const DialogComputation description{
-      .caption = "Oblique triangle Solution", .helpTopic = 48, .fields = FieldNames(kFields),
-      .filesResults = false, .start = Steps(kFields, Parse, Solve, Compose)};
+  static const DialogComputation description{.caption = "Oblique triangle Solution",
+                                             .helpTopic = 48,
+                                             .fields = FieldNames(kFields),
+                                             .filesResults = false,
+                                             .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

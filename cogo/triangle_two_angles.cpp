@@ -11,7 +11,12 @@ namespace {
 
 const char* const kNotSolved = "Triangle could not be solved.";
 
-const ChoiceField kOption{"OPTION", {"asa", "aas", "saa"}};
+// A function, not a global: the description may be built while other files'
+// globals are still being set up (the command line registers at start-up).
+const ChoiceField& Option() {
+  static const ChoiceField option{"OPTION", {"asa", "aas", "saa"}};
+  return option;
+}
 
 struct Fields {
   std::string a1d, a1m, a1s;
@@ -20,9 +25,10 @@ struct Fields {
   std::string option;
 };
 
-constexpr NamedField<Fields> kFields[] = {
-    {"A1D", &Fields::a1d}, {"A1M", &Fields::a1m}, {"A1S", &Fields::a1s}, {"A2D", &Fields::a2d},
-    {"A2M", &Fields::a2m}, {"A2S", &Fields::a2s}, {"D1", &Fields::d1},   {"OPTION", &Fields::option}};
+constexpr NamedField<Fields> kFields[] = {{"A1D", &Fields::a1d}, {"A1M", &Fields::a1m},
+                                          {"A1S", &Fields::a1s}, {"A2D", &Fields::a2d},
+                                          {"A2M", &Fields::a2m}, {"A2S", &Fields::a2s},
+                                          {"D1", &Fields::d1},   {"OPTION", &Fields::option}};
 
 struct Input {
   double angle1 = 0, angle2 = 0, side = 0;
@@ -34,7 +40,7 @@ Input Parse(const Fields& fields, FieldSequence& f) {
   in.angle1 = f.angle(fields.a1d, fields.a1m, fields.a1s, "A1D", "Please re-enter first angle.");
   in.angle2 = f.angle(fields.a2d, fields.a2m, fields.a2s, "A2D", "Please re-enter second angle.");
   in.side = f.real(fields.d1, "D1", "", EmptyField::Zero);
-  in.option = ChoiceIndex(kOption, fields.option);
+  in.option = ChoiceIndex(Option(), fields.option);
   return in;
 }
 
@@ -48,8 +54,8 @@ TriangleResult Solve(const Input& in) {
 }
 
 std::string Compose(const Input&, const TriangleResult& r) {
-  return TriangleHeading() + TriangleRowLines(r.rows) + "\r\n" +
-         TriangleAreaLine(r.rows, true) + "\r\n\r\n";
+  return TriangleHeading() + TriangleRowLines(r.rows) + "\r\n" + TriangleAreaLine(r.rows, true) +
+         "\r\n\r\n";
 }
 
 }  // namespace
@@ -75,9 +81,12 @@ TriangleResult ComputeTwoAngles(double angle1, double angle2, double side, TwoAn
 }
 
 const DialogComputation& TriangleTwoAngles() {
-  static const DialogComputation description{
-      .caption = "Oblique Triangle Solution", .helpTopic = 21, .fields = FieldNames(kFields),
-      .choices = {kOption}, .filesResults = false, .start = Steps(kFields, Parse, Solve, Compose)};
+  static const DialogComputation description{.caption = "Oblique Triangle Solution",
+                                             .helpTopic = 21,
+                                             .fields = FieldNames(kFields),
+                                             .choices = {Option()},
+                                             .filesResults = false,
+                                             .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

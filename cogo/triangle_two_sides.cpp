@@ -12,7 +12,12 @@ namespace {
 const char* const kNotSolved = "Triangle could not be solved.";
 constexpr double kTiny = 1e-12;  // radians: a third angle this small is no triangle
 
-const ChoiceField kOption{"OPTION", {"sas", "ssa", "ass"}};
+// A function, not a global: the description may be built while other files'
+// globals are still being set up (the command line registers at start-up).
+const ChoiceField& Option() {
+  static const ChoiceField option{"OPTION", {"sas", "ssa", "ass"}};
+  return option;
+}
 
 struct Fields {
   std::string d1, a1d, a1m, a1s, d2, option;
@@ -32,7 +37,7 @@ Input Parse(const Fields& fields, FieldSequence& f) {
   in.s1 = f.real(fields.d1, "D1", "", EmptyField::ReadError);
   in.angle = f.angle(fields.a1d, fields.a1m, fields.a1s, "A1D", "");
   in.s2 = f.real(fields.d2, "D2", "", EmptyField::ReadError);
-  in.option = ChoiceIndex(kOption, fields.option);
+  in.option = ChoiceIndex(Option(), fields.option);
   return in;
 }
 
@@ -100,9 +105,12 @@ TwoSidesResult ComputeTwoSides(double s1, double t, double s2, TwoSidesOption op
 }
 
 const DialogComputation& TriangleTwoSides() {
-  static const DialogComputation description{
-      .caption = "Oblique Triangle Solution", .helpTopic = 48, .fields = FieldNames(kFields),
-      .choices = {kOption}, .filesResults = false, .start = Steps(kFields, Parse, Solve, Compose)};
+  static const DialogComputation description{.caption = "Oblique Triangle Solution",
+                                             .helpTopic = 48,
+                                             .fields = FieldNames(kFields),
+                                             .choices = {Option()},
+                                             .filesResults = false,
+                                             .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

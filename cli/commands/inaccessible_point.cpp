@@ -1,8 +1,9 @@
 // trivanta-cli inaccessible-point: a point that cannot be occupied, from
 // horizontal and zenith angles measured at two stations.
 
-#include "cli/field_command.h"
 #include "cogo/inaccessible_point.h"
+
+#include "cli/field_command.h"
 
 namespace trv::cli {
 namespace {

@@ -1,7 +1,8 @@
 // trivanta-cli quadratic A= B= C=: the real roots of a x^2 + b x + c = 0.
 
-#include "cli/field_command.h"
 #include "cogo/quadratic.h"
+
+#include "cli/field_command.h"
 
 namespace trv::cli {
 namespace {

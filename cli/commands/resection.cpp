@@ -1,8 +1,9 @@
 // trivanta-cli resection X1= Y1= X2= Y2= X3= Y3= A1D= .. A2S=: the occupied
 // point from two angles between three control stations.
 
-#include "cli/field_command.h"
 #include "cogo/resection.h"
+
+#include "cli/field_command.h"
 
 namespace trv::cli {
 namespace {

@@ -3,9 +3,10 @@
 // height difference) in tests/data/cogo/independent_triangles.py, so P is the
 // expected solution; the symmetric case is worked by hand.
 
+#include "cogo/inaccessible_point.h"
+
 #include <gtest/gtest.h>
 
-#include "cogo/inaccessible_point.h"
 #include "tests/cogo/intersection_test_support.h"
 
 namespace trv {
@@ -17,7 +18,8 @@ using Texts = std::vector<std::string>;
 // Station A's X Y elevation hi, horizontal and zenith angle, then station B's.
 Texts Fields(Texts a, Texts ha, Texts za, Texts b, Texts hb, Texts zb) {
   Texts all;
-  for (const Texts* part : {&a, &ha, &za, &b, &hb, &zb}) all.insert(all.end(), part->begin(), part->end());
+  for (const Texts* part : {&a, &ha, &za, &b, &hb, &zb})
+    all.insert(all.end(), part->begin(), part->end());
   return all;
 }
 
@@ -26,9 +28,9 @@ const Texts kSymmetricB = {"100.00", "0.00", "100.00", "1.50"};
 
 TEST(InaccessiblePoint, ResultText) {
   // The sights meet at 45 degrees over a base of 100: P at (50, 50), level.
-  const auto out = test::Run(InaccessiblePoint(),
-                             Fields(kSymmetricA, {"45", "", ""}, {"90", "", ""}, kSymmetricB,
-                                    {"45", "", ""}, {"90", "", ""}));
+  const auto out =
+      test::Run(InaccessiblePoint(), Fields(kSymmetricA, {"45", "", ""}, {"90", "", ""},
+                                            kSymmetricB, {"45", "", ""}, {"90", "", ""}));
   ASSERT_EQ(out.outcome.kind, Stage::Done);
   EXPECT_EQ(out.outcome.text,
             "        X = 50.000\r\n"
@@ -73,20 +75,40 @@ TEST(InaccessiblePoint, NoSolution) {
     std::string message, field;
   };
   const Case cases[] = {
-      {"parallel sights", {"100"}, {"90"}, {"80"}, {"90"},
-       "Sorry, cannot determine solution from data.", ""},
-      {"sights that meet behind the stations", {"100"}, {"90"}, {"100"}, {"90"},
-       "Sorry, cannot determine solution from data.", ""},
-      {"a sight straight up from A", {"45"}, {"0"}, {"45"}, {"90"},
-       "Please re-enter zenith angle at left station.", "ZAD"},
-      {"a sight straight down from B", {"45"}, {"90"}, {"45"}, {"180"},
-       "Please re-enter zenith angle at right station.", "ZBD"},
+      {"parallel sights",
+       {"100"},
+       {"90"},
+       {"80"},
+       {"90"},
+       "Sorry, cannot determine solution from data.",
+       ""},
+      {"sights that meet behind the stations",
+       {"100"},
+       {"90"},
+       {"100"},
+       {"90"},
+       "Sorry, cannot determine solution from data.",
+       ""},
+      {"a sight straight up from A",
+       {"45"},
+       {"0"},
+       {"45"},
+       {"90"},
+       "Please re-enter zenith angle at left station.",
+       "ZAD"},
+      {"a sight straight down from B",
+       {"45"},
+       {"90"},
+       {"45"},
+       {"180"},
+       "Please re-enter zenith angle at right station.",
+       "ZBD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    const auto out = test::Run(InaccessiblePoint(),
-                               Fields(kSymmetricA, {c.ha[0], "", ""}, {c.za[0], "", ""},
-                                      kSymmetricB, {c.hb[0], "", ""}, {c.zb[0], "", ""}));
+    const auto out =
+        test::Run(InaccessiblePoint(), Fields(kSymmetricA, {c.ha[0], "", ""}, {c.za[0], "", ""},
+                                              kSymmetricB, {c.hb[0], "", ""}, {c.zb[0], "", ""}));
     EXPECT_EQ(out.outcome.kind, Stage::NoSolution);
     EXPECT_EQ(out.outcome.field, c.field);
     EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
@@ -94,9 +116,9 @@ TEST(InaccessiblePoint, NoSolution) {
 }
 
 TEST(InaccessiblePoint, DegreesAreWholeInTheSecondReadingContext) {
-  const auto out = test::Run(InaccessiblePoint(),
-                             Fields(kSymmetricA, {"45.5", "", ""}, {"90", "", ""}, kSymmetricB,
-                                    {"45", "", ""}, {"90", "", ""}));
+  const auto out =
+      test::Run(InaccessiblePoint(), Fields(kSymmetricA, {"45.5", "", ""}, {"90", "", ""},
+                                            kSymmetricB, {"45", "", ""}, {"90", "", ""}));
   EXPECT_EQ(out.outcome.field, "HAD");
   ASSERT_EQ(out.messages.size(), 2u);
   EXPECT_EQ(out.messages[0].rfind("\x03Integer expected in read", 0), 0u) << out.messages[0];
@@ -106,13 +128,13 @@ TEST(InaccessiblePoint, DegreesAreWholeInTheSecondReadingContext) {
 TEST(InaccessiblePoint, PrecisionOnlyGrowsInASession) {
   DialogSession session = InaccessiblePoint().start();
   const auto pass = [&](const Texts& a, const Texts& b) {
-    return test::RunIn(session,
-                       test::TextsInOrder(InaccessiblePoint(),
-                                          Fields(a, {"45", "", ""}, {"90", "", ""}, b,
-                                                 {"45", "", ""}, {"90", "", ""})));
+    return test::RunIn(session, test::TextsInOrder(InaccessiblePoint(),
+                                                   Fields(a, {"45", "", ""}, {"90", "", ""}, b,
+                                                          {"45", "", ""}, {"90", "", ""})));
   };
-  EXPECT_TRUE(test::HasLines(pass({"0", "0", "100", "1.5"}, {"100", "0", "100", "1.5"}).outcome.text,
-                             {"        X = 50.00"}));
+  EXPECT_TRUE(
+      test::HasLines(pass({"0", "0", "100", "1.5"}, {"100", "0", "100", "1.5"}).outcome.text,
+                     {"        X = 50.00"}));
   EXPECT_TRUE(test::HasLines(pass(kSymmetricA, kSymmetricB).outcome.text, {"        X = 50.000"}));
   EXPECT_TRUE(test::HasLines(pass({"0", "0", "100", "2"}, {"100", "0", "100", "2"}).outcome.text,
                              {"        X = 50.000", "Elevation = 102.000"}));

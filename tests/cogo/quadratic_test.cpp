@@ -1,11 +1,12 @@
 // The quadratic equation. Expected roots from 50-digit decimal arithmetic in
 // tests/data/cogo/independent_triangles.py, or by hand.
 
+#include "cogo/quadratic.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "cogo/quadratic.h"
 #include "tests/cogo/intersection_test_support.h"
 
 namespace trv {
@@ -36,13 +37,19 @@ TEST(Quadratic, Roots) {
   };
   const Case cases[] = {
       {"two roots, decimals typed in a", {"1.00", "-3", "2"}, "1.00 -3 2", "1.00", "2.00"},
-      {"a double root that rounding makes slightly complex", {"1", "-0.7", "0.1225"},
-       "1 -0.7 0.1225", "0.3500", "0.3500"},
+      {"a double root that rounding makes slightly complex",
+       {"1", "-0.7", "0.1225"},
+       "1 -0.7 0.1225",
+       "0.3500",
+       "0.3500"},
       {"a negative leading coefficient", {"-2.0", "3", "5"}, "-2.0 3 5", "2.5", "-1.0"},
       {"b = 0", {"1", "0", "-4"}, "1 0 -4", "-2", "2"},
       {"b = c = 0", {"2", "0", "0"}, "2 0 0", "0", "0"},
-      {"the small root keeps its digits", {"1.000000000", "100000000", "1"},
-       "1.000000000 100,000,000 1", "-100,000,000.000000000", "-0.000000010"},
+      {"the small root keeps its digits",
+       {"1.000000000", "100000000", "1"},
+       "1.000000000 100,000,000 1",
+       "-100,000,000.000000000",
+       "-0.000000010"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -51,19 +58,19 @@ TEST(Quadratic, Roots) {
     std::istringstream values(c.coefficients);
     std::string a, b, cc;
     values >> a >> b >> cc;
-    EXPECT_TRUE(test::HasLines(out.outcome.text,
-                               {"             a = " + a, "             b = " + b,
-                                "             c = " + cc, "             1 = " + c.root1,
-                                "             2 = " + c.root2}));
+    EXPECT_TRUE(
+        test::HasLines(out.outcome.text,
+                       {"             a = " + a, "             b = " + b, "             c = " + cc,
+                        "             1 = " + c.root1, "             2 = " + c.root2}));
   }
 }
 
 TEST(Quadratic, NoRealRootsAndNoQuadratic) {
   auto out = test::Run(Quadratic(), {"1", "2", "5"});
   EXPECT_EQ(out.outcome.kind, Stage::NoSolution);
-  EXPECT_EQ(out.messages, std::vector<std::string>{
-                              "Error -- Numerical values resulted in indeterminate solution"
-                              "\r\n\r\nPlease try again"});
+  EXPECT_EQ(out.messages,
+            std::vector<std::string>{"Error -- Numerical values resulted in indeterminate solution"
+                                     "\r\n\r\nPlease try again"});
   out = test::Run(Quadratic(), {"0", "2", "3"});
   EXPECT_EQ(out.outcome.kind, Stage::NoSolution);
   EXPECT_EQ(out.outcome.field, "A");

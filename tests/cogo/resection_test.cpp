@@ -3,9 +3,10 @@
 // seconds to five decimals), so P is the expected solution; the script also
 // gives P's distance from the circle through the stations.
 
+#include "cogo/resection.h"
+
 #include <gtest/gtest.h>
 
-#include "cogo/resection.h"
 #include "tests/cogo/intersection_test_support.h"
 
 namespace trv {
@@ -37,8 +38,10 @@ TEST(Resection, ResultText) {
             "        2                0           200\r\n"
             "        3              150           100\r\n"
             "\r\n"
-            "      Angle 1: 45\xB0" "00'00.0\"\r\n"
-            "      Angle 2: 56\xB0" "18'35.8\"\r\n"
+            "      Angle 1: 45\xB0"
+            "00'00.0\"\r\n"
+            "      Angle 2: 56\xB0"
+            "18'35.8\"\r\n"
             "\r\n"
             "      Solution:\r\n"
             "             ( 0.000, 0.000 )\r\n"
@@ -91,8 +94,7 @@ TEST(Resection, NoSolution) {
        Fields({"-100", "100", "0", "200", "150", "100"}, {"45", "", ""}, {"", "", ""}),
        kNoSolution},
       {"stations 1 and 2 coincide",
-       Fields({"0", "200", "0", "200", "150", "100"}, {"45", "", ""}, {"56", "", ""}),
-       kNoSolution},
+       Fields({"0", "200", "0", "200", "150", "100"}, {"45", "", ""}, {"56", "", ""}), kNoSolution},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -106,16 +108,16 @@ TEST(Resection, CoordinateDecimalsLastUntilAComputationFails) {
   DialogSession session = Resection().start();
   const Texts b = {"56", "18", "35.76"};
   const auto pass = [&](const std::string& x1, const Texts& angleB) {
-    return test::RunIn(session, test::TextsInOrder(Resection(),
-                                                   Fields({x1, "100", "0", "200", "150", "100"},
-                                                          {"45", "", ""}, angleB)));
+    return test::RunIn(session,
+                       test::TextsInOrder(Resection(), Fields({x1, "100", "0", "200", "150", "100"},
+                                                              {"45", "", ""}, angleB)));
   };
   const std::string fourDecimals = "        1        -100.0000      100.0000";
   EXPECT_TRUE(test::HasLines(pass("-100.0000", b).outcome.text, {fourDecimals}));
   EXPECT_TRUE(test::HasLines(pass("-100", b).outcome.text, {fourDecimals}));
   EXPECT_EQ(pass("-100", {"0", "", ""}).outcome.kind, Stage::NoSolution);
-  EXPECT_TRUE(test::HasLines(pass("-100", b).outcome.text,
-                             {"        1             -100           100"}));
+  EXPECT_TRUE(
+      test::HasLines(pass("-100", b).outcome.text, {"        1             -100           100"}));
 }
 
 TEST(Resection, BadEntriesGetTheirMessages) {

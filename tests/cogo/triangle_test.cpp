@@ -34,9 +34,8 @@ TEST(TriangleTwoAngles, EquilateralResultText) {
   ASSERT_EQ(out.outcome.kind, Stage::Done);
   const std::string row60 = Deg("60", "00'00.0\"");
   EXPECT_EQ(out.outcome.text, kHeading + "\r\n" + Row('a', "10.000", row60) + "\r\n" +
-                                  Row('b', "10.000", row60) + "\r\n" +
-                                  Row('c', "10.000", row60) + "\r\n\r\n" +
-                                  "           Area = 43.301\r\n\r\n");
+                                  Row('b', "10.000", row60) + "\r\n" + Row('c', "10.000", row60) +
+                                  "\r\n\r\n" + "           Area = 43.301\r\n\r\n");
 }
 
 TEST(TriangleTwoAngles, EachOptionPlacesTheSide) {
@@ -204,11 +203,13 @@ TEST(TriangleThreeSides, Solutions) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"scalene", {"7", "8", "9"},
+      {"scalene",
+       {"7", "8", "9"},
        {Row('a', "7.000", Deg("48", "11'22.9\"")), Row('b', "8.000", Deg("58", "24'42.7\"")),
         Row('c', "9.000", Deg("73", "23'54.4\"")), "          Area = 26.833"}},
       {"an area above 100 has no decimals", {"30", "40", "50"}, {"          Area = 600"}},
-      {"a needle keeps its area (Kahan's Heron)", {"100000", "99999.999", "0.002"},
+      {"a needle keeps its area (Kahan's Heron)",
+       {"100000", "99999.999", "0.002"},
        {Row('a', "100,000.000", Deg("120", "00'00.0\"")),
         Row('b', "99,999.999", Deg("60", "00'00.0\"")), "          Area = 86.603"}},
   };
@@ -221,8 +222,8 @@ TEST(TriangleThreeSides, Solutions) {
 }
 
 TEST(TriangleThreeSides, ImpossibleSidesAreRefused) {
-  const Texts cases[] = {{"1", "1", "5"}, {"1", "2", "3"}, {"0", "3", "3"}, {"", "3", "3"},
-                         {"-3", "4", "5"}};
+  const Texts cases[] = {
+      {"1", "1", "5"}, {"1", "2", "3"}, {"0", "3", "3"}, {"", "3", "3"}, {"-3", "4", "5"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + " " + c[1] + " " + c[2]);
     const auto out = test::Run(TriangleThreeSides(), c);

@@ -11,9 +11,9 @@ FormField Station(const char* x, const char* y, const char* label, const char* w
   const std::string hint =
       std::string("View the figure to the right to determine the position of station ") + which +
       ".";
-  return FormField::Group(std::string("Station") + which, label,
-                          {FormField::Text(x, "X:").withHint(hint),
-                           FormField::Text(y, "Y:").withHint(hint)});
+  return FormField::Group(
+      std::string("Station") + which, label,
+      {FormField::Text(x, "X:").withHint(hint), FormField::Text(y, "Y:").withHint(hint)});
 }
 
 }  // namespace
@@ -23,9 +23,8 @@ ComputationDialog ResectionDialog() {
   return {
       .computation = c,
       .form = {.caption = "Resection",
-               .fields = {FormField::Heading("Control Stations"),
-                          Station("X1", "Y1", "&1 -", "1"), Station("X2", "Y2", "&2 -", "2"),
-                          Station("X3", "Y3", "&3 -", "3"),
+               .fields = {FormField::Heading("Control Stations"), Station("X1", "Y1", "&1 -", "1"),
+                          Station("X2", "Y2", "&2 -", "2"), Station("X3", "Y3", "&3 -", "3"),
                           FormField::Heading("Seen from the occupied point, station 2 lies "
                                              "between 1 and 3: a is the angle from 1 to 2, "
                                              "b the angle from 2 to 3, both clockwise."),
@@ -45,7 +44,8 @@ ComputationDialog InaccessiblePointDialog() {
          FormField::Text("Z" + n, "Elevation:"), FormField::Text("HI" + n, "Height of instrument:"),
          FormField::Dms("H" + n + "D", "H" + n + "M", "H" + n + "S",
                         "Horizontal angle at " + n + ":"),
-         FormField::Dms("Z" + n + "D", "Z" + n + "M", "Z" + n + "S", "Zenith angle at " + n + ":")});
+         FormField::Dms("Z" + n + "D", "Z" + n + "M", "Z" + n + "S",
+                        "Zenith angle at " + n + ":")});
   };
   return {.computation = InaccessiblePoint(),
           .form = {.caption = "Inaccessible Point Problem",

@@ -35,11 +35,14 @@ ComputationDialog TwoAnglesDialog() {
                                                {"Angle-Side-Angle: &1", "Angle-Angle-Side: &2",
                                                 "Side-Angle-Angle: &3"}),
                               Figure("Angle 1 at the left end of the base, angle 2 at the right "
-                                     "end; S is the base.", 0),
+                                     "end; S is the base.",
+                                     0),
                               Figure("Angle 1 at the left end of the base, angle 2 at the right "
-                                     "end; S is the right-hand side, opposite angle 1.", 1),
+                                     "end; S is the right-hand side, opposite angle 1.",
+                                     1),
                               Figure("Angle 1 at the left end of the base, angle 2 at the right "
-                                     "end; S is the left-hand side, opposite angle 2.", 2)}},
+                                     "end; S is the left-hand side, opposite angle 2.",
+                                     2)}},
           .clearedAfterNoSolution = TextBoxes(c)};
 }
 
@@ -54,11 +57,14 @@ ComputationDialog TwoSidesDialog() {
                                                {"Side-Angle-Side: &1", "Side-Side-Angle: &2",
                                                 "Angle-Side-Side: &3"}),
                               Figure("S1 is the left-hand side, S2 the right-hand side; the "
-                                     "angle lies at the apex between them.", 0),
+                                     "angle lies at the apex between them.",
+                                     0),
                               Figure("S1 is the left-hand side, S2 the right-hand side; the "
-                                     "angle lies at the right end of the base, opposite S1.", 1),
+                                     "angle lies at the right end of the base, opposite S1.",
+                                     1),
                               Figure("S1 is the left-hand side, S2 the right-hand side; the "
-                                     "angle lies at the left end of the base, opposite S2.", 2)}},
+                                     "angle lies at the left end of the base, opposite S2.",
+                                     2)}},
           .clearedAfterNoSolution = TextBoxes(c)};
 }
 
