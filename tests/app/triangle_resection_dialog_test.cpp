@@ -160,6 +160,29 @@ class TriangleResectionDialogTest : public QObject {
     }
   }
 
+  // Two sides: any bad box empties them all, also after a Retry. Two angles:
+  // a bad side empties them, a bad angle keeps them.
+  void badTriangleEntries() {
+    test::ScriptedHost host;
+    host.resultCodes = {ResultRetry};
+    test::ScriptedForm form;
+    form.entries = {Entry({{"D1", "10"}, {"A1D", "30"}, {"D2", "3"}}),
+                    Entry({{"D1", "10"}, {"A1D", "30"}, {"D2", "3x"}})};
+    AppState state;
+    RunDialog(form, host, state, TwoSidesDialog());
+    QCOMPARE(host.resultTexts.size(), size_t{1});
+    QCOMPARE(host.messages.size(), size_t{1});  // the read-error message alone
+    QCOMPARE(form.log, (std::vector<std::string>{"show", "show", "clear: D1,A1D,A1M,A1S,D2",
+                                                 "focus: D2", "show"}));
+    test::ScriptedForm angles;
+    angles.entries = {Entry({{"A1D", "4o"}, {"A2D", "60"}, {"D1", "10"}}),
+                      Entry({{"A1D", "40"}, {"A2D", "60"}, {"D1", "1o"}})};
+    RunDialog(angles, host, state, TwoAnglesDialog());
+    QCOMPARE(angles.log, (std::vector<std::string>{"show", "focus: A1D", "show",
+                                                   "clear: A1D,A1M,A1S,A2D,A2M,A2S,D1",
+                                                   "focus: D1", "show"}));
+  }
+
   void quadraticWithoutASquareAsksForA() {
     test::ScriptedHost host;
     test::ScriptedForm form;

@@ -43,7 +43,8 @@ ComputationDialog TwoAnglesDialog() {
                               Figure("Angle 1 at the left end of the base, angle 2 at the right "
                                      "end; S is the left-hand side, opposite angle 2.",
                                      2)}},
-          .clearedAfterNoSolution = TextBoxes(c)};
+          .clearedAfterNoSolution = TextBoxes(c),
+          .badFieldsThatClear = {"D1"}};
 }
 
 ComputationDialog TwoSidesDialog() {
@@ -65,7 +66,8 @@ ComputationDialog TwoSidesDialog() {
                               Figure("S1 is the left-hand side, S2 the right-hand side; the "
                                      "angle lies at the left end of the base, opposite S2.",
                                      2)}},
-          .clearedAfterNoSolution = TextBoxes(c)};
+          .clearedAfterNoSolution = TextBoxes(c),
+          .badFieldsThatClear = {"D1", "A1D", "D2"}};
 }
 
 ComputationDialog ThreeSidesDialog() {

@@ -63,6 +63,7 @@ std::string RunComputationDialog(EntryForm& form, Host& host, AppState& state,
   road.clearAfterFiling = dialog.clearedAfterFiling;
   road.clearAfterNoSolution = dialog.clearedAfterNoSolution;
   road.endOnNoSolution = dialog.endOnNoSolution;
+  road.badFieldsThatClear = dialog.badFieldsThatClear;
   return RunDialogRoad(form, host, state, road, [&](const FormValues& values) {
     return session.run(TextsOf(values, computation.choices), host);
   });

@@ -42,6 +42,7 @@ struct ComputationDialog {
   bool endOnNoSolution = false;
   bool keepsEntries = false;    // the form is made once and kept, else made for each use
   std::string defaultsOn = {};  // the box whose focus fills in the computation's defaults
+  std::vector<std::string> badFieldsThatClear = {};  // a bad entry here clears as no solution does
 };
 
 // The dialog's form with the computation's help topic.
