@@ -42,15 +42,11 @@ int DeliverResult(CliContext& c, const DialogComputation& computation, const std
 bool CheckChoices(const CliContext& c, const std::vector<ChoiceField>& choices) {
   for (const auto& choice : choices) {
     const std::string given = c.args.field(choice.name);
-    if (given.empty()) continue;
-    const bool known = std::any_of(choice.keywords.begin(), choice.keywords.end(),
-                                   [&](const std::string& k) { return SameName(k, given); });
-    if (!known) {
-      std::string list;
-      for (const auto& k : choice.keywords) list += (list.empty() ? "" : "|") + k;
-      UsageError(c, choice.name + " is one of " + list + ", not '" + given + "'");
-      return false;
-    }
+    if (ChoiceIndex(choice, given) >= 0) continue;
+    std::string list;
+    for (const auto& k : choice.keywords) list += (list.empty() ? "" : "|") + k;
+    UsageError(c, choice.name + " is one of " + list + ", not '" + given + "'");
+    return false;
   }
   return true;
 }
