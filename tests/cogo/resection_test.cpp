@@ -63,6 +63,12 @@ TEST(Resection, RoundTrips) {
        Fields({"5000", "5000", "5400", "5600", "6100", "5200"}, {"23", "10", "54.29702"},
               {"32", "23", "53.38211"}),
        "( 5,350.125, 4,100.875 )"},
+      // By hand: from P (100, 100) station 1 (200, 0) lies at 135 degrees, 2 (0, 0)
+      // at 225 and 3 (0, 100) at 270; the angle at station 3 is a right angle,
+      // where cos J + r is 0 and the arc tangent cannot be taken.
+      {"a right angle at station 3",
+       Fields({"200", "0", "0", "0", "0", "100"}, {"90", "", ""}, {"45", "", ""}),
+       "( 100.000, 100.000 )"},
       {"P a tenth of the radius off the danger circle",
        Fields({"0", "100", "100", "100", "100", "0"}, {"42", "16", "25.28042"},
               {"42", "16", "25.28042"}),

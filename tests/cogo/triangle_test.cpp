@@ -208,6 +208,9 @@ TEST(TriangleThreeSides, Solutions) {
        {Row('a', "7.000", Deg("48", "11'22.9\"")), Row('b', "8.000", Deg("58", "24'42.7\"")),
         Row('c', "9.000", Deg("73", "23'54.4\"")), "          Area = 26.833"}},
       {"an area above 100 has no decimals", {"30", "40", "50"}, {"          Area = 600"}},
+      // Right triangles: half the product of the legs.
+      {"an area just below 100 keeps three", {"12", "16", "20"}, {"          Area = 96.000"}},
+      {"an area just above 100 has none", {"10", "24", "26"}, {"          Area = 120"}},
       {"a needle keeps its area (Kahan's Heron)",
        {"100000", "99999.999", "0.002"},
        {Row('a', "100,000.000", Deg("120", "00'00.0\"")),
