@@ -9,7 +9,7 @@ const std::string& FieldTexts::text(const std::string& name) const {
 }
 
 double FieldSequence::fail(const char* name, const std::string& message) {
-  host_.message(message);
+  if (!message.empty()) host_.message(message);
   failed_ = name;
   return 0;
 }

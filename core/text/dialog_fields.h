@@ -5,7 +5,8 @@
 // then the field's own "Please re-enter ..." text) and records which field
 // failed; once a field has failed, later reads show nothing and give 0, so a
 // parse step reads straight through and the caller checks ok() once at the
-// end (see core/computation/dialog_steps.h):
+// end (see core/computation/dialog_steps.h). A field with an empty message
+// has none of its own: the read-error message alone is shown.
 //
 //   in.x1 = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
 //                  EmptyField::ReadError, &decimals.coordinates);
