@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "cli/datum_option.h"
+#include "core/ellipsoid/ellipsoid_table.h"
 #include "core/results/results.h"
 
 namespace trv::cli {
@@ -38,13 +40,21 @@ int DeliverResult(CliContext& c, const DialogComputation& computation, const std
   return ExitOk;
 }
 
-int RunFieldCommand(CliContext& c) {
-  const DialogComputation& computation = *Computations().at(c.command);
+int RunFieldCommand(CliContext& c) { return RunDialogComputation(c, *Computations().at(c.command)); }
+
+}  // namespace
+
+int RunDialogComputation(CliContext& c, const DialogComputation& computation) {
   if (!CheckFieldNames(c, computation.fields)) return ExitUsage;
   FieldTexts texts;
   for (const auto& name : computation.fields) texts.set(name, c.args.field(name));
   if (computation.fillDefaults) computation.fillDefaults(texts);
-  const Outcome outcome = computation.start().run(texts, c.host);
+  if (computation.startOn) {
+    if (const int code = LoadDatum(c, kDatumGrs80); code != ExitOk) return code;
+  }
+  DialogSession session =
+      computation.startOn ? computation.startOn(c.state.currentEllipse) : computation.start();
+  const Outcome outcome = session.run(texts, c.host);
   switch (outcome.kind) {
     case Outcome::Kind::Done:
       return DeliverResult(c, computation, outcome.text);
@@ -57,14 +67,17 @@ int RunFieldCommand(CliContext& c) {
   return ExitFailed;
 }
 
-}  // namespace
-
 FieldCommand::FieldCommand(const DialogComputation& computation, std::string name,
                            std::string summary, std::string usage) {
   Computations()[name] = &computation;
+  std::vector<std::string> options = {"output"};
+  if (computation.startOn) {
+    options.insert(options.end(), DatumOptions().begin(), DatumOptions().end());
+    usage += "\n" + DatumUsage("GRS 80");
+  }
   CliRegistrar{CliCommand{std::move(name), std::move(summary),
-                          std::move(usage) + "\n" + FieldList(computation.fields), {"output"},
-                          {}, RunFieldCommand}};
+                          std::move(usage) + "\n" + FieldList(computation.fields),
+                          std::move(options), {}, RunFieldCommand}};
 }
 
 bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names) {

@@ -19,11 +19,17 @@
 
 namespace trv::cli {
 
-// Registers the command NAME for a dialog computation.
+// Registers the command NAME for a dialog computation. A computation on an
+// ellipsoid (startOn) also takes the datum options (cli/datum_option.h),
+// GRS 80 by default.
 struct FieldCommand {
   FieldCommand(const DialogComputation& computation, std::string name, std::string summary,
                std::string usage);
 };
+
+// Runs a dialog computation on the fields of the command line and delivers
+// its result; the exit code.
+int RunDialogComputation(CliContext& c, const DialogComputation& computation);
 
 // True when every argument is a name=value naming one of the fields;
 // otherwise a usage error on standard error says which is not.

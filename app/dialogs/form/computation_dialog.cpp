@@ -12,8 +12,11 @@ namespace trv::app {
 
 namespace {
 
+// The texts, and the index of each chosen radio button or check box ("0", "1" ...).
 FieldTexts TextsOf(const FormValues& values) {
   FieldTexts texts;
+  for (const auto& [name, index] : values.choices())
+    if (index >= 0) texts.set(name, std::to_string(index));
   for (const auto& [name, text] : values.texts()) texts.set(name, text);
   return texts;
 }
