@@ -21,6 +21,10 @@ int EntryChoices::read(const std::string& text, const char* name,
   if (key.empty()) return fallback;
   for (size_t i = 0; i < options.size(); ++i)
     if (key == std::to_string(i) || key == Squeezed(options[i])) return static_cast<int>(i);
+  int found = -1;  // else the one option the text begins ("zenith" for "zenith angles")
+  for (size_t i = 0; i < options.size(); ++i)
+    if (Squeezed(options[i]).rfind(key, 0) == 0) found = found == -1 ? static_cast<int>(i) : -2;
+  if (found >= 0) return found;
   if (status_.ok()) {
     std::string list;
     for (const auto& option : options) list += (list.empty() ? "" : ", ") + option;

@@ -1,7 +1,8 @@
 #pragma once
 // The choices of the geodetic dialogs as field texts: a radio group's index
 // ("0", "1" ...) as the desktop hands it over, or the option's word as typed
-// on the command line ("S", "survey-feet"; case, blanks and hyphens ignored).
+// on the command line ("S", "survey-feet"; case, blanks and hyphens ignored),
+// or the beginning of one option's word alone ("zenith", "rect").
 // An empty text takes the dialog's default. A text that names no option is
 // remembered, so that the computation can refuse it before computing.
 

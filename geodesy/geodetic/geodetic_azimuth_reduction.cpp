@@ -4,6 +4,7 @@
 
 #include "core/computation/dialog_steps.h"
 #include "core/text/format.h"
+#include "geodesy/geodetic/ellipsoid_geometry.h"
 
 namespace trv {
 
@@ -61,7 +62,8 @@ Result Solve(const Input& in) {
                          (in.xi * std::sin(a) - in.eta * std::cos(a)) / tanZ;
   const double skew = 0.108 * cos2 * std::sin(2 * a) * in.h2 / 1000;
   const double geodesic = -0.028 * cos2 * std::sin(2 * a) * std::pow(in.s / 1000 / 100, 2);
-  r.azimuth = a + (laplace + skew + geodesic) / kSecondsPerRadian;
+  // Brought into 0..360 so that a correction across north never prints a negative azimuth.
+  r.azimuth = AzimuthInRange(a + (laplace + skew + geodesic) / kSecondsPerRadian);
   r.zenith = in.zenith + (in.xi * std::cos(a) + in.eta * std::sin(a)) / kSecondsPerRadian;
   return r;
 }

@@ -13,7 +13,7 @@
 //   Laplace        c1 = -eta tan(lat) - (xi sin(A) - eta cos(A)) cot(z)
 //   skew normals   c2 = 0.108 cos^2(lat) sin(2A) h2     (target's height)
 //   section to geodesic  c3 = -0.028 cos^2(lat) sin(2A) (S / 100)^2
-//   geodetic azimuth     = A + c1 + c2 + c3
+//   geodetic azimuth     = A + c1 + c2 + c3, within 0..360 degrees
 //   geodetic zenith angle = z + xi cos(A) + eta sin(A)
 // The last two are good to 0.001" on lines of a few hundred kilometres.
 //
