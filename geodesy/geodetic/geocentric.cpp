@@ -1,6 +1,7 @@
 #include "geodesy/geodetic/geocentric.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/computation/dialog_steps.h"
 #include "core/io/report_writer.h"
@@ -14,6 +15,7 @@ namespace trv {
 
 namespace {
 
+constexpr double kPi = std::numbers::pi;
 constexpr const char* kNoPosition = "These geocentric coordinates give no geodetic position.";
 
 struct Point : ComputeStatus {
@@ -83,6 +85,10 @@ ForwardInput ParseForward(const ForwardFields& f, FieldSequence& s, const NamedE
 Point SolveForward(const ForwardInput& in) {
   Point p;
   static_cast<ComputeStatus&>(p) = in.choices;
+  if (p.ok() && !(std::abs(in.position.latitude) <= kPi / 2)) {
+    p.failure = "Please re-enter station's latitude.";
+    p.field = "LatD";
+  }
   p.geodetic = in.position;
   p.geocentric = GeodeticToXYZ(in.datum.ellipsoid, in.position);
   return p;
@@ -143,7 +149,7 @@ std::optional<Point> ReadForwardLine(Reader& reader, const Ellipsoid& e, std::st
   int decimals = 0;
   problem = "latitude";
   const auto lat = WordCount(text) ? reader.ReadAngle(text, decimals) : std::nullopt;
-  if (!lat) return std::nullopt;
+  if (!lat || !(std::abs(lat->radians) <= kPi / 2)) return std::nullopt;
   problem = "longitude";
   const auto lon = WordCount(text) ? reader.ReadAngle(text, decimals) : std::nullopt;
   if (!lon) return std::nullopt;

@@ -49,9 +49,10 @@ Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
   EntryChoices choices;
   in.units = choices.read(f.units, "Units", kLinearUnits, 0);
   const double unit = MetresPerUnit(in.units);
-  const StationTexts texts{f.staGroup, f.x1, f.y1, f.z1, f.lat1d, f.lat1m, f.lat1s, f.ns1,
-                           f.lon1d,    f.lon1m, f.lon1s, f.ew1, f.h1};
-  in.station = ReadStation(s, choices, texts, StationFieldNames{"X1", "Y1", "Z1", "Lat1D", "Lon1D", "H1"},
+  const StationTexts texts{f.staGroup, f.x1,    f.y1,    f.z1,  f.lat1d, f.lat1m, f.lat1s,
+                           f.ns1,      f.lon1d, f.lon1m, f.lon1s, f.ew1,  f.h1};
+  in.station = ReadStation(s, choices, texts,
+                           {"X1", "Y1", "Z1", "Lat1D", "NS1", "Lon1D", "EW1", "H1"},
                            kStationMessages, unit);
   in.observation = choices.read(f.obsGroup, "ObsGroup",
                                 {"local", "geocentric", "ellipsoidal", "mark-to-mark"}, MarkToMark);

@@ -55,11 +55,11 @@ Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
   in.first = ReadStation(s, choices,
                          {f.staGroup, f.x1, f.y1, f.z1, f.lat1d, f.lat1m, f.lat1s, f.ns1, f.lon1d,
                           f.lon1m, f.lon1s, f.ew1, f.h1},
-                         {"X1", "Y1", "Z1", "Lat1D", "Lon1D", "H1"}, kFirstMessages, unit);
+                         {"X1", "Y1", "Z1", "Lat1D", "NS1", "Lon1D", "EW1", "H1"}, kFirstMessages, unit);
   in.second = ReadStation(s, choices,
                           {f.staGroup, f.x2, f.y2, f.z2, f.lat2d, f.lat2m, f.lat2s, f.ns2, f.lon2d,
                            f.lon2m, f.lon2s, f.ew2, f.h2},
-                          {"X2", "Y2", "Z2", "Lat2D", "Lon2D", "H2"}, kSecondMessages, unit);
+                          {"X2", "Y2", "Z2", "Lat2D", "NS2", "Lon2D", "EW2", "H2"}, kSecondMessages, unit);
   in.choices = choices.status();
   return in;
 }

@@ -1,5 +1,8 @@
 #include "geodesy/geodetic/station_entry.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace trv {
 
 StationEntry ReadStation(FieldSequence& s, EntryChoices& choices, const StationTexts& t,
@@ -13,8 +16,10 @@ StationEntry ReadStation(FieldSequence& s, EntryChoices& choices, const StationT
     entry.geocentric.z = s.real(t.z, n.z, m.z, EmptyField::ReadError) * unit;
     return entry;
   }
-  const bool south = choices.read(t.northSouth, n.latitude, kNorthSouth, 0) == 1;
-  const bool west = choices.read(t.eastWest, n.longitude, kEastWest, 1) == 1;
+  entry.latitudeField = n.latitude;
+  entry.latitudeMessage = m.latitude;
+  const bool south = choices.read(t.northSouth, n.northSouth, kNorthSouth, 0) == 1;
+  const bool west = choices.read(t.eastWest, n.eastWest, kEastWest, 1) == 1;
   const double lat = s.angle(t.latD, t.latM, t.latS, n.latitude, m.latitude);
   const double lon = s.angle(t.lonD, t.lonM, t.lonS, n.longitude, m.longitude);
   entry.geodetic = {south ? -lat : lat, LongitudeInRange(west ? -lon : lon),
@@ -25,6 +30,11 @@ StationEntry ReadStation(FieldSequence& s, EntryChoices& choices, const StationT
 bool PlaceStation(const Ellipsoid& e, const StationEntry& entry, GeodeticStation& station,
                   ComputeStatus& status, const char* field) {
   if (!entry.rectangular) {
+    if (!(std::abs(entry.geodetic.latitude) <= std::numbers::pi / 2)) {
+      status.failure = entry.latitudeMessage;
+      status.field = entry.latitudeField;
+      return false;
+    }
     station = StationAt(e, entry.geodetic);
     return true;
   }

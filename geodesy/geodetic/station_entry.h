@@ -22,7 +22,7 @@ struct StationTexts {
 };
 
 struct StationFieldNames {
-  const char *x, *y, *z, *latitude, *longitude, *height;
+  const char *x, *y, *z, *latitude, *northSouth, *longitude, *eastWest, *height;
 };
 
 struct StationEntryMessages {
@@ -33,6 +33,8 @@ struct StationEntry {
   bool rectangular = false;
   GeodeticPosition geodetic;      // when not rectangular
   GeocentricPosition geocentric;  // when rectangular
+  const char* latitudeField = "";
+  const char* latitudeMessage = "";
 };
 
 // Reads the station, lengths multiplied by metresPerUnit.
@@ -40,8 +42,9 @@ StationEntry ReadStation(FieldSequence& s, EntryChoices& choices, const StationT
                          const StationFieldNames& names, const StationEntryMessages& messages,
                          double metresPerUnit);
 
-// The station in both forms. False, with the failure set on status, when
-// rectangular coordinates give no geodetic position (the centre of the Earth).
+// The station in both forms. False, with the failure set on status, for a
+// latitude beyond 90 degrees (its field's message), or when rectangular
+// coordinates give no geodetic position (the centre of the Earth).
 bool PlaceStation(const Ellipsoid& e, const StationEntry& entry, GeodeticStation& station,
                   ComputeStatus& status, const char* field);
 

@@ -7,6 +7,8 @@
 //   CartConvert -r $E -p 9  0 0 6356852.3141  -> 90 0 99.999959644
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/text/format.h"
 #include "geodesy/geodetic/geocentric.h"
 #include "tests/geodesy/geodetic_run.h"
@@ -35,6 +37,13 @@ TEST(GeocentricForward, OriginOfLatitudeAndLongitudeIsTheSemiMajorAxis) {
   const auto run = RunOn(GeocentricForward(), {{"H", "0"}, {"LatD", "0"}, {"LonD", "0"}});
   ASSERT_EQ(run.outcome.kind, Kind::Done);
   EXPECT_NE(run.outcome.text.find("     X =   6,378,137.00000\r\n"), std::string::npos);
+}
+
+TEST(GeocentricForward, ALatitudeBeyondThePoleIsAskedForAgain) {
+  const auto run = RunOn(GeocentricForward(), {{"H", "0"}, {"LatD", "91"}, {"LonD", "0"}});
+  ASSERT_EQ(run.outcome.kind, Kind::NoSolution);
+  EXPECT_EQ(run.outcome.field, "LatD");
+  EXPECT_EQ(run.messages.back(), "Please re-enter station's latitude.");
 }
 
 TEST(GeocentricInverse, WellConditionedNearTheEquatorAndAtThePole) {
@@ -74,13 +83,17 @@ TEST(GeocentricFiles, ForwardReportsABadLineAndConvertsTheOthers) {
   const std::string data = dir.write("points.dat",
                                      "BM01  40 00 00.0000  -105 00 00.0000  1600.000\r\n"
                                      "BAD   4x 00 00  -105 00 00  10\r\n"
+                                     "NORTH 95 00 00  -105 00 00  10\r\n"
                                      "SYD  -33 52 00.0000   151 12 30.0000    42.300\r\n\r\n");
   test::ScriptedHost host;
   std::string report;
   ASSERT_TRUE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Forward, data, report));
   EXPECT_EQ(report, dir.file("points.out"));
   ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back(), "Error in reading latitude in line \r\nBAD   4x 00 00  -105 00 00  10");
+  EXPECT_EQ(host.messages.back(), "Error in reading latitude in line \r\nNORTH 95 00 00  -105 00 00  10");
+  EXPECT_NE(std::find(host.messages.begin(), host.messages.end(),
+                      "Error in reading latitude in line \r\nBAD   4x 00 00  -105 00 00  10"),
+            host.messages.end());
   EXPECT_EQ(test::ReadBytes(report),
             "        ID         Latitude          Longitude     Ell. Ht.           X                 Y"
             "                 Z\r\n" +

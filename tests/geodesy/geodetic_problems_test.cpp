@@ -95,8 +95,10 @@ TEST(GeodeticInverse, EndsOnEveryKindOfLine) {
       {"the centre of the Earth",
        {{"StaGroup", "1"}, {"X1", "0"}, {"Y1", "0"}, {"Z1", "0"}, {"X2", "1"}, {"Y2", "1"}, {"Z2", "1"}},
        Kind::NoSolution, "These geocentric coordinates give no geodetic position."},
+      {"latitude beyond the pole", {{"Lat2D", "90"}, {"Lat2S", "1"}}, Kind::NoSolution,
+       "Please re-enter the latitude of the second station."},
       {"unknown hemisphere", {{"NS1", "Q"}}, Kind::NoSolution,
-       "Please choose Lat1D from: N, S."},
+       "Please choose NS1 from: N, S."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
