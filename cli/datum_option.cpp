@@ -1,22 +1,11 @@
 #include "cli/datum_option.h"
 
-#include <cctype>
 #include <memory>
 
 #include "core/ellipsoid/ellipsoid_table.h"
+#include "geodesy/geodetic/entry_choices.h"
 
 namespace trv::cli {
-
-namespace {
-
-std::string Squeezed(const std::string& text) {
-  std::string key;
-  for (unsigned char ch : text)
-    if (std::isalnum(ch)) key += static_cast<char>(std::tolower(ch));
-  return key;
-}
-
-}  // namespace
 
 const std::vector<std::string>& DatumOptions() {
   static const std::vector<std::string> options = {"datum", "ellipse-name", "semi-major",
@@ -27,7 +16,7 @@ const std::vector<std::string>& DatumOptions() {
 std::optional<int> DatumByName(const std::string& name) {
   const auto& list = DatumListTexts();
   for (size_t i = 0; i < list.size(); ++i)
-    if (Squeezed(list[i]) == Squeezed(name)) return static_cast<int>(i);
+    if (ChoiceKey(list[i]) == ChoiceKey(name)) return static_cast<int>(i);
   return std::nullopt;
 }
 

@@ -4,26 +4,22 @@
 
 namespace trv {
 
-namespace {
-
-std::string Squeezed(const std::string& text) {
+std::string ChoiceKey(const std::string& text) {
   std::string key;
   for (unsigned char ch : text)
     if (std::isalnum(ch)) key += static_cast<char>(std::tolower(ch));
   return key;
 }
 
-}  // namespace
-
 int EntryChoices::read(const std::string& text, const char* name,
                        const std::vector<std::string>& options, int fallback) {
-  const std::string key = Squeezed(text);
+  const std::string key = ChoiceKey(text);
   if (key.empty()) return fallback;
   for (size_t i = 0; i < options.size(); ++i)
-    if (key == std::to_string(i) || key == Squeezed(options[i])) return static_cast<int>(i);
+    if (key == std::to_string(i) || key == ChoiceKey(options[i])) return static_cast<int>(i);
   int found = -1;  // else the one option the text begins ("zenith" for "zenith angles")
   for (size_t i = 0; i < options.size(); ++i)
-    if (Squeezed(options[i]).rfind(key, 0) == 0) found = found == -1 ? static_cast<int>(i) : -2;
+    if (ChoiceKey(options[i]).rfind(key, 0) == 0) found = found == -1 ? static_cast<int>(i) : -2;
   if (found >= 0) return found;
   if (status_.ok()) {
     std::string list;

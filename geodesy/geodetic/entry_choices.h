@@ -27,6 +27,9 @@ class EntryChoices {
   ComputeStatus status_;
 };
 
+// The text as choices compare it: letters and digits only, in lower case.
+std::string ChoiceKey(const std::string& text);
+
 // The hemisphere and units choices every geodetic dialog offers.
 inline const std::vector<std::string> kNorthSouth = {"N", "S"};
 inline const std::vector<std::string> kEastWest = {"E", "W"};
