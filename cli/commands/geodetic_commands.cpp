@@ -14,7 +14,7 @@ namespace trv::cli {
 namespace {
 
 constexpr const char* kStationHelp =
-    "Stations: StaGroup=geodetic (default) takes LatND LatNM LatNS with NSN=N|S\n"
+    "\nStations: StaGroup=geodetic (default) takes LatND LatNM LatNS with NSN=N|S\n"
     "(default N), LonND LonNM LonNS with EWN=E|W (default W) and the ellipsoid\n"
     "height HN; StaGroup=rectangular takes geocentric XN YN ZN. Units=meters\n"
     "(default), survey-feet or si-feet for every length typed and printed.\n";
