@@ -4,6 +4,8 @@
 // converts a data file and ends the dialog.
 
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include "app/dialogs/form/field_form.h"
@@ -95,6 +97,28 @@ class GeodeticDialogsTest : public QObject {
     QCOMPARE(host.fileRequests.size(), size_t{1});
     QCOMPARE(host.fileRequests[0].title, std::string("Geocentric Forward Coordinate Computations"));
     QVERIFY(test::ReadBytes(report).find("-1,266,643.13605") != std::string::npos);
+  }
+
+  void forwardDialogNamesItsBoxesAfterTheObservationKind() {
+    test::ScriptedHost host;
+    FieldForm form(FormOf(GeodeticForwardDialog()), host);
+    FollowObservationKind(form);
+    form.show();
+    const auto caption = [&form](const char* name) {
+      for (QLabel* label : form.findChildren<QLabel*>())
+        if (label->buddy() == form.field(name)) return label;
+      return static_cast<QLabel*>(nullptr);
+    };
+    QCOMPARE(caption("Obs1")->text(), QString("&Distance = "));  // mark to mark, the default
+    QVERIFY(form.field("Obs2")->isHidden());
+    QVERIFY(!form.field("AzD")->isHidden());
+    form.findChild<QRadioButton*>("ObsGroup_0")->click();
+    QCOMPARE(caption("Obs1")->text(), QString("dn ="));
+    QCOMPARE(caption("Obs3")->text(), QString("du ="));
+    QVERIFY(!form.field("Obs2")->isHidden());
+    QVERIFY(form.field("AzD")->parentWidget()->isHidden());
+    form.findChild<QRadioButton*>("ObsGroup_1")->click();
+    QCOMPARE(caption("Obs2")->text(), QString("dy ="));
   }
 
   void everyFormBuildsWithTheComputationsFields() {

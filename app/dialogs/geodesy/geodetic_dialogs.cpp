@@ -1,5 +1,9 @@
 #include "app/dialogs/geodesy/geodetic_dialogs.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <algorithm>
 #include <optional>
 
 #include "app/dialogs/form/field_form.h"
@@ -104,6 +108,13 @@ class FileModeForm : public EntryForm {
   std::string& report_;
 };
 
+QLabel* CaptionOf(FieldForm& form, const char* name) {
+  QWidget* box = form.field(name);
+  for (QLabel* label : form.findChildren<QLabel*>())
+    if (box && label->buddy() == box) return label;
+  return nullptr;
+}
+
 DialogCommand DatumCommand(ComputationDialog dialog) {
   return [dialog](ShellServices& shell) {
     Host& host = shell.host();
@@ -114,6 +125,7 @@ DialogCommand DatumCommand(ComputationDialog dialog) {
                                    ? state.datumIndex
                                    : -1);
     form.onChosen("DatumBox", [&](int index) { GetEllipse(host, state, index, ellipse); });
+    if (&dialog.computation == &GeodeticForward()) FollowObservationKind(form);
     std::string report;
     const std::string filed = RunDatumComputation(form, host, state, dialog, ellipse, report);
     shell.showReport(report.empty() ? filed : report);
@@ -121,6 +133,30 @@ DialogCommand DatumCommand(ComputationDialog dialog) {
 }
 
 }  // namespace
+
+void FollowObservationKind(FieldForm& form) {
+  auto* first = qobject_cast<QAbstractButton*>(form.field("ObsGroup"));
+  QButtonGroup* group = first ? first->group() : nullptr;
+  QLabel* captions[] = {CaptionOf(form, "Obs1"), CaptionOf(form, "Obs2"), CaptionOf(form, "Obs3")};
+  QLabel* azimuthCaption = CaptionOf(form, "AzD");
+  QWidget* second = form.field("Obs2");
+  QWidget* azimuth = form.field("AzD") ? form.field("AzD")->parentWidget() : nullptr;
+  if (!group || !captions[0] || !captions[1] || !captions[2] || !azimuthCaption || !second ||
+      !azimuth)
+    return;
+  const auto follow = [=](int kind) {
+    static const char* const kLabels[3][3] = {
+        {"dn =", "de =", "du ="}, {"dx =", "dy =", "dz ="}, {"&Distance = ", "", "d&h = "}};
+    const int row = kind < 2 ? std::max(kind, 0) : 2;
+    for (int i = 0; i < 3; ++i) captions[i]->setText(QString::fromLatin1(kLabels[row][i]));
+    captions[1]->setVisible(row < 2);
+    second->setVisible(row < 2);
+    azimuthCaption->setVisible(row == 2);
+    azimuth->setVisible(row == 2);
+  };
+  QObject::connect(group, &QButtonGroup::idClicked, &form, follow);
+  follow(group->checkedId());
+}
 
 std::string RunDatumComputation(EntryForm& form, Host& host, AppState& state,
                                 const ComputationDialog& dialog, const EllipseDialog& ellipse,

@@ -32,6 +32,13 @@ ComputationDialog HeightToLevelingDialog();
 ComputationDialog GeocentricForwardDialog();
 ComputationDialog GeocentricInverseDialog();
 
+class FieldForm;
+
+// The forward dialog names its observation boxes after the kind chosen in
+// "ObsGroup" ("dn =", "dx =", "&Distance = " ...), shows the second box only
+// for differences and the azimuth only for distances.
+void FollowObservationKind(FieldForm& form);
+
 // Runs a computation on an ellipsoid on the dialog road (form: the dialog's
 // entries; ellipse: the ellipsoid dialog for "Manual Entry"). The geocentric
 // dialogs' file mode ends the road: the report's path comes back in report.
