@@ -5,6 +5,7 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/LocalCartesian.hpp>
 #include <gtest/gtest.h>
+#include <proj.h>
 
 #include <cmath>
 
@@ -67,6 +68,42 @@ TEST(EllipsoidGeometry, GeocentricBothWaysAgainstGeographicLib) {
       EXPECT_NEAR(back.position.height, h, 1e-6);
     }
   }
+}
+
+// PROJ's geocentric conversion (+proj=cart) as a second, independent check,
+// on ellipsoids defined by their axes and by a flattening.
+TEST(EllipsoidGeometry, GeocentricAgreesWithPROJ) {
+  struct Shape {
+    const char* label;
+    Ellipsoid ellipsoid;
+    const char* definition;
+  };
+  const Shape shapes[] = {
+      {"Clarke 1866", kClarke, "+proj=cart +a=6378206.4 +b=6356583.8"},
+      {"International 1924", Ellipsoid::FromFlattening(6378388, 1 / 297.0),
+       "+proj=cart +a=6378388 +rf=297"},
+  };
+  PJ_CONTEXT* context = proj_context_create();
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.label);
+    PJ* cart = proj_create(context, shape.definition);
+    ASSERT_NE(cart, nullptr);
+    for (const Position& p : kPositions) {
+      SCOPED_TRACE(p.label);
+      const PJ_COORD c =
+          proj_trans(cart, PJ_FWD, proj_coord(Rad(p.lon), Rad(p.lat), p.h, 0));
+      const GeocentricPosition g = GeodeticToXYZ(shape.ellipsoid, {Rad(p.lat), Rad(p.lon), p.h});
+      EXPECT_NEAR(g.x, c.xyz.x, 1e-6);
+      EXPECT_NEAR(g.y, c.xyz.y, 1e-6);
+      EXPECT_NEAR(g.z, c.xyz.z, 1e-6);
+      const GeodeticConversion back = XYZToGeodetic(shape.ellipsoid, g);
+      ASSERT_EQ(back.status, NumericStatus::Ok);
+      EXPECT_NEAR(back.position.height, p.h, 1e-6);
+      EXPECT_NEAR(ArcSeconds(Deg(back.position.latitude), p.lat), 0, 1e-7);
+    }
+    proj_destroy(cart);
+  }
+  proj_context_destroy(context);
 }
 
 TEST(EllipsoidGeometry, PolarAxisAndCentre) {
