@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "cli/datum_option.h"
+#include "core/ellipsoid/ellipsoid_table.h"
 #include "core/results/results.h"
 
 namespace trv::cli {
@@ -51,8 +53,11 @@ bool CheckChoices(const CliContext& c, const std::vector<ChoiceField>& choices) 
   return true;
 }
 
-int RunFieldCommand(CliContext& c) {
-  const DialogComputation& computation = *Computations().at(c.command);
+int RunFieldCommand(CliContext& c) { return RunDialogComputation(c, *Computations().at(c.command)); }
+
+}  // namespace
+
+int RunDialogComputation(CliContext& c, const DialogComputation& computation) {
   if (!CheckFieldNames(c, computation.fields)) return ExitUsage;
   if (!CheckChoices(c, computation.choices)) return ExitUsage;
   FieldTexts texts;
@@ -60,11 +65,14 @@ int RunFieldCommand(CliContext& c) {
   return RunComputation(c, computation, texts);
 }
 
-}  // namespace
-
 int RunComputation(CliContext& c, const DialogComputation& computation, FieldTexts texts) {
   if (computation.fillDefaults) computation.fillDefaults(texts);
-  const Outcome outcome = computation.start().run(texts, c.host);
+  if (computation.startOn) {
+    if (const int code = LoadDatum(c, kDatumGrs80); code != ExitOk) return code;
+  }
+  DialogSession session =
+      computation.startOn ? computation.startOn(c.state.currentEllipse) : computation.start();
+  const Outcome outcome = session.run(texts, c.host);
   switch (outcome.kind) {
     case Outcome::Kind::Done:
       return DeliverResult(c, computation, outcome.text);
@@ -80,11 +88,15 @@ int RunComputation(CliContext& c, const DialogComputation& computation, FieldTex
 FieldCommand::FieldCommand(const DialogComputation& computation, std::string name,
                            std::string summary, std::string usage) {
   Computations()[name] = &computation;
+  std::vector<std::string> options;
+  if (computation.filesResults) options.push_back("output");
+  if (computation.startOn) {
+    options.insert(options.end(), DatumOptions().begin(), DatumOptions().end());
+    usage += "\n" + DatumUsage("GRS 80");
+  }
   CliRegistrar{CliCommand{std::move(name), std::move(summary),
                           std::move(usage) + "\n" + FieldList(computation.fields),
-                          computation.filesResults ? std::vector<std::string>{"output"}
-                                                   : std::vector<std::string>{},
-                          {}, RunFieldCommand}};
+                          std::move(options), {}, RunFieldCommand}};
 }
 
 bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names) {

@@ -20,11 +20,17 @@
 
 namespace trv::cli {
 
-// Registers the command NAME for a dialog computation.
+// Registers the command NAME for a dialog computation. A computation on an
+// ellipsoid (startOn) also takes the datum options (cli/datum_option.h),
+// GRS 80 by default.
 struct FieldCommand {
   FieldCommand(const DialogComputation& computation, std::string name, std::string summary,
                std::string usage);
 };
+
+// Runs a dialog computation on the fields of the command line and delivers
+// its result; the exit code.
+int RunDialogComputation(CliContext& c, const DialogComputation& computation);
 
 // Runs one session of the computation on the field texts (its defaults
 // filled in) and delivers the outcome as a field command does: the result

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/cli_command.h"
+#include "cli/datum_option.h"
 #include "core/ellipsoid/datum.h"
 #include "core/ellipsoid/ellipsoid_table.h"
 #include "geodesy/projection/plane_command.h"
@@ -20,20 +21,6 @@ struct Variant {
   PlaneDirection direction;
   bool utm;
 };
-
-std::string Squeezed(const std::string& text) {
-  std::string key;
-  for (unsigned char ch : text)
-    if (std::isalnum(ch)) key += static_cast<char>(std::tolower(ch));
-  return key;
-}
-
-std::optional<int> DatumByName(const std::string& name) {
-  const auto& list = DatumListTexts();
-  for (size_t i = 0; i < list.size(); ++i)
-    if (Squeezed(list[i]) == Squeezed(name)) return static_cast<int>(i);
-  return std::nullopt;
-}
 
 std::optional<PlaneUnits> UnitsByName(const std::string& name) {
   if (name.empty() || name == "meters") return PlaneUnits::Meters;
@@ -92,19 +79,14 @@ int RunVariant(CliContext& c, const Variant& v) {
   }
 
   // Each dialog is answered once; asking again means the answer was refused.
-  bool dialogShown = false, ellipseShown = false, succeeded = false;
+  bool dialogShown = false, succeeded = false;
   PlaneCommandUi ui;
   ui.dialog = [&](const PlaneDialogFields&) -> std::optional<PlaneDialogFields> {
     if (dialogShown) return std::nullopt;
     dialogShown = true;
     return fields;
   };
-  ui.ellipse = [&](const EllipseFields&) -> std::optional<EllipseFields> {
-    if (ellipseShown || !a.has("ellipse-name")) return std::nullopt;
-    ellipseShown = true;
-    return EllipseFields{a.option("ellipse-name"), a.option("semi-major"),
-                         a.option("inverse-flattening")};
-  };
+  ui.ellipse = EllipseFromOptions(c);
   ui.showReport = [&](const std::string& path) {
     c.out << path << '\n';
     succeeded = true;
@@ -146,9 +128,7 @@ std::string UsageText(const Variant& v) {
                     "Fields: a closing letter S or W negates the angle as typed; without a\n"
                     "letter, a minus sign means south or west.\n\n"
                   : "FILE: one point a line, \"NAME X Y\" (easting, northing) in the units chosen.\n\n";
-  text += std::string("--datum: a reference ellipsoid of the datum list (default ") +
-          (v.utm ? "WGS 84" : "GRS 80") +
-          ");\n  \"Manual Entry\" with --ellipse-name NAME --semi-major A --inverse-flattening F.\n\n";
+  text += DatumUsage(v.utm ? "WGS 84" : "GRS 80") + "\n";
   return text + ZoneListing(v.utm);
 }
 

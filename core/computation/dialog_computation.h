@@ -22,6 +22,7 @@
 
 #include "core/computation/outcome.h"
 #include "core/host/host.h"
+#include "core/state/app_state.h"
 #include "core/text/dialog_fields.h"
 
 namespace trv {
@@ -75,6 +76,11 @@ struct DialogComputation {
 
   // A session with nothing remembered yet.
   std::function<DialogSession()> start;
+
+  // A computation on an ellipsoid has this in place of start: the front end
+  // settles the datum first (the desktop from its datum list, the command
+  // line from --datum) and starts a session on its ellipsoid.
+  std::function<DialogSession(const NamedEllipsoid&)> startOn = {};
 
   // Fills in what the dialog fills in on its own (the stations the angle
   // intersections assume); none for most computations.

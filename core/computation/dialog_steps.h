@@ -84,6 +84,21 @@ std::function<DialogSession()> Steps(const NamedField<Fields> (&table)[N],
   return detail::Sessions<Memory>(table, parse, solve, compose, kind);
 }
 
+// The sessions of a computation on an ellipsoid, which parse hands on in its input.
+template <class Fields, std::size_t N, class Input, class Result>
+std::function<DialogSession(const NamedEllipsoid&)> StepsOn(
+    const NamedField<Fields> (&table)[N],
+    Input (*parse)(const Fields&, FieldSequence&, const NamedEllipsoid&),
+    Result (*solve)(const Input&), std::string (*compose)(const Input&, const Result&)) {
+  struct Nothing {};
+  return [&table, parse, solve, compose](const NamedEllipsoid& ellipsoid) {
+    const auto read = [parse, ellipsoid](const Fields& f, FieldSequence& s, Nothing&) {
+      return parse(f, s, ellipsoid);
+    };
+    return detail::Sessions<Nothing>(table, read, solve, compose, ReaderKind::Main)();
+  };
+}
+
 // Defaults on the field texts from defaults on the field struct.
 template <class Fields, std::size_t N>
 std::function<void(FieldTexts&)> Defaults(const NamedField<Fields> (&table)[N],

@@ -38,6 +38,12 @@ double Ellipsoid::meanRadius(double latitude) const {
   return std::sqrt(meridianRadius(latitude) * primeVerticalRadius(latitude));
 }
 
+double Ellipsoid::normalSectionRadius(double latitude, double azimuth) const {
+  const double m = meridianRadius(latitude), n = primeVerticalRadius(latitude);
+  const double c = std::cos(azimuth), s = std::sin(azimuth);
+  return m * n / (n * c * c + m * s * s);
+}
+
 bool Ellipsoid::usable() const { return a_ > 0 && b_ > 0 && std::isfinite(ep2_); }
 
 }  // namespace trv

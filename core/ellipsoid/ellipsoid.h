@@ -14,6 +14,8 @@
 //   meridian        M = a (1 - e2) / W^3
 //   prime vertical  N = a / W
 //   mean (Gaussian) R = sqrt(M N)
+//   normal section in azimuth alpha (Euler)
+//                   R_alpha = M N / (N cos^2(alpha) + M sin^2(alpha))
 // The closed forms are exact; evaluated in double precision they are good to a
 // few parts in 1e16 (well under a micrometre on the Earth) at every latitude,
 // the poles included, where M = N = a^2/b.
@@ -39,6 +41,7 @@ class Ellipsoid {
   double meridianRadius(double latitude) const;
   double primeVerticalRadius(double latitude) const;
   double meanRadius(double latitude) const;
+  double normalSectionRadius(double latitude, double azimuth) const;
 
   // True when both axes are positive and the eccentricities finite.
   bool usable() const;

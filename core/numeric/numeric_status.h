@@ -23,6 +23,8 @@ enum class NumericStatus {
   // The argument lies outside the function's domain (the logarithm of a
   // number at or below zero).
   DomainError,
+  // An iteration used up its passes without meeting its tolerance.
+  NotConverged,
 };
 
 }  // namespace trv

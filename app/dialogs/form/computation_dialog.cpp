@@ -12,10 +12,13 @@ namespace trv::app {
 
 namespace {
 
-// The form's texts, and each radio group of the computation as its chosen
-// button's keyword.
+// The form's texts: each radio button or check box as the index chosen ("0",
+// "1" ...), and the radio groups the computation names by keyword as the
+// chosen button's keyword.
 FieldTexts TextsOf(const FormValues& values, const std::vector<ChoiceField>& choices = {}) {
   FieldTexts texts;
+  for (const auto& [name, index] : values.choices())
+    if (index >= 0) texts.set(name, std::to_string(index));
   for (const auto& [name, text] : values.texts()) texts.set(name, text);
   for (const auto& choice : choices) {
     const int index = values.choice(choice.name);

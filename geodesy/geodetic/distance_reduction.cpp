@@ -1,0 +1,128 @@
+#include "geodesy/geodetic/distance_reduction.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/computation/dialog_steps.h"
+#include "core/text/format.h"
+#include "geodesy/geodetic/entry_choices.h"
+
+namespace trv {
+
+namespace {
+
+constexpr double kRightAngle = std::numbers::pi / 2;
+constexpr const char* kSlopeMessage = "Error in entry of slope distance. Please re-enter.";
+
+struct Fields {
+  std::string method, s, latd, latm, lats, azd, azm, azs, h1, hi, h2, hr;
+  std::string z1d, z1m, z1s, z2d, z2m, z2s;
+};
+
+constexpr NamedField<Fields> kFields[] = {
+    {"Method", &Fields::method}, {"S", &Fields::s},       {"LatD", &Fields::latd},
+    {"LatM", &Fields::latm},     {"LatS", &Fields::lats}, {"AzD", &Fields::azd},
+    {"AzM", &Fields::azm},       {"AzS", &Fields::azs},   {"H1", &Fields::h1},
+    {"HI", &Fields::hi},         {"H2", &Fields::h2},     {"HR", &Fields::hr},
+    {"Z1D", &Fields::z1d},       {"Z1M", &Fields::z1m},   {"Z1S", &Fields::z1s},
+    {"Z2D", &Fields::z2d},       {"Z2M", &Fields::z2m},   {"Z2S", &Fields::z2s}};
+
+struct Input {
+  Ellipsoid ellipsoid;
+  bool byZenith = false;
+  double s = 0, latitude = 0, azimuth = 0, h1 = 0, hi = 0, h2 = 0, hr = 0, z1 = 0, z2 = 0;
+  ComputeStatus choices;
+};
+
+Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
+  Input in;
+  in.ellipsoid = datum.ellipsoid;
+  EntryChoices choices;
+  in.byZenith = choices.read(f.method, "Method", {"elevations", "zenith angles"}, 0) == 1;
+  in.choices = choices.status();
+  in.s = s.real(f.s, "S", kSlopeMessage, EmptyField::ReadError);
+  in.latitude = s.angle(f.latd, f.latm, f.lats, "LatD",
+                        "Error in entry of observing station latitude. Please re-enter.");
+  in.azimuth = s.angle(f.azd, f.azm, f.azs, "AzD",
+                       "Error in entry of azimuth of distance. Please re-enter.");
+  in.h1 = s.real(f.h1, "H1", "Error in entry of the geodetic height of observing station. Please re-enter.",
+                 EmptyField::Zero);
+  in.hi = s.real(f.hi, "HI", "Error in entry of the hi. Please re-enter.", EmptyField::Zero);
+  if (in.byZenith) {
+    in.z1 = s.angle(f.z1d, f.z1m, f.z1s, "Z1D",
+                    "Error in observing station zenith angle. Please re-enter.");
+    in.z2 = s.angle(f.z2d, f.z2m, f.z2s, "Z2D",
+                    "Error in target station zenith angle. Please re-enter.");
+  } else {
+    in.h2 = s.real(f.h2, "H2", "Error in entry of the geodetic height of target station. Please re-enter.",
+                   EmptyField::Zero);
+    in.hr = s.real(f.hr, "HR", "Error in entry of the hr. Please re-enter.", EmptyField::Zero);
+  }
+  return in;
+}
+
+struct Result : ComputeStatus {
+  double geodetic = 0, markToMark = 0;
+};
+
+Result Solve(const Input& in) {
+  Result r;
+  static_cast<ComputeStatus&>(r) = in.choices;
+  if (!r.ok()) return r;
+  const double radius = in.ellipsoid.normalSectionRadius(in.latitude, in.azimuth);
+  const double b = in.h1 + in.hi;
+  if (in.byZenith) {
+    const double e1 = kRightAngle - in.z1;
+    const double e = std::abs(in.z2) <= 0.001
+                         ? e1 + (5.0 / 14.0) * (std::cos(e1) * in.s / (radius + in.h1))
+                         : (e1 - (kRightAngle - in.z2)) / 2;
+    const double hs = in.s * std::cos(e), vs = in.s * std::sin(e);
+    const double theta = hs / (radius + b);
+    r.geodetic = (hs - std::tan(theta / 2) * vs) * radius / (radius + b);
+    return r;
+  }
+  const double j = in.h2 + in.hr;
+  if (!(in.s > std::abs(j - b))) {
+    // The instruments are further apart in height than the distance measured.
+    r.failure = kSlopeMessage;
+    r.field = "S";
+    return r;
+  }
+  const double k = std::sqrt((in.s * in.s - (j - b) * (j - b)) /
+                             ((1 + b / radius) * (1 + j / radius)));
+  r.geodetic = 2 * radius * std::asin(k / (2 * radius));
+  r.markToMark = std::sqrt((in.h2 - in.h1) * (in.h2 - in.h1) +
+                           k * k * (1 + in.h1 / radius) * (1 + in.h2 / radius));
+  return r;
+}
+
+std::string Compose(const Input& in, const Result& r) {
+  std::string text = "          Slope distance: " + FormatNumber(0, 3, in.s) + "\r\n";
+  text += "          Latitude: " + FormatDMS(0, 4, false, in.latitude) + "\r\n";
+  text += "          Azimuth of distance: " + FormatDMS(0, 1, true, in.azimuth) + "\r\n\r\n";
+  if (in.byZenith) {
+    text += "          Zenith angle at station 1: " + FormatDMS(0, 1, false, in.z1) + "\r\n";
+    text += "          Zenith angle at station 2: " + FormatDMS(0, 1, false, in.z2) + "\r\n\r\n";
+    text += "          Geodetic distance of line: " + FormatNumber(0, 3, r.geodetic) + "\r\n";
+    return text;
+  }
+  text += "          Geodetic height of 1: " + FormatNumber(0, 3, in.h1) + " m     hi = " +
+          FormatNumber(0, 3, in.hi) + " m\r\n";
+  text += "          Geodetic height of 2: " + FormatNumber(0, 3, in.h2) + " m     hr = " +
+          FormatNumber(0, 3, in.hr) + " m\r\n\r\n";
+  text += "          Geodetic distance of line: " + FormatNumber(0, 3, r.geodetic) + "\r\n";
+  text += "              Mark-to-mark distance: " + FormatNumber(0, 3, r.markToMark) + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+const DialogComputation& DistanceReduction() {
+  static const DialogComputation description{
+      .caption = "Geodetic Reduction of Slope Distances", .helpTopic = 72, .fileHeading = true,
+      .recordEnd = "\r\n", .fields = FieldNames(kFields), .start = {},
+      .startOn = StepsOn(kFields, Parse, Solve, Compose)};
+  return description;
+}
+
+}  // namespace trv

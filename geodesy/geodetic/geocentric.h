@@ -1,0 +1,40 @@
+#pragma once
+// Geocentric coordinates: geodetic latitude, longitude and ellipsoid height to
+// geocentric X, Y, Z and back, on the ellipsoid of the chosen datum, with the
+// conversions of ellipsoid_geometry.h (exact forward; the inverse good to far
+// below a millimetre from the poles to the equator and from the Earth's
+// interior to 10,000 km up). Lengths in metres.
+//
+// One point typed in (the dialog computations below), or every point of a
+// data file written to a report beside it with the extension ".out":
+//   forward file  one point a line: NAME LATITUDE LONGITUDE HEIGHT, the angles
+//                 as data-file angles (south and west negative); a bad line
+//                 is reported ("Error in reading latitude in line" and the
+//                 line) and skipped;
+//   inverse file  NAME X Y Z (plain numbers, as GPS adjustments write their
+//                 ".XYZ" files); a bad line is reported and ends the reading,
+//                 the report keeping the lines before it.
+// The report never replaces the data file.
+
+#include <string>
+
+#include "core/computation/dialog_computation.h"
+#include "core/host/host.h"
+#include "core/state/app_state.h"
+
+namespace trv {
+
+// Fields: H, then LatD LatM LatS with NS (N default), then LonD LonM LonS with
+// EW (W default). Results "Forward Geocentric Coordinate Computations".
+const DialogComputation& GeocentricForward();
+
+// Fields: X, Y, Z. Results "Inverse Geocentric Coordinate Computations".
+const DialogComputation& GeocentricInverse();
+
+enum class GeocentricDirection { Forward, Inverse };
+
+// Converts the data file; true with reportPath set when the report is to be shown.
+bool RunGeocentricFile(Host& host, const NamedEllipsoid& datum, GeocentricDirection direction,
+                       const std::string& dataPath, std::string& reportPath);
+
+}  // namespace trv

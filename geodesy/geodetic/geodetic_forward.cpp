@@ -1,0 +1,161 @@
+#include "geodesy/geodetic/geodetic_forward.h"
+
+#include <cmath>
+
+#include "core/computation/dialog_steps.h"
+#include "geodesy/geodetic/entry_choices.h"
+#include "geodesy/geodetic/geodetic_line.h"
+#include "geodesy/geodetic/station_entry.h"
+
+namespace trv {
+
+namespace {
+
+enum Observation { LocalDifferences, GeocentricDifferences, Ellipsoidal, MarkToMark };
+
+struct Fields {
+  std::string units, staGroup;
+  std::string x1, y1, z1, lat1d, lat1m, lat1s, ns1, lon1d, lon1m, lon1s, ew1, h1;
+  std::string obsGroup, obs1, obs2, obs3, azd, azm, azs;
+};
+
+constexpr NamedField<Fields> kFields[] = {
+    {"Units", &Fields::units},     {"StaGroup", &Fields::staGroup}, {"X1", &Fields::x1},
+    {"Y1", &Fields::y1},           {"Z1", &Fields::z1},             {"Lat1D", &Fields::lat1d},
+    {"Lat1M", &Fields::lat1m},     {"Lat1S", &Fields::lat1s},       {"NS1", &Fields::ns1},
+    {"Lon1D", &Fields::lon1d},     {"Lon1M", &Fields::lon1m},       {"Lon1S", &Fields::lon1s},
+    {"EW1", &Fields::ew1},         {"H1", &Fields::h1},             {"ObsGroup", &Fields::obsGroup},
+    {"Obs1", &Fields::obs1},       {"Obs2", &Fields::obs2},         {"Obs3", &Fields::obs3},
+    {"AzD", &Fields::azd},         {"AzM", &Fields::azm},           {"AzS", &Fields::azs}};
+
+const StationEntryMessages kStationMessages = {
+    "Please re-enter the X coordinate", "Please re-enter the Y coordinate",
+    "Please re-enter the Z coordinate", "Please re-enter the latitude.",
+    "Please re-enter the longitude.", "Please re-enter the ellipsoid height of the station."};
+
+struct Input {
+  NamedEllipsoid datum;
+  int units = 0;
+  StationEntry station;
+  int observation = MarkToMark;
+  double v1 = 0, v2 = 0, v3 = 0;  // metres
+  double azimuth = 0;
+  ComputeStatus choices;
+};
+
+Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
+  Input in;
+  in.datum = datum;
+  EntryChoices choices;
+  in.units = choices.read(f.units, "Units", kLinearUnits, 0);
+  const double unit = MetresPerUnit(in.units);
+  const StationTexts texts{f.staGroup, f.x1,    f.y1,    f.z1,  f.lat1d, f.lat1m, f.lat1s,
+                           f.ns1,      f.lon1d, f.lon1m, f.lon1s, f.ew1,  f.h1};
+  in.station = ReadStation(s, choices, texts,
+                           {"X1", "Y1", "Z1", "Lat1D", "NS1", "Lon1D", "EW1", "H1"},
+                           kStationMessages, unit);
+  in.observation = choices.read(f.obsGroup, "ObsGroup",
+                                {"local", "geocentric", "ellipsoidal", "mark-to-mark"}, MarkToMark);
+  if (in.observation == LocalDifferences || in.observation == GeocentricDifferences) {
+    const bool local = in.observation == LocalDifferences;
+    in.v1 = s.real(f.obs1, "Obs1", local ? "Please re-enter dn." : "Please re-enter dx.",
+                   EmptyField::Zero) * unit;
+    in.v2 = s.real(f.obs2, "Obs2", local ? "Please re-enter de." : "Please re-enter dy.",
+                   EmptyField::Zero) * unit;
+    in.v3 = s.real(f.obs3, "Obs3", local ? "Please re-enter du." : "Please re-enter dz.",
+                   EmptyField::Zero) * unit;
+  } else {
+    in.v1 = s.real(f.obs1, "Obs1",
+                   in.observation == Ellipsoidal ? "Please re-enter the ellipsoid distance, S."
+                                                 : "Please re-enter the mark-to-mark distance, S.",
+                   EmptyField::ReadError) * unit;
+    in.azimuth = s.angle(f.azd, f.azm, f.azs, "AzD", "Please re-enter the azimuth.");
+    in.v3 = s.real(f.obs3, "Obs3", "Please re-enter change in height.", EmptyField::Zero) * unit;
+  }
+  in.choices = choices.status();
+  return in;
+}
+
+// The second station along the ellipsoidal line S at the azimuth, dh above the first.
+void AlongEllipsoid(const Ellipsoid& e, const Input& in, double distance, GeodeticLine& line) {
+  const GeodeticPosition& p1 = line.first.geodetic;
+  const GeodesicEnd end = GeodeticDirect(e, p1.latitude, p1.longitude, in.azimuth, distance);
+  if (end.status != NumericStatus::Ok) {
+    line.failure = "Sorry, the position along the line could not be computed.";
+    return;
+  }
+  line.second = StationAt(e, {end.latitude, end.longitude, p1.height + in.v3});
+  line.ellipsoidalDistance = distance;
+  line.forwardAzimuth = AzimuthInRange(in.azimuth);
+  line.backAzimuth = end.backAzimuth;
+  MeasureBetween(line);
+}
+
+void AlongChord(const Ellipsoid& e, const Input& in, GeodeticLine& line) {
+  const double chord = in.v1, dh = in.v3;
+  if (!(std::abs(dh) < chord) && !(chord == 0 && dh == 0)) {
+    // No line of that length rises that far; the arcsine below would have no value.
+    line.failure = "Please re-enter change in height.";
+    line.field = "Obs3";
+    return;
+  }
+  const double h1 = line.first.geodetic.height;
+  double distance = MarkToEllipsoid(e, chord, h1, h1 + dh, in.azimuth, line.first.geodetic.latitude);
+  for (int pass = 0; pass < 31; ++pass) {
+    AlongEllipsoid(e, in, distance, line);
+    if (!line.ok()) return;
+    const double misfit = chord - line.markToMark;
+    if (std::abs(misfit) < 0.001) return;
+    distance += misfit;
+  }
+  line.failure = "Error mark-to-mark distance is too long.";
+}
+
+GeodeticLine Solve(const Input& in) {
+  GeodeticLine line;
+  if (!in.choices.ok()) {
+    static_cast<ComputeStatus&>(line) = in.choices;
+    return line;
+  }
+  const Ellipsoid& e = in.datum.ellipsoid;
+  if (!PlaceStation(e, in.station, line.first, line, "X1")) return line;
+  switch (in.observation) {
+    case LocalDifferences:
+    case GeocentricDifferences: {
+      GeocentricPosition d{in.v1, in.v2, in.v3};
+      if (in.observation == LocalDifferences)
+        d = LocalToXYZ(line.first.geodetic.latitude, line.first.geodetic.longitude,
+                       {in.v1, in.v2, in.v3});
+      const GeocentricPosition& a = line.first.geocentric;
+      StationEntry second;
+      second.rectangular = true;
+      second.geocentric = {a.x + d.x, a.y + d.y, a.z + d.z};
+      if (!PlaceStation(e, second, line.second, line, "Obs1")) return line;
+      SolveBetween(e, line);
+      break;
+    }
+    case Ellipsoidal:
+      AlongEllipsoid(e, in, in.v1, line);
+      break;
+    default:
+      AlongChord(e, in, line);
+      break;
+  }
+  return line;
+}
+
+std::string Compose(const Input& in, const GeodeticLine& line) {
+  return GeodeticLineReport(in.datum.name, in.units, line);
+}
+
+}  // namespace
+
+const DialogComputation& GeodeticForward() {
+  static const DialogComputation description{
+      .caption = "Forward Geodetic Computations", .helpTopic = 46, .fileHeading = true,
+      .recordEnd = "\r\n", .fields = FieldNames(kFields), .start = {},
+      .startOn = StepsOn(kFields, Parse, Solve, Compose)};
+  return description;
+}
+
+}  // namespace trv

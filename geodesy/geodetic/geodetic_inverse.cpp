@@ -1,0 +1,94 @@
+#include "geodesy/geodetic/geodetic_inverse.h"
+
+#include "core/computation/dialog_steps.h"
+#include "geodesy/geodetic/entry_choices.h"
+#include "geodesy/geodetic/geodetic_line.h"
+#include "geodesy/geodetic/station_entry.h"
+
+namespace trv {
+
+namespace {
+
+struct Fields {
+  std::string units, staGroup;
+  std::string x1, y1, z1, lat1d, lat1m, lat1s, ns1, lon1d, lon1m, lon1s, ew1, h1;
+  std::string x2, y2, z2, lat2d, lat2m, lat2s, ns2, lon2d, lon2m, lon2s, ew2, h2;
+};
+
+constexpr NamedField<Fields> kFields[] = {
+    {"Units", &Fields::units}, {"StaGroup", &Fields::staGroup}, {"X1", &Fields::x1},
+    {"Y1", &Fields::y1},       {"Z1", &Fields::z1},             {"Lat1D", &Fields::lat1d},
+    {"Lat1M", &Fields::lat1m}, {"Lat1S", &Fields::lat1s},       {"NS1", &Fields::ns1},
+    {"Lon1D", &Fields::lon1d}, {"Lon1M", &Fields::lon1m},       {"Lon1S", &Fields::lon1s},
+    {"EW1", &Fields::ew1},     {"H1", &Fields::h1},             {"X2", &Fields::x2},
+    {"Y2", &Fields::y2},       {"Z2", &Fields::z2},             {"Lat2D", &Fields::lat2d},
+    {"Lat2M", &Fields::lat2m}, {"Lat2S", &Fields::lat2s},       {"NS2", &Fields::ns2},
+    {"Lon2D", &Fields::lon2d}, {"Lon2M", &Fields::lon2m},       {"Lon2S", &Fields::lon2s},
+    {"EW2", &Fields::ew2},     {"H2", &Fields::h2}};
+
+const StationEntryMessages kFirstMessages = {
+    "Please re-enter the X coordinate", "Please re-enter the Y coordinate",
+    "Please re-enter the Z coordinate", "Please re-enter the latitude the first station.",
+    "Please re-enter the longitude of the first station.",
+    "Please re-enter the ellipsoid height of the first station."};
+const StationEntryMessages kSecondMessages = {
+    "Please re-enter the X coordinate of the second station",
+    "Please re-enter the Y coordinate of the second station",
+    "Please re-enter the Z coordinate of the second station",
+    "Please re-enter the latitude of the second station.",
+    "Please re-enter the longitude of the second station.",
+    "Please re-enter the ellipsoid height of the second station."};
+
+struct Input {
+  NamedEllipsoid datum;
+  int units = 0;
+  StationEntry first, second;
+  ComputeStatus choices;
+};
+
+Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
+  Input in;
+  in.datum = datum;
+  EntryChoices choices;
+  in.units = choices.read(f.units, "Units", kLinearUnits, 0);
+  const double unit = MetresPerUnit(in.units);
+  in.first = ReadStation(s, choices,
+                         {f.staGroup, f.x1, f.y1, f.z1, f.lat1d, f.lat1m, f.lat1s, f.ns1, f.lon1d,
+                          f.lon1m, f.lon1s, f.ew1, f.h1},
+                         {"X1", "Y1", "Z1", "Lat1D", "NS1", "Lon1D", "EW1", "H1"}, kFirstMessages, unit);
+  in.second = ReadStation(s, choices,
+                          {f.staGroup, f.x2, f.y2, f.z2, f.lat2d, f.lat2m, f.lat2s, f.ns2, f.lon2d,
+                           f.lon2m, f.lon2s, f.ew2, f.h2},
+                          {"X2", "Y2", "Z2", "Lat2D", "NS2", "Lon2D", "EW2", "H2"}, kSecondMessages, unit);
+  in.choices = choices.status();
+  return in;
+}
+
+GeodeticLine Solve(const Input& in) {
+  GeodeticLine line;
+  if (!in.choices.ok()) {
+    static_cast<ComputeStatus&>(line) = in.choices;
+    return line;
+  }
+  const Ellipsoid& e = in.datum.ellipsoid;
+  if (PlaceStation(e, in.first, line.first, line, "X1") &&
+      PlaceStation(e, in.second, line.second, line, "X2"))
+    SolveBetween(e, line);
+  return line;
+}
+
+std::string Compose(const Input& in, const GeodeticLine& line) {
+  return GeodeticLineReport(in.datum.name, in.units, line);
+}
+
+}  // namespace
+
+const DialogComputation& GeodeticInverseComputation() {
+  static const DialogComputation description{
+      .caption = "Inverse Geodetic Computations", .helpTopic = 47, .fileHeading = true,
+      .recordEnd = "\r\n", .fields = FieldNames(kFields), .start = {},
+      .startOn = StepsOn(kFields, Parse, Solve, Compose)};
+  return description;
+}
+
+}  // namespace trv

@@ -1,0 +1,134 @@
+// Geocentric coordinates both ways, one point and data files. Expected values
+// from GeographicLib's CartConvert on GRS 80 (E="-e 6378137 1/298.257222101"):
+//   CartConvert $E -p 6     40 -105 1600       -> -1266643.136051 -4727176.538802 4079014.032269
+//                           0.00555.. -75 123.456 -> 1650815.272929 -6160926.472481 614.313502
+//                           -33.8666.. 151.2083.. 42.3
+//                                              -> -4646154.542399 2553365.155264 -3534199.480457
+//   CartConvert -r $E -p 9  0 0 6356852.3141  -> 90 0 99.999959644
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/text/format.h"
+#include "geodesy/geodetic/geocentric.h"
+#include "tests/geodesy/geodetic_run.h"
+#include "tests/support/test_files.h"
+
+namespace trv {
+namespace {
+
+using Kind = Outcome::Kind;
+using test::RunOn;
+const std::string kDeg = "\xB0";
+
+TEST(GeocentricForward, OnePointResultText) {
+  const auto run = RunOn(GeocentricForward(), {{"H", "1600"}, {"LatD", "40"}, {"LonD", "105"}});
+  ASSERT_EQ(run.outcome.kind, Kind::Done);
+  EXPECT_EQ(run.outcome.text, "     DATUM: " + test::Grs80().name + "\r\n\r\n"
+                              "      Latitude = 40" + kDeg + "00'00.00000\" N\r\n"
+                              "     Longitude = 105" + kDeg + "00'00.00000\" W\r\n"
+                              "     Elevation = 1,600.000 m\r\n\r\n"
+                              "     X =  -1,266,643.13605\r\n"
+                              "     Y =  -4,727,176.53880\r\n"
+                              "     Z =   4,079,014.03227\r\n");
+}
+
+TEST(GeocentricForward, OriginOfLatitudeAndLongitudeIsTheSemiMajorAxis) {
+  const auto run = RunOn(GeocentricForward(), {{"H", "0"}, {"LatD", "0"}, {"LonD", "0"}});
+  ASSERT_EQ(run.outcome.kind, Kind::Done);
+  EXPECT_NE(run.outcome.text.find("     X =   6,378,137.00000\r\n"), std::string::npos);
+}
+
+TEST(GeocentricForward, ALatitudeBeyondThePoleIsAskedForAgain) {
+  const auto run = RunOn(GeocentricForward(), {{"H", "0"}, {"LatD", "91"}, {"LonD", "0"}});
+  ASSERT_EQ(run.outcome.kind, Kind::NoSolution);
+  EXPECT_EQ(run.outcome.field, "LatD");
+  EXPECT_EQ(run.messages.back(), "Please re-enter station's latitude.");
+}
+
+TEST(GeocentricInverse, WellConditionedNearTheEquatorAndAtThePole) {
+  struct Case {
+    const char* label;
+    const char *x, *y, *z;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // The literal Z/sin(lat) height comes out 123.4505 here.
+      {"20 seconds north of the equator", "1650815.272929", "-6160926.472481", "614.313502",
+       {"      Latitude = 0" + kDeg + "00'20.00000\" N", "     Elevation = 123.456 m"}},
+      // The literal p/cos(lat) height is -6,399,593.626 m on the axis.
+      {"north pole", "0", "0", "6356852.3141",
+       {"      Latitude = 90" + kDeg + "00'00.00000\" N", "     Elevation = 100.000 m"}},
+      {"southern hemisphere, east", "-4646154.542399", "2553365.155264", "-3534199.480457",
+       {"      Latitude = 33" + kDeg + "52'00.00000\" S",
+        "     Longitude = 151" + kDeg + "12'30.00000\" E", "     Elevation = 42.300 m"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto run = RunOn(GeocentricInverse(), {{"X", c.x}, {"Y", c.y}, {"Z", c.z}});
+    ASSERT_EQ(run.outcome.kind, Kind::Done);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(run.outcome.text.find(line + "\r\n"), std::string::npos) << line;
+  }
+}
+
+TEST(GeocentricInverse, TheCentreOfTheEarthHasNoPosition) {
+  const auto run = RunOn(GeocentricInverse(), {{"X", "0"}, {"Y", "0"}, {"Z", "0"}});
+  ASSERT_EQ(run.outcome.kind, Kind::NoSolution);
+  EXPECT_EQ(run.messages.back(), "These geocentric coordinates give no geodetic position.");
+}
+
+TEST(GeocentricFiles, ForwardReportsABadLineAndConvertsTheOthers) {
+  test::TempDir dir;
+  const std::string data = dir.write("points.dat",
+                                     "BM01  40 00 00.0000  -105 00 00.0000  1600.000\r\n"
+                                     "BAD   4x 00 00  -105 00 00  10\r\n"
+                                     "NORTH 95 00 00  -105 00 00  10\r\n"
+                                     "SYD  -33 52 00.0000   151 12 30.0000    42.300\r\n\r\n");
+  test::ScriptedHost host;
+  std::string report;
+  ASSERT_TRUE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Forward, data, report));
+  EXPECT_EQ(report, dir.file("points.out"));
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back(), "Error in reading latitude in line \r\nNORTH 95 00 00  -105 00 00  10");
+  EXPECT_NE(std::find(host.messages.begin(), host.messages.end(),
+                      "Error in reading latitude in line \r\nBAD   4x 00 00  -105 00 00  10"),
+            host.messages.end());
+  EXPECT_EQ(test::ReadBytes(report),
+            "        ID         Latitude          Longitude     Ell. Ht.           X                 Y"
+            "                 Z\r\n" +
+                std::string(116, '~') + "\r\n" +
+                "      BM01  40" + kDeg + "00'00.00000\" N 105" + kDeg + "00'00.00000\" W  1600.000"
+                "  -1,266,643.13605  -4,727,176.53880   4,079,014.03227\r\n" +
+                "       SYD  33" + kDeg + "52'00.00000\" S 151" + kDeg + "12'30.00000\" E    42.300"
+                "  -4,646,154.54240   2,553,365.15526  -3,534,199.48046\r\n");
+}
+
+TEST(GeocentricFiles, InverseReadsPlainCoordinatesAndStopsAtABadLine) {
+  test::TempDir dir;
+  const std::string data = dir.write("net.XYZ",
+                                     "BM01  -1266643.136051  -4727176.538802  4079014.032269\n"
+                                     "BM02  -1266643.1  -4727176.5  4O79014.0\n"
+                                     "POLE  0 0 6356852.3141\n");
+  test::ScriptedHost host;
+  std::string report;
+  ASSERT_TRUE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Inverse, data, report));
+  EXPECT_EQ(host.messages.back(), "Error in reading coordinates in line \r\nBM02  -1266643.1  -4727176.5  4O79014.0");
+  const std::string text = test::ReadBytes(report);
+  EXPECT_NE(text.find("      BM01  40" + kDeg + "00'00.00000\" N 105" + kDeg + "00'00.00000\" W  1600.000"),
+            std::string::npos) << text;
+  EXPECT_EQ(text.find("POLE"), std::string::npos);
+}
+
+TEST(GeocentricFiles, TheReportNeverReplacesTheDataFile) {
+  test::TempDir dir;
+  const std::string data = dir.write("points.out", "BM01 40 00 00 -105 00 00 1600\r\n");
+  test::ScriptedHost host;
+  std::string report;
+  EXPECT_FALSE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Forward, data, report));
+  EXPECT_EQ(test::ReadBytes(data), "BM01 40 00 00 -105 00 00 1600\r\n");
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace trv
