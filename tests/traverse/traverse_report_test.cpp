@@ -116,6 +116,26 @@ TEST(TraverseReport, DecimalMinutesAreShownAsMinutesAndSeconds) {
             1);
 }
 
+// A square run clockwise (north, east, south, west) with its interior angles
+// turned counter-clockwise (s = -1): the adjusted angles are printed as the
+// clockwise angle from the back line to the forward line, 270 degrees.
+TEST(TraverseReport, CounterClockwiseAnglesArePrintedClockwise) {
+  TempDir dir;
+  ScriptedHost host;
+  const auto run = RunOn(dir, "s.dat",
+                         "square\n4 -1\n0 0 0\n100 90 0 0\n100 90 0 0\n100 90 0 0\n"
+                         "100 90 0 0\n0 0\n",
+                         TraverseKind::PolygonAngles, host);
+  ASSERT_TRUE(run.ok);
+  const auto lines = ReportLines(run.reportPath);
+  for (const char* row : {"       1-2         100    0\xB0" "00'00\"      1  270\xB0" "00'00\"",
+                          "       2-3         100   90\xB0" "00'00\"      2  270\xB0" "00'00\"",
+                          "       3-4         100  180\xB0" "00'00\"      3  270\xB0" "00'00\"",
+                          "       4-1         100  270\xB0" "00'00\"      4  270\xB0" "00'00\""}) {
+    EXPECT_TRUE(HasLine(lines, row)) << row;
+  }
+}
+
 TEST(TraverseRun, FailuresShowTheirMessageAndLeaveNoReportToShow) {
   TempDir dir;
   {
