@@ -1,5 +1,6 @@
 #include "traverse/traverse_input.h"
 
+#include "core/text/number_grammar.h"
 #include "traverse/azimuth_reduction.h"
 
 namespace trv {
@@ -21,6 +22,19 @@ namespace {
 
 bool IsBlank(const std::string& line) {
   return line.find_first_not_of(Delimiters) == std::string::npos;
+}
+
+// The fields of a line that are numbers: a coordinates line holds two, a
+// course line at least three (a length and an angle's parts).
+int NumberCount(const std::string& line) {
+  int count = 0;
+  size_t start = line.find_first_not_of(Delimiters);
+  while (start != std::string::npos) {
+    const size_t end = line.find_first_of(Delimiters, start);
+    if (detail::ParseReal(std::string_view(line).substr(start, end - start))) ++count;
+    start = line.find_first_not_of(Delimiters, end);
+  }
+  return count;
 }
 
 // Hands out the data lines after the title, skipping blank ones, and registers
@@ -49,6 +63,14 @@ class RecordCursor {
     for (size_t i = index_; i < end_; ++i)
       if (!IsBlank(lines_[i])) ++count;
     return count;
+  }
+
+  // The data line `ahead` places after the next one (0: the next), without
+  // taking it; empty past the end.
+  std::string peek(int ahead) const {
+    for (size_t i = index_; i < end_; ++i)
+      if (!IsBlank(lines_[i]) && ahead-- == 0) return lines_[i];
+    return {};
   }
 
  private:
@@ -111,7 +133,11 @@ class TraverseFileReader {
     const bool angles = CarriesAngles(in_.kind);
     const int needed = in_.courses + (polygon ? 1 : 2) + (angles ? 1 : 0);
     const int found = cursor_.remaining();
-    if (found != needed) {
+    const int coordinateLines = polygon ? 1 : 2;
+    bool courseLineAsCoordinates = false;
+    for (int i = needed - coordinateLines; i < needed; ++i)
+      if (NumberCount(cursor_.peek(i)) > 2) courseLineAsCoordinates = true;
+    if (found < needed || courseLineAsCoordinates) {
       refuse(CourseCountMismatchMessage(in_.courses, needed, found));
       return std::nullopt;
     }
