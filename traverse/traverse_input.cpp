@@ -39,28 +39,20 @@ int NumberCount(const std::string& line) {
 
 // Hands out the data lines after the title, skipping blank ones, and registers
 // each with the reader so that a read error can show it.
-// A DOS end-of-file mark (Ctrl-Z) at the start of a line ends the data, as
-// it does for files saved by old DOS editors.
-size_t DataEnd(const std::vector<std::string>& lines) {
-  for (size_t i = 1; i < lines.size(); ++i)
-    if (!lines[i].empty() && lines[i].front() == '\x1A') return i;
-  return lines.size();
-}
-
 class RecordCursor {
  public:
   RecordCursor(const std::vector<std::string>& lines, Reader& reader)
-      : lines_(lines), end_(DataEnd(lines)), reader_(reader) {}
+      : lines_(lines), reader_(reader) {}
 
   std::string next() {
-    while (index_ < end_ && IsBlank(lines_[index_])) ++index_;
-    reader_.CurrentLine = index_ < end_ ? lines_[index_++] : std::string();
+    while (index_ < lines_.size() && IsBlank(lines_[index_])) ++index_;
+    reader_.CurrentLine = index_ < lines_.size() ? lines_[index_++] : std::string();
     return reader_.CurrentLine;
   }
 
   int remaining() const {
     int count = 0;
-    for (size_t i = index_; i < end_; ++i)
+    for (size_t i = index_; i < lines_.size(); ++i)
       if (!IsBlank(lines_[i])) ++count;
     return count;
   }
@@ -68,14 +60,13 @@ class RecordCursor {
   // The data line `ahead` places after the next one (0: the next), without
   // taking it; empty past the end.
   std::string peek(int ahead) const {
-    for (size_t i = index_; i < end_; ++i)
+    for (size_t i = index_; i < lines_.size(); ++i)
       if (!IsBlank(lines_[i]) && ahead-- == 0) return lines_[i];
     return {};
   }
 
  private:
   const std::vector<std::string>& lines_;
-  size_t end_;
   Reader& reader_;
   size_t index_ = 1;  // line 1 is the title
 };

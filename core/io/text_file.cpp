@@ -1,5 +1,6 @@
 #include "core/io/text_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -38,12 +39,14 @@ TextFile ReadTextFile(const std::string& path) {
   std::string bytes;
   result.status = ReadFileBytes(path, bytes);
   if (!result.ok()) return result;
-  size_t start = 0;
-  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
-  if (bytes.find_first_not_of(" \t\r\n", start) == std::string::npos) {
+  // A DOS end-of-file mark ends the text, alone on a line or after the last one.
+  bytes.erase(std::min(bytes.find('\x1A'), bytes.size()));
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+  if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
     result.status = TextFileStatus::Empty;
     return result;
   }
+  size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();

@@ -1,8 +1,9 @@
 #pragma once
 // Reading a plain-text data file as Windows-1252 bytes, one string a line.
 // A line ends at LF and a CR before it is dropped; a UTF-8 byte-order mark at
-// the start is skipped. Missing, unreadable, empty, binary and absurdly large
-// files are told apart so the caller can say which.
+// the start is skipped, and a DOS end-of-file mark (byte 26) ends the text.
+// Missing, unreadable, empty, binary and absurdly large files
+// are told apart so the caller can say which.
 
 #include <cstdint>
 #include <string>

@@ -33,6 +33,27 @@ TEST(TextFile, TellsMissingEmptyAndBinaryFilesApart) {
   EXPECT_EQ(ReadTextFile(dir.path()).status, TextFileStatus::Unreadable);
 }
 
+TEST(TextFile, ADosEndOfFileMarkEndsTheText) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"alone on a line", "t\r\n1 2\r\n\x1A", {"t", "1 2"}},
+      {"glued to the last line", "t\r\n1 2\x1A", {"t", "1 2"}},
+      {"with bytes after it", "t\r\n\x1A\r\n3 4\r\n", {"t"}},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextFile f = ReadTextFile(dir.write("m.dat", c.bytes));
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(f.lines, c.lines);
+  }
+  EXPECT_EQ(ReadTextFile(dir.write("e.dat", "\x1A" "data")).status, TextFileStatus::Empty);
+}
+
 TEST(ReportWriter, EndsLinesWithCrLfAndReportsAFailedOpen) {
   TempDir dir;
   ReportWriter w;
