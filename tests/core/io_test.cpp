@@ -54,6 +54,27 @@ TEST(TextFile, ADosEndOfFileMarkEndsTheText) {
   EXPECT_EQ(ReadTextFile(dir.write("e.dat", "\x1A" "data")).status, TextFileStatus::Empty);
 }
 
+TEST(TextFile, Utf8FilesAreReadAsWindows1252) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"UTF-8 name", "\xC3\x96hrling 1 2", "\xD6hrling 1 2"},
+      {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" "\xC3\x96hrling", "\xD6hrling"},
+      {"Windows-1252 name", "\xD6hrling 1 2", "\xD6hrling 1 2"},
+      {"Windows-1252 degree sign", "45\xB0 30'", "45\xB0 30'"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextFile f = ReadTextFile(dir.write("u.dat", c.bytes));
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(f.lines, std::vector<std::string>{c.line});
+  }
+}
+
 TEST(ReportWriter, EndsLinesWithCrLfAndReportsAFailedOpen) {
   TempDir dir;
   ReportWriter w;
