@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/io/file_names.h"
@@ -7,6 +8,7 @@
 #include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/results/results.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -95,6 +97,61 @@ TEST(ReportWriter, AFullDiskIsAFailure) {
   if (!w.open("/dev/full")) GTEST_SKIP() << "no /dev/full";
   w.line(std::string(100000, 'x'));
   EXPECT_FALSE(w.close());
+}
+
+// Files in a folder, by name.
+std::vector<std::string> FolderNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ReportWriter, AFailedWriteLeavesThePreviousFileAsItWas) {
+  TempDir dir;
+  const std::string path = dir.write("r.OUT", "previous report\r\n");
+  const std::string big(64 * 1024, 'x');
+  for (const bool append : {false, true}) {
+    SCOPED_TRACE(append ? "appending" : "new text");
+    bool closed = true;
+    test::WithFileSizeLimit(4096, [&] {
+      ReportWriter w;
+      ASSERT_TRUE(append ? w.openAppend(path) : w.open(path));
+      w.line(big);
+      closed = w.close();
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(ReadBytes(path), "previous report\r\n");
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"r.OUT"});  // no temporary left
+  }
+  {
+    ReportWriter abandoned;  // destroyed without close, as after an exception
+    ASSERT_TRUE(abandoned.open(path));
+    abandoned.line("half");
+  }
+  EXPECT_EQ(ReadBytes(path), "previous report\r\n");
+  EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"r.OUT"});
+}
+
+TEST(ReportWriter, AppendingKeepsTheTextAndReplacingKeepsLinkAndPermissions) {
+  TempDir dir;
+  const std::string target = dir.write("real.OUT", "first\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+  const std::string link = dir.file("link.OUT");
+  std::filesystem::create_symlink(target, link);
+  ReportWriter w;
+  ASSERT_TRUE(w.openAppend(link));
+  w.line("second");
+  ASSERT_TRUE(w.close());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "first\r\nsecond\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"link.OUT", "real.OUT"}));
 }
 
 TEST(FileNames, ReplacesOnlyTheLastComponentsExtension) {

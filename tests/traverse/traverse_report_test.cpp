@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 #include "tests/traverse/traverse_fixture.h"
@@ -134,6 +135,20 @@ TEST(TraverseReport, CounterClockwiseAnglesArePrintedClockwise) {
                           "       4-1         100  270\xB0" "00'00\"      4  270\xB0" "00'00\""}) {
     EXPECT_TRUE(HasLine(lines, row)) << row;
   }
+}
+
+// The disk fills while the report is written: the message is shown and the
+// report of the previous run stays as it was.
+TEST(TraverseRun, AFailedWriteKeepsThePreviousReport) {
+  TempDir dir;
+  const std::string previous = dir.write("p.OUT", "previous report\r\n");
+  ScriptedHost host;
+  const std::string data = dir.write("p.dat", ReadBytes(kData + "/polygon-angles.dat"));
+  TraverseRun run;
+  test::WithFileSizeLimit(512, [&] { run = RunTraverse(host, data, TraverseKind::PolygonAngles, false); });
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(host.messages, std::vector<std::string>{traverse_messages::kOutput});
+  EXPECT_EQ(ReadBytes(previous), "previous report\r\n");
 }
 
 TEST(TraverseRun, FailuresShowTheirMessageAndLeaveNoReportToShow) {
