@@ -36,6 +36,26 @@ TEST(LsqAdjustment, ExampleNetworkReportIsByteExact) {
   EXPECT_EQ(test::ReadBytes(name), test::ReadBytes(TRIVANTA_TEST_DATA "/horizontal-network.OUT"));
 }
 
+// Reports whose every number was checked once against
+// python3 tests/data/adjust/independent_reports.py network FILE (numpy):
+//  mixed-decimals.dat: coordinates 2 decimals, distances 3, angles 0,
+//    azimuths 2 in decimal minutes; standard deviations on some lines only,
+//    so the others show their defaults. S0 = 0.174950262.
+//  minutes-no-azimuths.dat: coordinates 3, distances 2, angles in decimal
+//    minutes with 1; no azimuth section at all. S0 = 0.014583685.
+TEST(LsqAdjustment, NetworkReportsWithTheirOwnDecimalsAreByteExact) {
+  for (const std::string base : {"mixed-decimals", "minutes-no-azimuths"}) {
+    SCOPED_TRACE(base);
+    test::TempDir dir;
+    test::ScriptedHost host;
+    std::string name =
+        dir.write(base + ".dat", test::ReadBytes(TRIVANTA_TEST_DATA "/" + base + ".dat"));
+    ASSERT_TRUE(RunLsqAdjustment(host, name, true));
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(test::ReadBytes(name), test::ReadBytes(TRIVANTA_TEST_DATA "/" + base + ".OUT"));
+  }
+}
+
 TEST(LsqAdjustment, ListingWithoutStandardDeviations) {
   test::TempDir dir;
   test::ScriptedHost host;
