@@ -27,6 +27,14 @@ std::string ReplacedFile(const std::string& path) {
   return ec ? path : target.string();
 }
 
+// Renames temporary over target, giving it the permissions target had.
+bool ReplaceFile(const std::string& temporary, const std::string& target) {
+  std::error_code ec;
+  const fs::file_status before = fs::status(target, ec);
+  if (!ec && fs::exists(before)) fs::permissions(temporary, before.permissions(), ec);
+  return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 ReportWriter::~ReportWriter() { discard(); }
@@ -81,12 +89,7 @@ bool ReportWriter::close() {
   if (std::fclose(file_) != 0) good = false;
   file_ = nullptr;
   if (!temporary_.empty()) {
-    std::error_code ec;
-    if (good) {
-      const fs::file_status before = fs::status(target_, ec);
-      if (!ec && fs::exists(before)) fs::permissions(temporary_, before.permissions(), ec);
-      good = std::rename(temporary_.c_str(), target_.c_str()) == 0;
-    }
+    good = good && ReplaceFile(temporary_, target_);
     if (!good) std::remove(temporary_.c_str());
   }
   failed_ = !good;
@@ -98,6 +101,24 @@ bool WriteWholeFile(const std::string& path, const std::string& text) {
   if (!w.open(path)) return false;
   w.write(text);
   return w.close();
+}
+
+StagedFile::StagedFile(const std::string& path) : target_(ReplacedFile(path)) {
+  std::error_code ec;
+  const bool replaceable = !fs::exists(target_, ec) || fs::is_regular_file(target_, ec);
+  working_ = replaceable ? TemporaryName(target_) : target_;
+}
+
+StagedFile::~StagedFile() {
+  if (!working_.empty() && working_ != target_) std::remove(working_.c_str());
+}
+
+bool StagedFile::commit() {
+  if (working_ == target_) return true;  // written in place, like a ReportWriter
+  if (working_.empty() || !FileExists(working_)) return false;
+  const bool replaced = ReplaceFile(working_, target_);
+  if (replaced) working_.clear();
+  return replaced;
 }
 
 }  // namespace trv

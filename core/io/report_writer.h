@@ -51,4 +51,26 @@ class ReportWriter {
 // Writes a whole text (lines already joined with CR LF) to a file: false on failure.
 bool WriteWholeFile(const std::string& path, const std::string& text);
 
+// A report written in several passes, each by its own ReportWriter (an
+// adjustment's listing, results and statistics): the passes write the working
+// file beside the report, and the report is replaced only by commit(), so a
+// pass that fails to write leaves the previous report as it was. A staged
+// file never committed is removed. What is not a regular file (a folder, a
+// device) is its own working file, so the passes meet it as it is.
+class StagedFile {
+ public:
+  explicit StagedFile(const std::string& path);
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  ~StagedFile();
+
+  const std::string& workingPath() const { return working_; }
+  // Puts the working file in place of the report: false when the rename
+  // failed or no pass wrote anything.
+  bool commit();
+
+ private:
+  std::string target_, working_;
+};
+
 }  // namespace trv
