@@ -166,6 +166,25 @@ TEST(NetworkReader, NamesDecimalsAndDefaultWeights) {
   EXPECT_EQ(net.degreesOfFreedom(), 2);
 }
 
+// A file the editor saved as UTF-8: the name is cut to 10 characters, not 10
+// bytes (the 10th byte is inside the "\xE5"), and held in Windows-1252.
+TEST(NetworkReader, Utf8NamesAreCutByCharacters) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  Network net;
+  const std::string path = dir.write("net.dat", Join({
+      "UTF-8 names",
+      "1 0 1 1 2",
+      "\xC3\x96hrlings\xC3\xA5n 1000 1000",
+      "P 1100 1000",
+      "\xC3\x96hrlings\xC3\xA5nger P 100",
+      "\xC3\x96hrlings\xC3\xA5n P 90 0 0",
+  }));
+  ASSERT_TRUE(ReadNetworkFile(path, host, net)) << testing::PrintToString(host.messages);
+  EXPECT_EQ(net.stations.name(1), "\xD6hrlings\xE5n");
+  EXPECT_EQ(net.distances[0].fromStation, 1);  // the longer name matches on its first 10
+}
+
 TEST(NetworkReader, ToleranceFollowsCoordinateDecimals) {
   const struct {
     const char* coordinates;
