@@ -56,8 +56,16 @@ struct LevelNetwork {
   }
 };
 
-// Reads and checks the data file into net and writes the input listing to
-// net.reportName. Fails after its message.
+// Reads and checks the data file into net (net.reportName is the report
+// beside it). Fails after its message.
+bool ReadLevelData(const std::string& dataPath, bool useDistances, Host& host, LevelNetwork& net);
+
+// Writes the input listing to net.reportName, emptying the file first.
+// Fails after "Error in writing output file." (or "Error in reading file."
+// when the file cannot be created).
+bool WriteLevelListing(const LevelNetwork& net, Host& host);
+
+// ReadLevelData, then WriteLevelListing.
 bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, LevelNetwork& net);
 
 struct LevelSolution {

@@ -123,6 +123,8 @@ class LevelFileReader {
   int declaredUnknowns_ = 0, benchmarks_ = 0, observations_ = 0;
 };
 
+}  // namespace
+
 bool WriteLevelListing(const LevelNetwork& net, Host& host) {
   const int ed = net.elevDecimals, hd = net.diffDecimals;
   ReportWriter out;
@@ -159,9 +161,7 @@ bool WriteLevelListing(const LevelNetwork& net, Host& host) {
   return true;
 }
 
-}  // namespace
-
-bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, LevelNetwork& net) {
+bool ReadLevelData(const std::string& dataPath, bool useDistances, Host& host, LevelNetwork& net) {
   const RunFiles files = DataWithReport(dataPath);
   net = LevelNetwork();
   net.useDistances = useDistances;
@@ -176,9 +176,13 @@ bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, L
     return false;
   }
   if (!CheckRunFiles(host, files)) return false;
-  // The report is created only once the whole file has been read and checked,
-  // so a bad file leaves an earlier report as it was.
-  return LevelFileReader(file.lines, host, net).read() && WriteLevelListing(net, host);
+  return LevelFileReader(file.lines, host, net).read();
+}
+
+// The report is created only once the whole file has been read and checked,
+// so a bad file leaves an earlier report as it was.
+bool ReadLevelFile(const std::string& dataPath, bool useDistances, Host& host, LevelNetwork& net) {
+  return ReadLevelData(dataPath, useDistances, host, net) && WriteLevelListing(net, host);
 }
 
 }  // namespace trv

@@ -4,6 +4,7 @@
 
 #include "adjust/leveling.h"
 #include "adjust/normal_system.h"
+#include "core/io/report_writer.h"
 
 namespace trv {
 
@@ -97,12 +98,25 @@ bool SolveLeveling(const std::string& dataPath, bool useDistances, Host& host,
                    std::string& reportName, StatisticsSection statistics) {
   LevelNetwork net;
   LevelSolution solution;
-  if (!ReadLevelFile(dataPath, useDistances, host, net) || !AdjustLeveling(net, host, solution) ||
-      !WriteLevelResults(net, solution, host))
+  if (!ReadLevelData(dataPath, useDistances, host, net)) return false;
+  // The passes write a working copy; the report is replaced once they are all
+  // written, also when the solution fails after the listing (which the report
+  // then holds), but never by a pass that failed to write.
+  const std::string finalName = net.reportName;
+  StagedFile report(finalName);
+  net.reportName = report.workingPath();
+  bool written = WriteLevelListing(net, host);
+  const bool solved = written && AdjustLeveling(net, host, solution);
+  if (solved)
+    written = WriteLevelResults(net, solution, host) &&
+              (statistics == StatisticsSection::Omitted ||
+               WriteLevelStatistics(net, solution, host));
+  if (written && !report.commit()) {
+    host.message("Error in generating output file.");
     return false;
-  if (statistics == StatisticsSection::Appended && !WriteLevelStatistics(net, solution, host))
-    return false;
-  reportName = net.reportName;
+  }
+  if (!solved || !written) return false;
+  reportName = finalName;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "adjust/horizontal_network.h"
+#include "core/text/format.h"
 
 namespace trv {
 
@@ -112,8 +113,7 @@ std::optional<PlotScene> NetworkPlot(const NetworkPlotData& data,
       scene.ellipses.push_back(StationEllipse(px[i], data.stations[i], k, s, options.ellipseColor));
   }
   scene.texts.push_back(
-      {10, 25, "Drawing scale is 1:" + std::to_string(static_cast<long long>(std::nearbyint(1 / s))),
-       black});
+      {10, 25, "Drawing scale is 1:" + Str(std::nearbyint(1 / s), 0, 0), black});
   const auto line = [&](int from, int to, PlotColor color, LineStyle style) {
     if (Valid(data, from) && Valid(data, to))
       scene.lines.push_back({px[from].x, px[from].y, px[to].x, px[to].y, color, style});

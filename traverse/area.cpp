@@ -26,7 +26,6 @@ std::optional<AreaData> ParseAreaLines(const std::vector<std::string>& lines, Re
   if (!lines.empty()) data.title = lines.front();
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (!line.empty() && line.front() == '\x1A') break;  // DOS end-of-file mark
     if (IsBlank(line)) continue;
     const int corner = static_cast<int>(data.corners.size()) + 1;
     if (corner > kMaxAreaCorners) {

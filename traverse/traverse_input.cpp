@@ -1,5 +1,6 @@
 #include "traverse/traverse_input.h"
 
+#include "core/text/number_grammar.h"
 #include "traverse/azimuth_reduction.h"
 
 namespace trv {
@@ -23,37 +24,49 @@ bool IsBlank(const std::string& line) {
   return line.find_first_not_of(Delimiters) == std::string::npos;
 }
 
-// Hands out the data lines after the title, skipping blank ones, and registers
-// each with the reader so that a read error can show it.
-// A DOS end-of-file mark (Ctrl-Z) at the start of a line ends the data, as
-// it does for files saved by old DOS editors.
-size_t DataEnd(const std::vector<std::string>& lines) {
-  for (size_t i = 1; i < lines.size(); ++i)
-    if (!lines[i].empty() && lines[i].front() == '\x1A') return i;
-  return lines.size();
+// The fields of a line that are numbers: a coordinates line holds two, a
+// course line at least three (a length and an angle's parts).
+int NumberCount(const std::string& line) {
+  int count = 0;
+  size_t start = line.find_first_not_of(Delimiters);
+  while (start != std::string::npos) {
+    const size_t end = line.find_first_of(Delimiters, start);
+    if (detail::ParseReal(std::string_view(line).substr(start, end - start))) ++count;
+    start = line.find_first_not_of(Delimiters, end);
+  }
+  return count;
 }
 
+// Hands out the data lines after the title, skipping blank ones, and registers
+// each with the reader so that a read error can show it.
 class RecordCursor {
  public:
   RecordCursor(const std::vector<std::string>& lines, Reader& reader)
-      : lines_(lines), end_(DataEnd(lines)), reader_(reader) {}
+      : lines_(lines), reader_(reader) {}
 
   std::string next() {
-    while (index_ < end_ && IsBlank(lines_[index_])) ++index_;
-    reader_.CurrentLine = index_ < end_ ? lines_[index_++] : std::string();
+    while (index_ < lines_.size() && IsBlank(lines_[index_])) ++index_;
+    reader_.CurrentLine = index_ < lines_.size() ? lines_[index_++] : std::string();
     return reader_.CurrentLine;
   }
 
   int remaining() const {
     int count = 0;
-    for (size_t i = index_; i < end_; ++i)
+    for (size_t i = index_; i < lines_.size(); ++i)
       if (!IsBlank(lines_[i])) ++count;
     return count;
   }
 
+  // The data line `ahead` places after the next one (0: the next), without
+  // taking it; empty past the end.
+  std::string peek(int ahead) const {
+    for (size_t i = index_; i < lines_.size(); ++i)
+      if (!IsBlank(lines_[i]) && ahead-- == 0) return lines_[i];
+    return {};
+  }
+
  private:
   const std::vector<std::string>& lines_;
-  size_t end_;
   Reader& reader_;
   size_t index_ = 1;  // line 1 is the title
 };
@@ -111,7 +124,11 @@ class TraverseFileReader {
     const bool angles = CarriesAngles(in_.kind);
     const int needed = in_.courses + (polygon ? 1 : 2) + (angles ? 1 : 0);
     const int found = cursor_.remaining();
-    if (found != needed) {
+    const int coordinateLines = polygon ? 1 : 2;
+    bool courseLineAsCoordinates = false;
+    for (int i = needed - coordinateLines; i < needed; ++i)
+      if (NumberCount(cursor_.peek(i)) > 2) courseLineAsCoordinates = true;
+    if (found < needed || courseLineAsCoordinates) {
       refuse(CourseCountMismatchMessage(in_.courses, needed, found));
       return std::nullopt;
     }

@@ -6,7 +6,10 @@
 // kind as the help page shows. Lengths are in any linear unit; angles and
 // directions are degrees-minutes-seconds (or degrees and decimal minutes), a
 // direction being an azimuth or a quadrant bearing ("N 45 30 15 E"). Blank
-// lines after the title are skipped.
+// lines after the title are skipped, and lines after the data (a note) are
+// never read. The file is refused when lines are missing, or when the line
+// that would be read as coordinates holds more than two numbers: a course
+// count one too small.
 
 #include <optional>
 #include <string>
@@ -59,7 +62,7 @@ inline constexpr const char* kOutput = "Error in generating output file.";
 
 // The sentence for a course count above kMaxTraverseCourses.
 std::string TooManyCoursesMessage(int courses);
-// The sentence for a file whose line count does not fit its course count.
+// The sentence for a file whose lines do not fit its course count.
 std::string CourseCountMismatchMessage(int courses, int linesNeeded, int linesFound);
 
 // Reads the lines of a data file. On the first bad field shows its messages

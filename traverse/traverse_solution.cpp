@@ -112,9 +112,9 @@ void AdjustedObservations(const TraverseInput& in, TraverseSolution& out) {
       back = azimuthBetween(0, n - 1);
     else
       back = in.firstDirection;  // the backsight reference of station 1
-    // The angle turned from the back line to the forward line, in the sense
-    // the file measures its angles.
-    out.adjustedAngles.push_back(ReduceAzimuth(in.turningSign * (forward - back)));
+    // The clockwise angle from the back line to the forward line, whatever
+    // sense the file turned its angles in.
+    out.adjustedAngles.push_back(ReduceAzimuth(forward - back));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "core/io/text_file.h"
 
+#include "core/text/cp1252.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -7,6 +10,16 @@
 namespace trv {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool HasHighBytes(const std::string& bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+}  // namespace
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -38,12 +51,17 @@ TextFile ReadTextFile(const std::string& path) {
   std::string bytes;
   result.status = ReadFileBytes(path, bytes);
   if (!result.ok()) return result;
-  size_t start = 0;
-  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
-  if (bytes.find_first_not_of(" \t\r\n", start) == std::string::npos) {
+  // A DOS end-of-file mark ends the text, alone on a line or after the last one.
+  bytes.erase(std::min(bytes.find('\x1A'), bytes.size()));
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+  if (HasHighBytes(bytes)) {
+    if (auto converted = Utf8ToCp1252(bytes)) bytes = std::move(*converted);
+  }
+  if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
     result.status = TextFileStatus::Empty;
     return result;
   }
+  size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();

@@ -54,4 +54,36 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
   return out;
 }
 
+std::optional<std::string> Utf8ToCp1252(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    int follow;
+    char32_t code, least;
+    if (lead < 0x80) {
+      follow = 0, code = lead, least = 0;
+    } else if ((lead & 0xE0) == 0xC0) {
+      follow = 1, code = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      follow = 2, code = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      follow = 3, code = lead & 0x07, least = 0x10000;
+    } else {
+      return std::nullopt;
+    }
+    if (bytes.size() - i <= static_cast<size_t>(follow)) return std::nullopt;
+    for (int k = 1; k <= follow; ++k) {
+      const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    out.push_back(static_cast<char>(UnicodeToCp1252(code).value_or('?')));
+    i += follow + 1;
+  }
+  return out;
+}
+
 }  // namespace trv

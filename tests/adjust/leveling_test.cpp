@@ -76,6 +76,21 @@ TEST(Leveling, ExampleReportIsByteExact) {
   EXPECT_EQ(test::ReadBytes(name), test::ReadBytes(TRIVANTA_TEST_DATA "/leveling.OUT"));
 }
 
+// Weighted by standard deviations (one line without, so 1.0), elevations
+// with 3 decimals and differences with 2. Every number checked once against
+// python3 tests/data/adjust/independent_reports.py leveling sigma-leveling.dat
+// (numpy): S0 = 0.118580495.
+TEST(Leveling, SigmaWeightedReportIsByteExact) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  host.answers = {Answer::No};
+  std::string name =
+      dir.write("sigma-leveling.dat", test::ReadBytes(TRIVANTA_TEST_DATA "/sigma-leveling.dat"));
+  ASSERT_TRUE(RunLsqAdjustment(host, name, false));
+  EXPECT_EQ(host.log, std::vector<std::string>{"ask: Using distances for weighting?"});
+  EXPECT_EQ(test::ReadBytes(name), test::ReadBytes(TRIVANTA_TEST_DATA "/sigma-leveling.OUT"));
+}
+
 // Two benchmarks 10.000 apart observed directly, and one unknown station
 // between them: an equal-weight hand computation. Observations (no fourth
 // value, so weight 1): A->P 4.000, P->B 6.010, A->B 9.990.
@@ -136,6 +151,9 @@ TEST(Leveling, BadNetworksGiveTheirMessagesAndNoReport) {
        "t\n1 2 1\nBM1 10.00\nBM1 P1 1.00\n",
        {"Error in generating output file."},
        true},
+      {"fourth value not a number",
+       "t\n1 2 2\nBM1 10.00\nBM1 P1 1.00 x\nP1 BM1 -1.00 0.5\n",
+       {"Double expected in read\r\rProcessing Line : \rBM1 P1 1.00 x\r             ^"}},
       {"missing file", nullptr, {"Error in reading file."}},
   };
   for (const BadLevelFile& c : cases) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "adjust/lsq_adjustment.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -34,6 +35,61 @@ TEST(LsqAdjustment, ExampleNetworkReportIsByteExact) {
   EXPECT_EQ(plots, 1);
   EXPECT_TRUE(host.log.empty());
   EXPECT_EQ(test::ReadBytes(name), test::ReadBytes(TRIVANTA_TEST_DATA "/horizontal-network.OUT"));
+}
+
+// Reports whose every number was checked once against
+// python3 tests/data/adjust/independent_reports.py network FILE (numpy):
+//  mixed-decimals.dat: coordinates 2 decimals, distances 3, angles 0,
+//    azimuths 2 in decimal minutes; standard deviations on some lines only,
+//    so the others show their defaults. S0 = 0.174950262.
+//  minutes-no-azimuths.dat: coordinates 3, distances 2, angles in decimal
+//    minutes with 1; no azimuth section at all. S0 = 0.014583685.
+TEST(LsqAdjustment, NetworkReportsWithTheirOwnDecimalsAreByteExact) {
+  for (const std::string base : {"mixed-decimals", "minutes-no-azimuths"}) {
+    SCOPED_TRACE(base);
+    test::TempDir dir;
+    test::ScriptedHost host;
+    std::string name =
+        dir.write(base + ".dat", test::ReadBytes(TRIVANTA_TEST_DATA "/" + base + ".dat"));
+    ASSERT_TRUE(RunLsqAdjustment(host, name, true));
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(test::ReadBytes(name), test::ReadBytes(TRIVANTA_TEST_DATA "/" + base + ".OUT"));
+  }
+}
+
+// The disk fills while the listing, or later the results, are written: the
+// run fails with the message of that pass, and the report of an earlier run
+// stays as it was, with no working file left beside it.
+TEST(LsqAdjustment, AFailedWriteKeepsTheEarlierReport) {
+  struct Case {
+    const char* what;
+    bool horizontal;
+    rlim_t limit;  // listings: network 2,322 bytes, leveling 1,287
+    const char* message;
+  } cases[] = {
+      {"network listing", true, 1000, "Error in creating output file."},
+      {"network results", true, 3000, "Error in writing to output file."},
+      {"leveling listing", false, 1000, "Error in writing output file."},
+      {"leveling results", false, 1800, "Error in generating output file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    test::ScriptedHost host;
+    host.answers = {Answer::Yes};
+    std::string name = dir.write(
+        "run.dat", test::ReadBytes(c.horizontal ? TRIVANTA_EXAMPLES "/horizontal-network.dat"
+                                                : TRIVANTA_EXAMPLES "/leveling.dat"));
+    const std::string earlier = dir.write("run.OUT", "an earlier report\r\n");
+    bool ran = true;
+    test::WithFileSizeLimit(c.limit, [&] { ran = RunLsqAdjustment(host, name, c.horizontal); });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(test::ReadBytes(earlier), "an earlier report\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+  }
 }
 
 TEST(LsqAdjustment, ListingWithoutStandardDeviations) {

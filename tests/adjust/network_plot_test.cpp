@@ -123,6 +123,16 @@ TEST(NetworkPlot, AllStationsAtOnePointFallBackToScaleOne) {
   EXPECT_EQ(scene->texts[1].text, "Drawing scale is 1:1");
 }
 
+// Stations 3.5e24 units apart: round(1/s) = 3.5e24 / 350 = 1e22 is beyond
+// every integer type and is printed in full.
+TEST(NetworkPlot, AHugeDrawingScaleIsPrintedInFull) {
+  NetworkPlotData data;
+  data.stations = {{"A", 0, 0, 0, 0, 0}, {"B", 3.5e24, 0, 0, 0, 0}};
+  const auto scene = NetworkPlot(data, {});
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->texts[1].text, "Drawing scale is 1:10000000000000000000000");
+}
+
 // Stations in table order with their adjusted positions; ellipses for the
 // unknown stations only; observation ends as table numbers from 0.
 TEST(NetworkPlot, TakesItsDataFromTheAdjustedNetwork) {

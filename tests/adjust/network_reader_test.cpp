@@ -63,11 +63,17 @@ TEST(NetworkReader, BadFilesGiveTheirMessagesInOrder) {
        {doubleRead + "A P 943.4O\r     ^", "Error in reading measurement in distance 1"}},
       {"zero standard deviation", 5, "A P 943.40 0",
        {"Error in reading stadard deviation in distance 1"}},
+      {"zero angle deviation", 8, "A P B 64 0 0 0", {"Error in reading angle 1"}},
+      {"negative angle deviation", 8, "A P B 64 0 0 -2", {"Error in reading angle 1"}},
       {"unknown station in angle", 8, "A Q B 64 0 0", {"Error in reading angle 1"}},
       {"decimal degrees in angle", 8, "A P B 64.5 0 0",
        {integerRead + "A P B 64.5 0 0\r       ^", "Error in reading angle 1"}},
       {"angle without sight length", 8, "P P P 64 0 0", {"Error reading data file"}},
       {"unknown station in azimuth", 9, "A Z 32 0 0", {"Error in reading azimuth 1"}},
+      {"zero azimuth deviation", 9, "A P 32 0 0 0",
+       {"Error in reading standard deviation in azimuth 1"}},
+      {"negative azimuth deviation", 9, "A P 32 0 0 -3",
+       {"Error in reading standard deviation in azimuth 1"}},
       {"bad azimuth deviation", 9, "A P 32 0 0 x",
        {doubleRead + "A P 32 0 0 x\r            ^",
         "Error in reading standard deviation in azimuth 1"}},
@@ -158,6 +164,25 @@ TEST(NetworkReader, NamesDecimalsAndDefaultWeights) {
   EXPECT_NEAR(net.angles[0].sigma, 1.0 / 1000.0, 1e-12);
   EXPECT_DOUBLE_EQ(net.azimuths[0].sigma, 0.001);
   EXPECT_EQ(net.degreesOfFreedom(), 2);
+}
+
+// A file the editor saved as UTF-8: the name is cut to 10 characters, not 10
+// bytes (the 10th byte is inside the "\xE5"), and held in Windows-1252.
+TEST(NetworkReader, Utf8NamesAreCutByCharacters) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  Network net;
+  const std::string path = dir.write("net.dat", Join({
+      "UTF-8 names",
+      "1 0 1 1 2",
+      "\xC3\x96hrlings\xC3\xA5n 1000 1000",
+      "P 1100 1000",
+      "\xC3\x96hrlings\xC3\xA5nger P 100",
+      "\xC3\x96hrlings\xC3\xA5n P 90 0 0",
+  }));
+  ASSERT_TRUE(ReadNetworkFile(path, host, net)) << testing::PrintToString(host.messages);
+  EXPECT_EQ(net.stations.name(1), "\xD6hrlings\xE5n");
+  EXPECT_EQ(net.distances[0].fromStation, 1);  // the longer name matches on its first 10
 }
 
 TEST(NetworkReader, ToleranceFollowsCoordinateDecimals) {

@@ -112,6 +112,10 @@ TEST(NetworkSolution, MisclosuresAcrossNorthAreReduced) {
 //    converges; S0 from unweighted residuals = 0.005170998.
 //  diverging.dat: sum w v^2 1.7997e11 after step 1, 1.9013e11 after step 2.
 //  slow.dat: sum w v^2 falls at every step and step 10 still corrects 2.9.
+//  at-tolerance.dat, by hand: control A (0, 0) and D (10, -10), P from
+//    (10, 0); distance A-P 10.5 (sigma 0.5) gives dE = 0.5 alone, D-P 10
+//    and azimuth A-P 90 deg agree with the start: the correction equals the
+//    tolerance of integer coordinates, 0.5, and counts as within it.
 struct OutcomeCase {
   const char* file;
   IterationOutcome outcome;
@@ -126,6 +130,7 @@ TEST(NetworkSolution, IterationOutcomes) {
       {"diverging.dat", IterationOutcome::Diverged, 2, "       Divergence - Possible bad solution!"},
       {"slow.dat", IterationOutcome::IterationLimit, 10,
        "        Possible bad solution!  - 10 iterations reached."},
+      {"at-tolerance.dat", IterationOutcome::Converged, 1, "        Convergence!"},
   };
   for (const OutcomeCase& c : cases) {
     SCOPED_TRACE(c.file);

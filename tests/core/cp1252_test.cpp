@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/text/cp1252.h"
@@ -73,6 +74,30 @@ TEST(Cp1252ToUtf8, EveryByteIsOneCharacter) {
       {"y diaeresis", "\x9F\xFF", "\xC5\xB8\xC3\xBF"},
   };
   for (const auto& c : cases) EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.name;
+}
+
+TEST(Cp1252, Utf8TextConvertsAndInvalidUtf8IsRefused) {
+  struct Case {
+    const char* name;
+    std::string utf8;
+    std::optional<std::string> cp1252;
+  };
+  const Case cases[] = {
+      {"ASCII", "N 45 E", "N 45 E"},
+      {"O diaeresis", "\xC3\x96hrling", "\xD6hrling"},
+      {"euro sign", "\xE2\x82\xAC", "\x80"},
+      {"not in the code page", "\xE2\x89\x88", "?"},  // almost equal to
+      {"four bytes", "\xF0\x9F\x98\x80", "?"},
+      {"Windows-1252 byte", "\xD6hrling", std::nullopt},
+      {"cut short", "\xC3", std::nullopt},
+      {"overlong slash", "\xC0\xAF", std::nullopt},
+      {"surrogate", "\xED\xA0\x80", std::nullopt},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
+  }
 }
 
 }  // namespace

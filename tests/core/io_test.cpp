@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/io/file_names.h"
@@ -7,6 +8,7 @@
 #include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/results/results.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -33,6 +35,48 @@ TEST(TextFile, TellsMissingEmptyAndBinaryFilesApart) {
   EXPECT_EQ(ReadTextFile(dir.path()).status, TextFileStatus::Unreadable);
 }
 
+TEST(TextFile, ADosEndOfFileMarkEndsTheText) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"alone on a line", "t\r\n1 2\r\n\x1A", {"t", "1 2"}},
+      {"glued to the last line", "t\r\n1 2\x1A", {"t", "1 2"}},
+      {"with bytes after it", "t\r\n\x1A\r\n3 4\r\n", {"t"}},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextFile f = ReadTextFile(dir.write("m.dat", c.bytes));
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(f.lines, c.lines);
+  }
+  EXPECT_EQ(ReadTextFile(dir.write("e.dat", "\x1A" "data")).status, TextFileStatus::Empty);
+}
+
+TEST(TextFile, Utf8FilesAreReadAsWindows1252) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"UTF-8 name", "\xC3\x96hrling 1 2", "\xD6hrling 1 2"},
+      {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" "\xC3\x96hrling", "\xD6hrling"},
+      {"Windows-1252 name", "\xD6hrling 1 2", "\xD6hrling 1 2"},
+      {"Windows-1252 degree sign", "45\xB0 30'", "45\xB0 30'"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextFile f = ReadTextFile(dir.write("u.dat", c.bytes));
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(f.lines, std::vector<std::string>{c.line});
+  }
+}
+
 TEST(ReportWriter, EndsLinesWithCrLfAndReportsAFailedOpen) {
   TempDir dir;
   ReportWriter w;
@@ -53,6 +97,61 @@ TEST(ReportWriter, AFullDiskIsAFailure) {
   if (!w.open("/dev/full")) GTEST_SKIP() << "no /dev/full";
   w.line(std::string(100000, 'x'));
   EXPECT_FALSE(w.close());
+}
+
+// Files in a folder, by name.
+std::vector<std::string> FolderNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ReportWriter, AFailedWriteLeavesThePreviousFileAsItWas) {
+  TempDir dir;
+  const std::string path = dir.write("r.OUT", "previous report\r\n");
+  const std::string big(64 * 1024, 'x');
+  for (const bool append : {false, true}) {
+    SCOPED_TRACE(append ? "appending" : "new text");
+    bool closed = true;
+    test::WithFileSizeLimit(4096, [&] {
+      ReportWriter w;
+      ASSERT_TRUE(append ? w.openAppend(path) : w.open(path));
+      w.line(big);
+      closed = w.close();
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(ReadBytes(path), "previous report\r\n");
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"r.OUT"});  // no temporary left
+  }
+  {
+    ReportWriter abandoned;  // destroyed without close, as after an exception
+    ASSERT_TRUE(abandoned.open(path));
+    abandoned.line("half");
+  }
+  EXPECT_EQ(ReadBytes(path), "previous report\r\n");
+  EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"r.OUT"});
+}
+
+TEST(ReportWriter, AppendingKeepsTheTextAndReplacingKeepsLinkAndPermissions) {
+  TempDir dir;
+  const std::string target = dir.write("real.OUT", "first\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+  const std::string link = dir.file("link.OUT");
+  std::filesystem::create_symlink(target, link);
+  ReportWriter w;
+  ASSERT_TRUE(w.openAppend(link));
+  w.line("second");
+  ASSERT_TRUE(w.close());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "first\r\nsecond\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"link.OUT", "real.OUT"}));
 }
 
 TEST(FileNames, ReplacesOnlyTheLastComponentsExtension) {

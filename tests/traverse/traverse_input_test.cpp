@@ -80,6 +80,9 @@ TEST(TraverseInput, BadFieldsStopWithTheirMessage) {
        CourseCountMismatchMessage(2, 3, 4)},
       {"t\n4\n5 0 0 0\n5 90 0 0\n5 180 0 0\n0 0\n", TraverseKind::PolygonAzimuths,
        CourseCountMismatchMessage(4, 5, 4)},
+      // A link whose last course line would be read as station 1: 1 given, 2 written.
+      {"t\n1\n5 N 0 0 0 E\n5 S 0 0 0 E\n0 0\n0 5\n", TraverseKind::LinkBearings,
+       CourseCountMismatchMessage(1, 3, 4)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));  // on one line, "\n" shown
@@ -108,6 +111,28 @@ TEST(TraverseInput, FiftyCoursesAreAcceptedAndBlankLinesAndEndMarkSkipped) {
   ASSERT_TRUE(in);
   EXPECT_EQ(in->courses, 50);
   EXPECT_EQ(in->title, "fifty");
+}
+
+// Lines after the data are never read, so a note at the end of a stored
+// file, even one holding numbers, does not stop the run.
+TEST(TraverseInput, NotesAfterTheDataAreIgnored) {
+  struct Case {
+    const char* name;
+    const char* text;
+    TraverseKind kind;
+  } cases[] = {
+      {"polygon", "t\n2\n5 0 0 0\n5 180 0 0\n0 0\nchecked 12 3 2019 by field crew\n",
+       TraverseKind::PolygonAzimuths},
+      {"link", "t\n1 1\n0 0 0 90 0 0 90 0 0\n5 180 0 0\n0 0\n5 0\nnote\n",
+       TraverseKind::LinkAngles},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedHost host;
+    const auto in = ReadInputText(host, c.text, c.kind);
+    ASSERT_TRUE(in) << (host.messages.empty() ? "" : host.messages.back());
+    EXPECT_TRUE(host.messages.empty());
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 #include "tests/traverse/traverse_fixture.h"
@@ -114,6 +115,40 @@ TEST(TraverseReport, DecimalMinutesAreShownAsMinutesAndSeconds) {
                             return l.rfind("              1      45\xB0" "30'30.0\"", 0) == 0;
                           }),
             1);
+}
+
+// A square run clockwise (north, east, south, west) with its interior angles
+// turned counter-clockwise (s = -1): the adjusted angles are printed as the
+// clockwise angle from the back line to the forward line, 270 degrees.
+TEST(TraverseReport, CounterClockwiseAnglesArePrintedClockwise) {
+  TempDir dir;
+  ScriptedHost host;
+  const auto run = RunOn(dir, "s.dat",
+                         "square\n4 -1\n0 0 0\n100 90 0 0\n100 90 0 0\n100 90 0 0\n"
+                         "100 90 0 0\n0 0\n",
+                         TraverseKind::PolygonAngles, host);
+  ASSERT_TRUE(run.ok);
+  const auto lines = ReportLines(run.reportPath);
+  for (const char* row : {"       1-2         100    0\xB0" "00'00\"      1  270\xB0" "00'00\"",
+                          "       2-3         100   90\xB0" "00'00\"      2  270\xB0" "00'00\"",
+                          "       3-4         100  180\xB0" "00'00\"      3  270\xB0" "00'00\"",
+                          "       4-1         100  270\xB0" "00'00\"      4  270\xB0" "00'00\""}) {
+    EXPECT_TRUE(HasLine(lines, row)) << row;
+  }
+}
+
+// The disk fills while the report is written: the message is shown and the
+// report of the previous run stays as it was.
+TEST(TraverseRun, AFailedWriteKeepsThePreviousReport) {
+  TempDir dir;
+  const std::string previous = dir.write("p.OUT", "previous report\r\n");
+  ScriptedHost host;
+  const std::string data = dir.write("p.dat", ReadBytes(kData + "/polygon-angles.dat"));
+  TraverseRun run;
+  test::WithFileSizeLimit(512, [&] { run = RunTraverse(host, data, TraverseKind::PolygonAngles, false); });
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(host.messages, std::vector<std::string>{traverse_messages::kOutput});
+  EXPECT_EQ(ReadBytes(previous), "previous report\r\n");
 }
 
 TEST(TraverseRun, FailuresShowTheirMessageAndLeaveNoReportToShow) {

@@ -143,8 +143,9 @@ TEST(TraverseSolution, CounterClockwiseLinkAnglesAreCorrectedTowardsClosure) {
   EXPECT_NEAR(s->angularMisclosure * kRadToDeg * 3600, -20, 1e-6);
   EXPECT_NEAR(s->balancedAngles[1], Dms(179, 59, 50), 1e-10);
   EXPECT_NEAR(s->azimuths[0], Dms(359, 59, 50), 1e-10);
-  // The printed angles keep the file's sense of turning.
-  EXPECT_NEAR(s->adjustedAngles[0], Dms(270, 0, 0), 1e-6);
+  // The printed angles are clockwise: from the backsight (west) to the
+  // balanced course 1 (due north) is 90 degrees.
+  EXPECT_NEAR(s->adjustedAngles[0], Dms(90, 0, 0), 1e-6);
 }
 
 TEST(TraverseSolution, RefusesLengthsThatAddUpToZero) {
