@@ -2,13 +2,13 @@
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "core/io/report_writer.h"
 #include "plot_output/cairo_scene.h"
 #include "plot_output/svg_text_layer.h"
 
@@ -62,18 +62,6 @@ std::optional<std::string> RenderVector(const PlotScene& scene, int width, int h
   return bytes;
 }
 
-// Writes under a temporary name in the same folder, then renames it into place.
-bool WriteFileWhole(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wbx");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
-  return ok;
-}
-
 }  // namespace
 
 std::optional<std::string> RenderPlot(const PlotScene& scene, PlotFormat format) {
@@ -84,7 +72,7 @@ std::optional<std::string> RenderPlot(const PlotScene& scene, PlotFormat format)
 
 bool WritePlotFile(const PlotScene& scene, const std::string& path, PlotFormat format) {
   const auto bytes = RenderPlot(scene, format);
-  return bytes && WriteFileWhole(path, *bytes);
+  return bytes && WriteWholeFile(path, *bytes);
 }
 
 }  // namespace trv

@@ -5,9 +5,9 @@
 //   square), so lines are 2 pixels wide and text 22 pixels tall; RGB.
 // - SVG and PDF: one point for every scene pixel; the SVG carries the texts
 //   as searchable words too (see svg_text_layer.h), the PDF's fonts carry them.
-// The file is written whole under a temporary name beside it and then renamed,
-// so a failed write leaves no part-written picture (and an older file of that
-// name as it was).
+// The file is written as reports are (core/io/report_writer.h): whole, under a
+// temporary name beside it, then renamed, so a failed write leaves no
+// part-written picture and an older file of that name as it was.
 
 #include <optional>
 #include <string>
