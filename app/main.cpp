@@ -1,9 +1,10 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <clocale>
 
 #include "app/host/qt_host.h"
 #include "app/host/text_codec.h"
-#include "app/host/window_modal_dialogs.h"
+#include "app/host/dialog_rules.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/frame_form.h"
 #include "core/state/app_state.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   // No display name: the toolkit would add it to every window's title.
   QApplication::setDesktopFileName("trivanta");
   QApplication::setWindowIcon(trv::app::AppIcon());
-  trv::app::MakeDialogsWindowModal(application);
+  trv::app::InstallDialogRules(application);
 
   trv::app::QtHost host;
   trv::AppState state;
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   frame.show();
   // trivanta FILE...: each data file named on the command line in a document.
   const QStringList files = QApplication::arguments().mid(1);
-  for (const QString& file : files) frame.openDocumentFile(trv::app::PathToStd(file));
+  for (const QString& file : files) {
+    frame.openDocumentFile(trv::app::PathToStd(QFileInfo(file).absoluteFilePath()));
+  }
   return application.exec();
 }

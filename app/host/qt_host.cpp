@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -15,7 +17,7 @@
 #include "app/host/fonts.h"
 #include "app/host/text_codec.h"
 #include "app/host/text_printer.h"
-#include "app/host/window_modal_dialogs.h"
+#include "app/host/dialog_rules.h"
 #include "app/results/msg_form.h"
 
 namespace trv::app {
@@ -91,6 +93,13 @@ std::optional<std::string> QtHost::chooseFile(const FileRequest& request, bool f
   QFileDialog dialog(DialogParent(parent_), FromCp1252(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // Big enough for the name, size, type and date columns.
+  dialog.setViewMode(QFileDialog::Detail);
+  QSize size(780, 500);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  }
+  dialog.resize(size);
   dialog.setFileMode(forSaving || !request.mustExist ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
   const QStringList filters = QtFileFilters(request.filter);

@@ -13,7 +13,7 @@
 
 #include "app/help/help_viewer.h"
 #include "app/host/qt_host.h"
-#include "app/host/window_modal_dialogs.h"
+#include "app/host/dialog_rules.h"
 #include "app/results/msg_form.h"
 
 using namespace trv;
@@ -63,7 +63,7 @@ class HelpUnderDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { MakeDialogsWindowModal(*QCoreApplication::instance()); }
+  void initTestCase() { InstallDialogRules(*QCoreApplication::instance()); }
 
   void helpFromTheResultsWindow() {
     QMainWindow main;
