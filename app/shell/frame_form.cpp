@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app/document/child_form.h"
@@ -194,12 +195,10 @@ void FrameForm::buildToolBar() {
 void FrameForm::buildStatusPanel() {
   QStatusBar* panel = statusBar();
   panel->setObjectName(QStringLiteral("StatusPanel"));
-  panel->setFixedHeight(24);
   panel->setSizeGripEnabled(false);
   bevel_ = new QFrame;
   bevel_->setObjectName(QStringLiteral("Bevel1"));
   bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  bevel_->setFixedHeight(22);
   QFont bold = font();
   bold.setBold(true);
   dateLabel_ = new QLabel(bevel_);
@@ -214,6 +213,10 @@ void FrameForm::buildStatusPanel() {
 void FrameForm::layoutClock() {
   dateLabel_->adjustSize();
   timeLabel_->adjustSize();
+  // 22 and 24 high as designed, taller when the desktop's font would not fit.
+  const int bevelHeight = std::max(22, dateLabel_->height() + 8);
+  bevel_->setFixedHeight(bevelHeight);
+  statusBar()->setFixedHeight(std::max(24, bevelHeight + 2));
   bevel_->setFixedWidth(dateLabel_->width() + timeLabel_->width() + 15);
   dateLabel_->move(4, 4);
   timeLabel_->move(dateLabel_->x() + dateLabel_->width() + 9, dateLabel_->y());

@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QApplication>
 #include <QUrl>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -116,6 +117,32 @@ class FrameFormTest : public QObject {
     QCOMPARE(f.frame->bevel()->width(),
              f.frame->dateLabel()->width() + f.frame->timeLabel()->width() + 15);
     QCOMPARE(f.frame->timeLabel()->x(), f.frame->dateLabel()->geometry().right() + 1 + 9);
+  }
+
+  // The clock's labels fit their panel whatever the desktop's font size.
+  void clockPanelHoldsTheDesktopsFont_data() {
+    QTest::addColumn<int>("points");
+    QTest::newRow("9 points") << 9;
+    QTest::newRow("20 points") << 20;
+  }
+  void clockPanelHoldsTheDesktopsFont() {
+    QFETCH(int, points);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    {
+      Fixture f;
+      f.frame->startUp();
+      f.frame->show();
+      const QRect inside = f.frame->bevel()->contentsRect();
+      for (QLabel* label : {f.frame->dateLabel(), f.frame->timeLabel()}) {
+        QVERIFY2(inside.contains(label->geometry()), qPrintable(label->objectName()));
+      }
+      QVERIFY(f.frame->bevel()->height() <= f.frame->statusBar()->height());
+      QVERIFY(f.frame->statusBar()->height() >= 24);
+    }
+    QApplication::setFont(before);
   }
 
   void newDocumentsAreNumberedAndBecomeTheDefaultFile() {
