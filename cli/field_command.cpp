@@ -38,11 +38,31 @@ int DeliverResult(CliContext& c, const DialogComputation& computation, const std
   return ExitOk;
 }
 
+// Every radio group's field, when given, names one of its keywords.
+bool CheckChoices(const CliContext& c, const std::vector<ChoiceField>& choices) {
+  for (const auto& choice : choices) {
+    const std::string given = c.args.field(choice.name);
+    if (ChoiceIndex(choice, given) >= 0) continue;
+    std::string list;
+    for (const auto& k : choice.keywords) list += (list.empty() ? "" : "|") + k;
+    UsageError(c, choice.name + " is one of " + list + ", not '" + given + "'");
+    return false;
+  }
+  return true;
+}
+
 int RunFieldCommand(CliContext& c) {
   const DialogComputation& computation = *Computations().at(c.command);
   if (!CheckFieldNames(c, computation.fields)) return ExitUsage;
+  if (!CheckChoices(c, computation.choices)) return ExitUsage;
   FieldTexts texts;
   for (const auto& name : computation.fields) texts.set(name, c.args.field(name));
+  return RunComputation(c, computation, texts);
+}
+
+}  // namespace
+
+int RunComputation(CliContext& c, const DialogComputation& computation, FieldTexts texts) {
   if (computation.fillDefaults) computation.fillDefaults(texts);
   const Outcome outcome = computation.start().run(texts, c.host);
   switch (outcome.kind) {
@@ -57,13 +77,13 @@ int RunFieldCommand(CliContext& c) {
   return ExitFailed;
 }
 
-}  // namespace
-
 FieldCommand::FieldCommand(const DialogComputation& computation, std::string name,
                            std::string summary, std::string usage) {
   Computations()[name] = &computation;
   CliRegistrar{CliCommand{std::move(name), std::move(summary),
-                          std::move(usage) + "\n" + FieldList(computation.fields), {"output"},
+                          std::move(usage) + "\n" + FieldList(computation.fields),
+                          computation.filesResults ? std::vector<std::string>{"output"}
+                                                   : std::vector<std::string>{},
                           {}, RunFieldCommand}};
 }
 

@@ -16,6 +16,7 @@
 
 #include "cli/cli_command.h"
 #include "core/computation/dialog_computation.h"
+#include "core/text/dialog_fields.h"
 
 namespace trv::cli {
 
@@ -24,6 +25,13 @@ struct FieldCommand {
   FieldCommand(const DialogComputation& computation, std::string name, std::string summary,
                std::string usage);
 };
+
+// Runs one session of the computation on the field texts (its defaults
+// filled in) and delivers the outcome as a field command does: the result
+// text on standard output (and appended to --output FILE), a failure's message
+// on standard error. For commands whose arguments are not the fields
+// themselves.
+int RunComputation(CliContext& c, const DialogComputation& computation, FieldTexts texts);
 
 // True when every argument is a name=value naming one of the fields;
 // otherwise a usage error on standard error says which is not.

@@ -4,13 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/help/help_contents.h"
 #include "app/shell/app_icons.h"
 
 namespace trv::app {
@@ -23,8 +21,6 @@ constexpr const char* kNotYetAvailable =
     "<p>The help page for this topic has not been written yet.</p>"
     "<p>See the <a href=\"index.html\">contents</a> for the pages there are.</p>"
     "</body></html>";
-
-bool PageExists(int topic) { return QFileInfo(HelpPageFile(topic)).isFile(); }
 
 }  // namespace
 
@@ -40,11 +36,7 @@ QString HelpPageFile(int topic) {
 QString HelpPageHtml(const QString& file) {
   QFile page(file);
   if (!page.open(QIODevice::ReadOnly)) return QString::fromLatin1(kNotYetAvailable);
-  QString html = QString::fromUtf8(page.readAll());
-  if (QFileInfo(file).fileName() == QLatin1String("index.html")) {
-    html.replace(QString::fromLatin1(kCommandListMarker), CommandListHtml(PageExists));
-  }
-  return html;
+  return QString::fromUtf8(page.readAll());
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {

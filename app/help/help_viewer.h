@@ -19,8 +19,8 @@ QString HelpFolder();
 QString HelpPageFile(int topic);
 QString HelpContentsFile();
 
-// The HTML the window shows for a page file: the file's text, the contents
-// page with its command list filled in, or the "not yet available" page.
+// The HTML the window shows for a page file: the file's text, or the "not yet
+// available" page when there is no such file.
 QString HelpPageHtml(const QString& file);
 
 class HelpBrowser : public QTextBrowser {

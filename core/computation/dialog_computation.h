@@ -13,8 +13,11 @@
 // A computation builds its description from its field table and its typed
 // steps with Steps() (core/computation/dialog_steps.h).
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/computation/outcome.h"
@@ -39,12 +42,36 @@ class DialogSession {
   Pass pass_;
 };
 
+// A radio group of the dialog, read like a field whose text is one of its
+// keywords (an empty text is the first): the desktop gives the chosen button's
+// keyword, the command line takes NAME=keyword. Its name is also in `fields`.
+struct ChoiceField {
+  std::string name;
+  std::vector<std::string> keywords;  // in the order of the buttons
+};
+
+// The index of text among the choice's keywords, without regard to case; 0
+// for an empty text, -1 when it is none of them.
+inline int ChoiceIndex(const ChoiceField& choice, std::string_view text) {
+  if (text.empty()) return 0;
+  const auto same = [text](const std::string& k) {
+    return std::equal(k.begin(), k.end(), text.begin(), text.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) ==
+             std::tolower(static_cast<unsigned char>(y));
+    });
+  };
+  const auto it = std::find_if(choice.keywords.begin(), choice.keywords.end(), same);
+  return it == choice.keywords.end() ? -1 : static_cast<int>(it - choice.keywords.begin());
+}
+
 struct DialogComputation {
   std::string caption;             // the results window's title: "Course Inverse"
   int helpTopic = 0;               // the dialog's help page
   bool fileHeading = true;         // a filed result starts with the results heading
   std::string recordEnd = "\r\n";  // what follows each filed result (may be nothing)
   std::vector<std::string> fields; // the field names, in reading order
+  std::vector<ChoiceField> choices = {};  // the fields that are radio groups
+  bool filesResults = true;        // the dialog can append its results to a file
 
   // A session with nothing remembered yet.
   std::function<DialogSession()> start;

@@ -8,6 +8,9 @@
 //   solve    numbers in, numbers out (most often a call of the computation's
 //            public compute function); the result derives from ComputeStatus;
 //   compose  the result text from the input and the result.
+// A Memory with a member forgetOnFailure() has it called when a pass's solve
+// step fails (the resection forgets the decimals typed so far). The fields
+// are read by a Reader of the kind given (most computations: Main).
 //
 //   const DialogComputation& CourseInverse() {
 //     static const DialogComputation description{
@@ -39,16 +42,20 @@ namespace detail {
 template <class Memory, class Fields, std::size_t N, class Parse, class Input, class Result>
 std::function<DialogSession()> Sessions(const NamedField<Fields> (&table)[N], Parse parse,
                                         Result (*solve)(const Input&),
-                                        std::string (*compose)(const Input&, const Result&)) {
-  return [&table, parse, solve, compose] {
-    return DialogSession([&table, parse, solve, compose, memory = Memory{}](
+                                        std::string (*compose)(const Input&, const Result&),
+                                        ReaderKind kind) {
+  return [&table, parse, solve, compose, kind] {
+    return DialogSession([&table, parse, solve, compose, kind, memory = Memory{}](
                              const FieldTexts& texts, Host& host) mutable {
-      Reader reader(host);
+      Reader reader(host, kind);
       FieldSequence sequence(reader, host);
       const Input input = parse(FieldsFrom(table, texts), sequence, memory);
       if (!sequence.ok()) return Outcome::BadField(sequence.failedField());
       const Result result = solve(input);
-      if (!result.ok()) return Outcome::NoSolution(result.failure, result.field);
+      if (!result.ok()) {
+        if constexpr (requires { memory.forgetOnFailure(); }) memory.forgetOnFailure();
+        return Outcome::NoSolution(result.failure, result.field);
+      }
       return Outcome::Done(compose(input, result));
     });
   };
@@ -60,10 +67,11 @@ template <class Fields, std::size_t N, class Input, class Result>
 std::function<DialogSession()> Steps(const NamedField<Fields> (&table)[N],
                                      Input (*parse)(const Fields&, FieldSequence&),
                                      Result (*solve)(const Input&),
-                                     std::string (*compose)(const Input&, const Result&)) {
+                                     std::string (*compose)(const Input&, const Result&),
+                                     ReaderKind kind = ReaderKind::Main) {
   struct Nothing {};
   const auto read = [parse](const Fields& f, FieldSequence& s, Nothing&) { return parse(f, s); };
-  return detail::Sessions<Nothing>(table, read, solve, compose);
+  return detail::Sessions<Nothing>(table, read, solve, compose, kind);
 }
 
 // The sessions of a dialog that keeps a Memory for the whole run.
@@ -71,8 +79,9 @@ template <class Memory, class Fields, std::size_t N, class Input, class Result>
 std::function<DialogSession()> Steps(const NamedField<Fields> (&table)[N],
                                      Input (*parse)(const Fields&, FieldSequence&, Memory&),
                                      Result (*solve)(const Input&),
-                                     std::string (*compose)(const Input&, const Result&)) {
-  return detail::Sessions<Memory>(table, parse, solve, compose);
+                                     std::string (*compose)(const Input&, const Result&),
+                                     ReaderKind kind = ReaderKind::Main) {
+  return detail::Sessions<Memory>(table, parse, solve, compose, kind);
 }
 
 // Defaults on the field texts from defaults on the field struct.

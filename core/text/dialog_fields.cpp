@@ -9,9 +9,13 @@ const std::string& FieldTexts::text(const std::string& name) const {
 }
 
 double FieldSequence::fail(const char* name, const std::string& message) {
-  host_.message(message);
+  if (!message.empty()) host_.message(message);
   failed_ = name;
   return 0;
+}
+
+void FieldSequence::reject(const char* name, const std::string& message) {
+  if (ok()) fail(name, message);
 }
 
 double FieldSequence::real(std::string_view text, const char* name, const std::string& message,

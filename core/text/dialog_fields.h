@@ -5,7 +5,8 @@
 // then the field's own "Please re-enter ..." text) and records which field
 // failed; once a field has failed, later reads show nothing and give 0, so a
 // parse step reads straight through and the caller checks ok() once at the
-// end (see core/computation/dialog_steps.h):
+// end (see core/computation/dialog_steps.h). A field with an empty message
+// has none of its own: the read-error message alone is shown.
 //
 //   in.x1 = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
 //                  EmptyField::ReadError, &decimals.coordinates);
@@ -69,6 +70,10 @@ class FieldSequence {
   // count as 0, a "-" before the degrees makes it negative).
   double angle(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                const char* name, const std::string& message);
+
+  // A field that was read but cannot be used (a day its month does not have):
+  // shows message and records the field, unless a field failed before.
+  void reject(const char* name, const std::string& message);
 
   bool ok() const { return failed_.empty(); }
   const std::string& failedField() const { return failed_; }

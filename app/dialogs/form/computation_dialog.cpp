@@ -12,9 +12,16 @@ namespace trv::app {
 
 namespace {
 
-FieldTexts TextsOf(const FormValues& values) {
+// The form's texts, and each radio group of the computation as its chosen
+// button's keyword.
+FieldTexts TextsOf(const FormValues& values, const std::vector<ChoiceField>& choices = {}) {
   FieldTexts texts;
   for (const auto& [name, text] : values.texts()) texts.set(name, text);
+  for (const auto& choice : choices) {
+    const int index = values.choice(choice.name);
+    if (index >= 0 && index < static_cast<int>(choice.keywords.size()))
+      texts.set(choice.name, choice.keywords[index]);
+  }
   return texts;
 }
 
@@ -56,8 +63,9 @@ std::string RunComputationDialog(EntryForm& form, Host& host, AppState& state,
   road.clearAfterFiling = dialog.clearedAfterFiling;
   road.clearAfterNoSolution = dialog.clearedAfterNoSolution;
   road.endOnNoSolution = dialog.endOnNoSolution;
+  road.badFieldsThatClear = dialog.badFieldsThatClear;
   return RunDialogRoad(form, host, state, road, [&](const FormValues& values) {
-    return session.run(TextsOf(values), host);
+    return session.run(TextsOf(values, computation.choices), host);
   });
 }
 

@@ -35,13 +35,14 @@ struct ComputationDialog {
   // The layout (a "FileBox" check box asks for a results file); the help
   // topic is the computation's (FormOf).
   FormDescription form;
-  std::string fileTitle;
+  std::string fileTitle = {};  // none for a dialog that files nothing
   std::string fileFilter = "Data files|*.dat|Output files|*.out|all files|*.*";
   std::vector<std::string> clearedAfterFiling = {};      // every text box when empty
   std::vector<std::string> clearedAfterNoSolution = {};  // none when empty
   bool endOnNoSolution = false;
   bool keepsEntries = false;    // the form is made once and kept, else made for each use
   std::string defaultsOn = {};  // the box whose focus fills in the computation's defaults
+  std::vector<std::string> badFieldsThatClear = {};  // a bad entry here clears as no solution does
 };
 
 // The dialog's form with the computation's help topic.

@@ -1,5 +1,7 @@
 #include "app/dialogs/form/dialog_road.h"
 
+#include <algorithm>
+
 #include "core/results/results.h"
 
 namespace trv::app {
@@ -29,6 +31,9 @@ std::string RunDialogRoad(EntryForm& form, Host& host, AppState& state, const Di
     }
     const Outcome outcome = step(*values);
     if (outcome.kind == Outcome::Kind::BadField) {
+      const auto& clearing = road.badFieldsThatClear;
+      if (std::find(clearing.begin(), clearing.end(), outcome.field) != clearing.end())
+        form.clearFields(road.clearAfterNoSolution);
       form.focusField(outcome.field);
       continue;
     }

@@ -46,6 +46,10 @@ struct DialogRoad {
   std::vector<std::string> clearAfterNoSolution;
   bool endOnNoSolution = false;
 
+  // A bad field named here also clears the fields in clearAfterNoSolution
+  // before the dialog shows again (the focus on the bad field).
+  std::vector<std::string> badFieldsThatClear;
+
   std::string writeErrorMessage = "Unable to write to file.";
 };
 

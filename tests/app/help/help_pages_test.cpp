@@ -1,7 +1,7 @@
 // The help pages as the program finds them beside itself: every enabled
-// command's topic has a page, every link of every page (and of the contents
-// page as shown) leads somewhere, a missing topic says so, and the window's
-// Back, Forward and Contents buttons move through the pages.
+// command's topic has a page, every link of every page (the contents page
+// among them) leads to a page that exists, a missing topic says so, and the
+// window's Back, Forward and Contents buttons move through the pages.
 
 #include <QAction>
 #include <QDir>
@@ -74,15 +74,13 @@ class HelpPagesTest : public QObject {
     }
   }
 
-  // Each page as the window shows it (the contents page with its command list
-  // filled in), and each of its links.
+  // Each page, the contents page among them, and each of its links.
   void everyLinkOfEveryPageResolves() {
     const QFileInfoList pages = QDir(HelpFolder()).entryInfoList({"*.html"}, QDir::Files);
     QVERIFY(pages.size() > 1);
     int links = 0;
     for (const QFileInfo& page : pages) {
       const QString html = HelpPageHtml(page.absoluteFilePath());
-      QVERIFY2(!html.contains("<!-- commands -->"), qPrintable(page.fileName()));
       for (const QString& href : Links(html)) {
         const QString target = LinkTarget(page.absoluteFilePath(), href);
         if (target.isEmpty()) continue;
@@ -91,16 +89,6 @@ class HelpPagesTest : public QObject {
       }
     }
     QVERIFY(links > 0);
-  }
-
-  void contentsListsEveryCommandButLinksOnlyPagesThatExist() {
-    const QString html = HelpPageHtml(HelpContentsFile());
-    QVERIFY(html.contains("Two Dimensional") || html.contains("2D Conformal"));
-    QVERIFY(html.contains("Traverse Computations"));
-    for (const QString& href : Links(html)) {
-      const QString target = LinkTarget(HelpContentsFile(), href);
-      if (!target.isEmpty()) QVERIFY2(QFileInfo(target).isFile(), qPrintable(href));
-    }
   }
 
   void missingTopicSaysItIsNotYetAvailable() {
