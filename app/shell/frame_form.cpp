@@ -1,13 +1,10 @@
 #include "app/shell/frame_form.h"
 
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QStyle>
-#include <QUrl>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -15,24 +12,27 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTextEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
 #include "app/document/child_form.h"
 #include "app/host/text_codec.h"
 #include "app/shell/about_box.h"
-#include "app/shell/command_table.h"
 #include "app/shell/app_icons.h"
-#include "app/shell/menu_help.h"
+#include "app/shell/command_table.h"
 #include "app/shell/guarded_command.h"
+#include "app/shell/menu_help.h"
 #include "app/shell/startup_settings.h"
 #include "app/viewer/view_form.h"
 
