@@ -1,7 +1,11 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <clocale>
 
 #include "app/host/qt_host.h"
+#include "app/host/text_codec.h"
+#include "app/host/dialog_rules.h"
+#include "app/shell/app_icons.h"
 #include "app/shell/frame_form.h"
 #include "core/state/app_state.h"
 
@@ -12,7 +16,10 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName("Halvern Associates");
   QApplication::setApplicationName("Trivanta");
-  QApplication::setApplicationDisplayName("Trivanta");
+  // No display name: the toolkit would add it to every window's title.
+  QApplication::setDesktopFileName("trivanta");
+  QApplication::setWindowIcon(trv::app::AppIcon());
+  trv::app::InstallDialogRules(application);
 
   trv::app::QtHost host;
   trv::AppState state;
@@ -20,5 +27,10 @@ int main(int argc, char** argv) {
   host.setParentWidget(&frame);
   frame.startUp();
   frame.show();
+  // trivanta FILE...: each data file named on the command line in a document.
+  const QStringList files = QApplication::arguments().mid(1);
+  for (const QString& file : files) {
+    frame.openDocumentFile(trv::app::PathToStd(QFileInfo(file).absoluteFilePath()));
+  }
   return application.exec();
 }

@@ -15,7 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -30,8 +30,10 @@
 #include "app/document/find_dialog.h"
 #include "app/host/fonts.h"
 #include "app/host/text_codec.h"
+#include "app/host/text_printer.h"
 #include "app/shell/command_table.h"
-#include "app/shell/glyph_icon.h"
+#include "app/shell/app_icons.h"
+#include "core/io/text_file.h"
 
 namespace trv::app {
 
@@ -39,12 +41,25 @@ namespace {
 constexpr int kFileHelpTopic = 2;
 constexpr int kEditHelpTopic = 3;
 constexpr int kLargestFontSize = 1000;  // beyond this the layout only stalls
+
+const char* CommandIconName(const std::string& handler) {
+  static const std::map<std::string, const char*> kIcons = {
+      {"New1Click", "document-new"},      {"Open1Click", "document-open"},
+      {"Close1Click", "document-close"},  {"Save1Click", "document-save"},
+      {"Print1Click", "document-print"},  {"Font1Click", "preferences-desktop-font"},
+      {"Copy1Click", "edit-copy"},        {"Paste1Click", "edit-paste"},
+      {"Cut1Click", "edit-cut"},          {"Delete1Click", "edit-delete"},
+      {"Left1Click", "format-justify-left"}, {"Center1Click", "format-justify-center"},
+      {"Right1Click", "format-justify-right"}, {"Exit1Click", "application-exit"}};
+  const auto it = kIcons.find(handler);
+  return it == kIcons.end() ? nullptr : it->second;
+}
 }  // namespace
 
 ChildForm::ChildForm(DocumentOwner& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
   setObjectName(QStringLiteral("TChild"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowIcon(GlyphIcon(QStringLiteral("Doc")));
+  setWindowIcon(BundledIcon("document"));
   memo_ = new QTextEdit;
   memo_->setObjectName(QStringLiteral("Memo1"));
   memo_->setAcceptRichText(false);
@@ -76,6 +91,7 @@ QAction* ChildForm::addCommand(QMenu* menu, const char* caption, const char* sho
   action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   action->setStatusTip(QString::fromLatin1(hint));
   action->setToolTip(QString::fromLatin1(hint));
+  if (const char* icon = CommandIconName(handler)) action->setIcon(StandardIcon(icon));
   commands_[handler] = run;
   connect(action, &QAction::triggered, this, [run] { run(); });
   menu->addAction(action);
@@ -99,11 +115,11 @@ void ChildForm::buildMenus() {
   addCommand(fileMenu_, "Save &as", "", "Save current file under different name.", "SaveAs1Click",
              [this] { saveAs(); });
   fileMenu_->addSeparator();
-  addCommand(fileMenu_, "Print setup", "", "Set printer settings", "PrintSetup1Click", [this] {
-    QPageSetupDialog dialog(&owner_.printer(), this);
-    dialog.exec();
-  });
+  addCommand(fileMenu_, "Print setup", "", "Set printer settings", "PrintSetup1Click",
+             [this] { printSetup(); });
   addCommand(fileMenu_, "&Print", "Ctrl+P", "Print current file.", "Print1Click", [this] { print(); });
+  // The recent files, shown once there are any.
+  if (QMenu* recent = owner_.recentFilesMenu()) fileMenu_->addMenu(recent);
   fileMenu_->addSeparator();
   addCommand(fileMenu_, "E&xit", "Alt+X", "Leave Trivanta", "Exit1Click", [this] { owner_.exitProgram(); });
 
@@ -169,20 +185,19 @@ QWidget* ChildForm::buildToolBar() {
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(0);
   const struct {
-    const char* glyph;
     const char* hint;
     const char* handler;  // the menu command it runs
-  } kButtons[] = {{"Sav", "Save File", "Save1Click"},     {"Opn", "Open a file", "Open1Click"},
-                  {"Cls", "Close file", "Close1Click"},   {"Prn", "", "Print1Click"},
-                  {"Fnt", "Select Font", "Font1Click"},   {"Cpy", "Copy Text", "Copy1Click"},
-                  {"Pst", "Paste Text", "Paste1Click"},   {"Cut", "Cut Text", "Cut1Click"},
-                  {"Del", "Delete Text", "Delete1Click"}, {"L", "Left Justify", "Left1Click"},
-                  {"C", "Center Text", "Center1Click"},   {"R", "Right Justify", "Right1Click"}};
+  } kButtons[] = {{"Save File", "Save1Click"},     {"Open a file", "Open1Click"},
+                  {"Close file", "Close1Click"},   {"", "Print1Click"},
+                  {"Select Font", "Font1Click"},   {"Copy Text", "Copy1Click"},
+                  {"Paste Text", "Paste1Click"},   {"Cut Text", "Cut1Click"},
+                  {"Delete Text", "Delete1Click"}, {"Left Justify", "Left1Click"},
+                  {"Center Text", "Center1Click"}, {"Right Justify", "Right1Click"}};
   for (const auto& b : kButtons) {
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("Tool_") + QString::fromLatin1(b.handler));
-    button->setIcon(GlyphIcon(QString::fromLatin1(b.glyph)));
-    button->setIconSize(QSize(19, 19));
+    button->setIcon(actions_.at(b.handler)->icon());
+    button->setIconSize(QSize(18, 18));
     button->setFixedSize(23, 23);
     button->setToolTip(QString::fromLatin1(b.hint));
     button->setFocusPolicy(Qt::NoFocus);
@@ -258,6 +273,7 @@ bool ChildForm::open(const std::string& path) {
   setCaption(PathFromStd(name_.fileName));
   memo_->moveCursor(QTextCursor::Start);
   memo_->document()->setModified(false);
+  nameChosen_ = true;
   search_.matchCase = false;
   closingByCommand_ = false;
   return true;
@@ -281,6 +297,13 @@ std::string ChildForm::path() const {
 bool ChildForm::save() {
   if (name_.fileName.empty()) return saveAs();
   const std::string target = path();
+  if (!nameChosen_ && FileExists(target)) {
+    switch (owner_.host().ask("File " + target + " already exists.\rReplace it? (No saves under another name.)", true)) {
+      case Answer::Yes: break;
+      case Answer::No: return saveAs();
+      case Answer::Cancel: return false;
+    }
+  }
   const std::string backup = target.substr(0, target.size() - name_.fileName.size()) + name_.backupName;
   const std::string bytes = DocumentBytes(lines(), encoding_, byteOrderMark_);
   if (SaveDocument(target, name_.backupName == name_.fileName ? std::string() : backup, bytes) !=
@@ -289,6 +312,7 @@ bool ChildForm::save() {
                           MessageKind::Error);
     return false;
   }
+  nameChosen_ = true;
   memo_->document()->setModified(false);
   return true;
 }
@@ -305,7 +329,10 @@ bool ChildForm::saveAs() {
   if (!chosen) return false;
   parseFile(*chosen);
   setCaption(PathFromStd(name_.fileName));
-  return save();
+  nameChosen_ = true;  // the save dialog asked before replacing a file
+  if (!save()) return false;
+  owner_.fileSavedAs(*chosen);
+  return true;
 }
 
 bool ChildForm::confirmClose() {
@@ -487,10 +514,12 @@ void ChildForm::print() {
   const QStringList text = lines();
   if (text.isEmpty()) return;
   QPrinter& printer = owner_.printer();
+  // With nowhere chosen yet (no printer installed), the setup comes first.
+  if (!PrinterChosen(printer) && !printSetup()) return;
   printer.setDocName(caption());
   QPainter painter;
   if (!painter.begin(&printer)) {
-    owner_.host().message("The printer could not be started.", MessageKind::Error);
+    owner_.host().message(PrintProblem(PrintOutcome::NotStarted, printer), MessageKind::Error);
     return;
   }
   setEnabled(false);  // the document must not change or close while it prints
@@ -500,13 +529,24 @@ void ChildForm::print() {
   const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
   const int linesPerPage = std::max(1, pageHeight / lineHeight);
   constexpr int kLeft = 96;  // device units, as the screen's pixels per inch
-  for (qsizetype i = 0; i < text.size(); ++i) {
+  bool complete = true;
+  for (qsizetype i = 0; i < text.size() && complete; ++i) {
     const int row = static_cast<int>(i % linesPerPage);
-    if (i > 0 && row == 0 && !printer.newPage()) break;
-    painter.drawText(kLeft, row * lineHeight + metrics.ascent(), text[i]);
+    if (i > 0 && row == 0 && !printer.newPage()) complete = false;
+    else painter.drawText(kLeft, row * lineHeight + metrics.ascent(), text[i]);
   }
-  painter.end();
+  if (!painter.end()) complete = false;
   setEnabled(true);
+  if (!complete) {
+    owner_.host().message(PrintProblem(PrintOutcome::Stopped, printer), MessageKind::Error);
+  }
+}
+
+bool ChildForm::printSetup() {
+  QPrintDialog dialog(&owner_.printer(), this);
+  dialog.setWindowTitle(QStringLiteral("Print setup"));
+  dialog.setWindowModality(Qt::WindowModal);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace trv::app

@@ -34,7 +34,9 @@ class ChildForm : public QWidget {
   // Loads a file; false (after a message) when it cannot be read as text.
   bool open(const std::string& path);
 
-  bool save();    // Save1Click; false when the file could not be written
+  // Save1Click; false when the file could not be written or the user declined
+  // to replace a file that a new document's made-up name happens to name.
+  bool save();
   bool saveAs();  // SaveAs1Click; false when cancelled or not written
   // The save question for a modified document: false when the user cancelled
   // or the save failed, so the window must stay.
@@ -43,7 +45,12 @@ class ChildForm : public QWidget {
   // Lets the window close without asking (the question was asked already).
   void discardOnClose() { discard_ = true; }
 
-  void print();  // Print1Click, on the current printer
+  // Print1Click: prints on the shared printer without a dialog (after the
+  // setup when nothing was chosen yet).
+  void print();
+  // PrintSetup1Click: the shared printer's dialog (a printer or a PDF file,
+  // the paper); stores the choice without printing. False when cancelled.
+  bool printSetup();
   void findText();   // FindTextClick
   void replace();    // ReplaceClick
   void findNext();   // the find dialog's Find Next
@@ -97,6 +104,9 @@ class ChildForm : public QWidget {
   SearchState search_;
   bool closingByCommand_ = false;
   bool discard_ = false;
+  // A new document's name was made up, not chosen: a file of that name left
+  // by an earlier run must not be replaced unasked.
+  bool nameChosen_ = false;
 };
 
 }  // namespace trv::app

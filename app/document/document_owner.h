@@ -2,10 +2,12 @@
 // What a document window needs of the main window that holds it.
 
 #include <QString>
+#include <string>
 
 #include "core/host/host.h"
 #include "core/state/app_state.h"
 
+class QMenu;
 class QPrinter;
 
 namespace trv::app {
@@ -23,6 +25,10 @@ class DocumentOwner {
   virtual QString workingFolder() const = 0;
   // The current printer, shared by every document window.
   virtual QPrinter& printer() = 0;
+  // A document was saved under a name the user chose (for the recent files).
+  virtual void fileSavedAs(const std::string&) {}
+  // The recent-files submenu that every File menu shows, if there is one.
+  virtual QMenu* recentFilesMenu() { return nullptr; }
 };
 
 }  // namespace trv::app

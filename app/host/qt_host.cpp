@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -15,6 +17,7 @@
 #include "app/host/fonts.h"
 #include "app/host/text_codec.h"
 #include "app/host/text_printer.h"
+#include "app/host/dialog_rules.h"
 #include "app/results/msg_form.h"
 
 namespace trv::app {
@@ -69,14 +72,15 @@ void QtHost::showMessage(const std::string& text, MessageKind kind, const std::s
   if (kind == MessageKind::Information) icon = QMessageBox::Information;
   if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
   if (kind == MessageKind::Error) icon = QMessageBox::Critical;
-  QMessageBox box(icon, Title(caption), MessageText(text), QMessageBox::Ok, parent_);
+  QMessageBox box(icon, Title(caption), MessageText(text), QMessageBox::Ok, DialogParent(parent_));
   box.exec();
 }
 
 Answer QtHost::askQuestion(const std::string& text, bool withCancel, const std::string& caption) {
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
-  QMessageBox box(QMessageBox::Question, Title(caption), MessageText(text), buttons, parent_);
+  QMessageBox box(QMessageBox::Question, Title(caption), MessageText(text), buttons,
+                  DialogParent(parent_));
   box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -86,9 +90,16 @@ Answer QtHost::askQuestion(const std::string& text, bool withCancel, const std::
 }
 
 std::optional<std::string> QtHost::chooseFile(const FileRequest& request, bool forSaving) {
-  QFileDialog dialog(parent_, FromCp1252(request.title));
+  QFileDialog dialog(DialogParent(parent_), FromCp1252(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // Big enough for the name, size, type and date columns.
+  dialog.setViewMode(QFileDialog::Detail);
+  QSize size(780, 500);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  }
+  dialog.resize(size);
   dialog.setFileMode(forSaving || !request.mustExist ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
   const QStringList filters = QtFileFilters(request.filter);
@@ -131,7 +142,11 @@ MsgForm* QtHost::resultsWindow() {
 }
 
 int QtHost::showResults(const std::string& caption, const std::string& text) {
-  return resultsWindow()->showResults(caption, text);
+  // The results belong to the dialog that computed them when it is still open.
+  MsgForm* form = resultsWindow();
+  QWidget* owner = DialogParent(parent_);
+  if (owner != form && owner != form->parentWidget()) form->setParent(owner, form->windowFlags());
+  return form->showResults(caption, text);
 }
 
 void QtHost::copyToClipboard(const std::string& text) {
@@ -140,10 +155,11 @@ void QtHost::copyToClipboard(const std::string& text) {
 
 bool QtHost::printText(const std::string& text) {
   QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, parent_);
+  QPrintDialog dialog(&printer, DialogParent(parent_));
   if (dialog.exec() != QDialog::Accepted) return false;
-  if (PrintTextStream(printer, FixedFont(10), FromCp1252(text))) return true;
-  message("The printer could not be started.", MessageKind::Error, {});
+  const PrintOutcome outcome = PrintTextStream(printer, FixedFont(10), FromCp1252(text));
+  if (outcome == PrintOutcome::Printed) return true;
+  message(PrintProblem(outcome, printer), MessageKind::Error, {});
   return false;
 }
 
@@ -167,12 +183,10 @@ void QtHost::writeSetting(const std::string& group, const std::string& key,
 }
 
 void QtHost::showHelp(int topic) {
-  if (!help_) help_ = new HelpViewer(parent_);
-  const QString page = HelpPageFile(topic);
-  if (!help_->showPage(page)) {
-    message("Help topic " + std::to_string(topic) + " is not available.",
-            MessageKind::Information, {});
-  }
+  // A window of its own, never a child of a dialog or the main window, so that
+  // no modal dialog blocks it.
+  if (!help_) help_ = new HelpViewer;
+  help_->showTopic(topic);
 }
 
 void QtHost::showHelpContents() { showHelp(1); }

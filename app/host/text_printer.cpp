@@ -100,9 +100,9 @@ std::vector<PrintedPage> LayoutTextStream(const QString& text, const StreamMetri
   return layout.finish();
 }
 
-bool PrintTextStream(QPrinter& printer, const QFont& font, const QString& text) {
+PrintOutcome PrintTextStream(QPrinter& printer, const QFont& font, const QString& text) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&printer)) return PrintOutcome::NotStarted;
   painter.setFont(font);
   const QFontMetrics fm(painter.font(), &printer);
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -116,11 +116,36 @@ bool PrintTextStream(QPrinter& printer, const QFont& font, const QString& text) 
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0 && !printer.newPage()) {
       painter.end();
-      return false;
+      return PrintOutcome::Stopped;
     }
     for (const PlacedText& t : pages[i]) painter.drawText(t.x, t.y + fm.ascent(), t.text);
   }
-  return painter.end();
+  return painter.end() ? PrintOutcome::Printed : PrintOutcome::Stopped;
+}
+
+namespace {
+std::string PrinterName(const QPrinter& printer) {
+  const QString name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                     : printer.printerName();
+  return name.toStdString();
+}
+}  // namespace
+
+std::string PrintProblem(PrintOutcome outcome, const QPrinter& printer) {
+  switch (outcome) {
+    case PrintOutcome::Printed: return {};
+    case PrintOutcome::NotStarted:
+      return "The printer could not be started.";
+    case PrintOutcome::Stopped:
+      return "Printing stopped part-way: " + PrinterName(printer) +
+             " refused a page. The printout is incomplete.";
+  }
+  return {};
+}
+
+bool PrinterChosen(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
+  return printer.isValid() && !printer.printerName().isEmpty();
 }
 
 }  // namespace trv::app

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QPrinter;
@@ -36,8 +37,20 @@ using PrintedPage = std::vector<PlacedText>;
 
 std::vector<PrintedPage> LayoutTextStream(const QString& text, const StreamMetrics& metrics);
 
+enum class PrintOutcome {
+  Printed,
+  NotStarted,  // the printer (or the PDF file) could not be opened
+  Stopped,     // the job failed part-way: a new page or its end was refused
+};
+
 // Prints the text in the font on a printer already set up (its dialog done).
-// False when the printer could not be started.
-bool PrintTextStream(QPrinter& printer, const QFont& font, const QString& text);
+PrintOutcome PrintTextStream(QPrinter& printer, const QFont& font, const QString& text);
+
+// The message for a job that did not print.
+std::string PrintProblem(PrintOutcome outcome, const QPrinter& printer);
+
+// True when the printer names somewhere to print to: an installed printer, or
+// a PDF file.
+bool PrinterChosen(const QPrinter& printer);
 
 }  // namespace trv::app

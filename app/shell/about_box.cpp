@@ -1,9 +1,13 @@
 #include "app/shell/about_box.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include "app/shell/app_icons.h"
 
 namespace trv::app {
 
@@ -11,7 +15,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TAboutBox"));
   setWindowTitle(QStringLiteral("About"));
   auto* icon = new QLabel;
-  icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+  icon->setPixmap(AppIcon().pixmap(48, 48));
   auto* product = new QLabel(QStringLiteral("<b>Trivanta</b>"));
   QFont big = product->font();
   big.setPointSize(big.pointSize() + 6);
@@ -31,6 +35,18 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(label);
   }
   layout->addWidget(buttons);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  adjustSize();
+  QRect around;
+  if (parentWidget() && parentWidget()->window()->isVisible()) {
+    around = parentWidget()->window()->frameGeometry();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    around = screen->availableGeometry();
+  }
+  if (around.isValid()) move(around.center() - rect().center());
 }
 
 }  // namespace trv::app

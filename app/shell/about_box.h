@@ -10,6 +10,11 @@ class AboutBox : public QDialog {
 
  public:
   explicit AboutBox(QWidget* parent = nullptr);
+
+ protected:
+  // Centred on the main window once it is shown, else on the screen (the
+  // about box at start comes before the main window).
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace trv::app

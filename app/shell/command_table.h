@@ -32,7 +32,7 @@ struct MenuCommand {
 struct ToolButton {
   const char* hint;
   const char* handler;
-  const char* glyph;  // the few letters drawn on the button
+  const char* icon;  // an icon-theme name (document-new) or a bundled drawing
 };
 
 // How a file command sets the open-file dialog's default name.

@@ -3,28 +3,36 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTextEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "app/document/child_form.h"
 #include "app/host/text_codec.h"
 #include "app/shell/about_box.h"
+#include "app/shell/app_icons.h"
 #include "app/shell/command_table.h"
-#include "app/shell/glyph_icon.h"
 #include "app/shell/guarded_command.h"
+#include "app/shell/menu_help.h"
 #include "app/shell/startup_settings.h"
 #include "app/viewer/view_form.h"
 
@@ -37,6 +45,28 @@ constexpr int kAboutMilliseconds = 3000;
 // Rounds half to even, as the window placement has always done.
 int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
+// Icons of the menu commands that have no tool button.
+const char* ShellCommandIcon(const std::string& handler) {
+  if (handler == "Exit1Click") return "application-exit";
+  if (handler == "Tile1Click") return "window-tile";
+  if (handler == "Cascade1Click") return "window-cascade";
+  if (handler == "About2Click") return "help-about";
+  if (handler == "Help1Click") return "help-contents";
+  return nullptr;
+}
+
+QIcon CommandIcon(const std::string& handler) {
+  if (const char* name = ShellCommandIcon(handler)) return StandardIcon(name);
+  for (const ToolButton& button : ToolButtons()) {
+    if (handler == button.handler) return StandardIcon(button.icon);
+  }
+  return {};
+}
+
+// Stored window geometry travels as text in the settings.
+constexpr const char* kWindowGroup = "Window";
+constexpr const char* kGeometryKey = "geometry";
+
 bool CoefficientFilesPresent(const QString& folder) {
   return !QDir(folder).entryList({QStringLiteral("*.cof")}, QDir::Files).isEmpty();
 }
@@ -47,6 +77,8 @@ FrameForm::FrameForm(Host& host, AppState& state, Options options, QWidget* pare
     : QMainWindow(parent), host_(host), state_(state), options_(std::move(options)) {
   setObjectName(QStringLiteral("TFrameForm"));
   setWindowTitle(QStringLiteral("Trivanta"));
+  setWindowIcon(AppIcon());
+  setAcceptDrops(true);
   if (options_.programDir.isEmpty()) options_.programDir = QCoreApplication::applicationDirPath();
   if (!options_.clock) options_.clock = [] { return QDateTime::currentDateTime(); };
   workingFolder_ = QDir::currentPath();
@@ -59,6 +91,7 @@ FrameForm::FrameForm(Host& host, AppState& state, Options options, QWidget* pare
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameForm::rebuildMenuBar);
 
+  menuHelp_ = new MenuHelpKey([this](int topic) { host_.showHelp(topic); }, this);
   buildMenus();
   buildToolBar();
   buildStatusPanel();
@@ -118,10 +151,20 @@ void FrameForm::buildMenus() {
     action->setCheckable(row.kind == CommandKind::Setting);
     action->setEnabled(row.kind == CommandKind::Shell || row.kind == CommandKind::Setting ||
                        isBuilt(handler));
+    action->setIcon(CommandIcon(handler));
     connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
     open.back()->addAction(action);
     menuCommands_[handler] = action;
   }
+  // The recent files stand above Exit once there are any (updateRecentMenu).
+  recentMenu_ = new QMenu(QStringLiteral("&Recent files"), this);
+  recentMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
+  recentMenu_->setProperty("helpTopic", fileMenu_->menuAction()->property("helpTopic"));
+  recentMenu_->menuAction()->setVisible(false);
+  recentSeparator_ = new QAction(this);
+  recentSeparator_->setSeparator(true);
+  connect(recentMenu_, &QMenu::aboutToShow, this, &FrameForm::fillRecentMenu);
+
   windowListSeparator_ = windowMenu_->addSeparator();
   windowListSeparator_->setVisible(false);  // shown once documents are listed
   connect(windowMenu_, &QMenu::aboutToShow, this, &FrameForm::fillWindowMenu);
@@ -135,8 +178,7 @@ void FrameForm::buildToolBar() {
   toolBar_->setIconSize(QSize(18, 18));
   for (const ToolButton& button : ToolButtons()) {
     const std::string handler = button.handler;
-    auto* action = new QAction(GlyphIcon(QString::fromLatin1(button.glyph)),
-                               QString::fromLatin1(button.hint), this);
+    auto* action = new QAction(StandardIcon(button.icon), QString::fromLatin1(button.hint), this);
     action->setObjectName(QStringLiteral("Tool_") + QString::fromLatin1(button.handler));
     action->setToolTip(QString::fromLatin1(button.hint));
     action->setStatusTip(QString::fromLatin1(button.hint));
@@ -153,12 +195,10 @@ void FrameForm::buildToolBar() {
 void FrameForm::buildStatusPanel() {
   QStatusBar* panel = statusBar();
   panel->setObjectName(QStringLiteral("StatusPanel"));
-  panel->setFixedHeight(24);
   panel->setSizeGripEnabled(false);
   bevel_ = new QFrame;
   bevel_->setObjectName(QStringLiteral("Bevel1"));
   bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  bevel_->setFixedHeight(22);
   QFont bold = font();
   bold.setBold(true);
   dateLabel_ = new QLabel(bevel_);
@@ -173,6 +213,10 @@ void FrameForm::buildStatusPanel() {
 void FrameForm::layoutClock() {
   dateLabel_->adjustSize();
   timeLabel_->adjustSize();
+  // 22 and 24 high as designed, taller when the desktop's font would not fit.
+  const int bevelHeight = std::max(22, dateLabel_->height() + 8);
+  bevel_->setFixedHeight(bevelHeight);
+  statusBar()->setFixedHeight(std::max(24, bevelHeight + 2));
   bevel_->setFixedWidth(dateLabel_->width() + timeLabel_->width() + 15);
   dateLabel_->move(4, 4);
   timeLabel_->move(dateLabel_->x() + dateLabel_->width() + 9, dateLabel_->y());
@@ -224,7 +268,13 @@ void FrameForm::startUp() {
   if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry().size();
   resize(Round(0.6 * screen.width()), Round(0.6 * screen.height()));
   move(Round(0.3 * screen.width()), Round(0.3 * screen.height()));
+  // The size and place the user left it at, from the last run.
+  if (const auto stored = host_.readSetting(kWindowGroup, kGeometryKey)) {
+    restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*stored)));
+  }
   layoutClock();
+  recent_.load(host_);
+  updateRecentMenu();
 }
 
 QAction* FrameForm::menuCommand(const std::string& handler) const {
@@ -238,7 +288,7 @@ void FrameForm::runCommand(const std::string& handler) {
     if (handler == "Open1Click") return openDocument();
     if (handler == "Exit1Click") return exitProgram();
     if (handler == "Tile1Click") return mdi_->tileSubWindows();
-    if (handler == "Cascade1Click") return mdi_->cascadeSubWindows();
+    if (handler == "Cascade1Click") return cascadeDocuments();
     if (handler == "Arrangeicons1Click") return arrangeIcons();
     if (handler == "About2Click") return showAbout();
     if (handler == "Help1Click") return host_.showHelp(1);
@@ -298,6 +348,7 @@ std::vector<ChildForm*> FrameForm::children() const {
 }
 
 void FrameForm::rebuildMenuBar() {
+  for (QMenu* menu : findChildren<QMenu*>()) menuHelp_->watch(menu);
   // An active document brings its own File menu, and its Edit menu after it.
   QMenuBar* bar = menuBar();
   bar->clear();
@@ -342,14 +393,7 @@ void FrameForm::newDocument() {
   const std::string name = "DOC" + std::to_string(state_.documentCounter) + ".dat";
   child->parseFile(name);
   child->setCaption(QString::fromStdString(name));
-  QMdiSubWindow* sub = mdi_->addSubWindow(child);
-  const QSize size(Round(mdi_->width() * 0.7), Round(mdi_->height() * 0.5));
-  sub->resize(size);
-  sub->show();
-  sub->raise();
-  mdi_->setActiveSubWindow(sub);
-  child->memo()->setFocus();
-  cascadeKeepingSize(sub, size);
+  showDocument(child);
   ++state_.documentCounter;
 }
 
@@ -359,30 +403,99 @@ void FrameForm::openDocument() {
   const std::optional<std::string> chosen = host_.openFileName(request);
   if (!chosen) return;
   openDialog_.defaultName = *chosen;
-  auto* child = new ChildForm(*this);
-  if (!child->open(*chosen)) {
-    delete child;
-    return;
-  }
-  child->setCaption(PathFromStd(*chosen));
-  child->parseFile(*chosen);
-  QMdiSubWindow* sub = mdi_->addSubWindow(child);
-  QSize screen(1024, 768);
-  if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry().size();
-  const QSize size(Round(screen.width() * 0.7), Round(screen.height() * 0.5));
-  sub->setGeometry(QRect(QPoint(0, 0), size));
-  sub->show();
-  sub->raise();
-  mdi_->setActiveSubWindow(sub);
-  child->memo()->setFocus();
-  cascadeKeepingSize(sub, size);
+  openDocumentFile(*chosen);
 }
 
-void FrameForm::cascadeKeepingSize(QMdiSubWindow* sub, QSize size) {
-  // Qt's cascade shrinks every window to its size hint, a cramped editor; the
-  // new document keeps the size it was given, within the document area.
-  mdi_->cascadeSubWindows();
-  sub->resize(size.boundedTo(mdi_->viewport()->size()).expandedTo(sub->minimumSizeHint()));
+ChildForm* FrameForm::openDocumentFile(const std::string& path) {
+  auto* child = new ChildForm(*this);
+  if (!child->open(path)) {
+    delete child;
+    recent_.remove(path);  // a recent file that has gone leaves the list
+    recent_.save(host_);
+    updateRecentMenu();
+    return nullptr;
+  }
+  child->setCaption(PathFromStd(path));
+  child->parseFile(path);
+  showDocument(child);
+  noteRecentFile(path);
+  return child;
+}
+
+void FrameForm::showDocument(ChildForm* child) {
+  QMdiSubWindow* sub = mdi_->addSubWindow(child);
+  sub->setWindowIcon(child->windowIcon());
+  sub->show();
+  mdi_->setActiveSubWindow(sub);
+  cascadeDocuments();
+  child->memo()->setFocus();
+}
+
+void FrameForm::cascadeDocuments() {
+  // One size for all, 0.7 of the area wide and 0.5 high, so that no document
+  // is squeezed and none overhangs; each one a title bar lower and to the
+  // right of the one below it, starting again at the corner when the next
+  // would not fit.
+  const QRect area = mdi_->viewport()->rect();
+  const QSize size = QSize(Round(mdi_->width() * 0.7), Round(mdi_->height() * 0.5)).boundedTo(area.size());
+  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  int offset = 0;
+  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+    if (sub->isMinimized()) continue;
+    if (sub->isMaximized()) sub->showNormal();
+    if (offset + size.width() > area.width() || offset + size.height() > area.height()) offset = 0;
+    sub->setGeometry(QRect(QPoint(offset, offset), size.expandedTo(sub->minimumSizeHint()).boundedTo(area.size())));
+    sub->raise();
+    offset += step;
+  }
+  if (active) active->raise();
+}
+
+void FrameForm::noteRecentFile(const std::string& path) {
+  recent_.add(PathToStd(QFileInfo(PathFromStd(path)).absoluteFilePath()));
+  recent_.save(host_);
+  updateRecentMenu();
+}
+
+void FrameForm::updateRecentMenu() {
+  const bool any = !recent_.paths().empty();
+  recentMenu_->menuAction()->setVisible(any);  // in the documents' File menus too
+  const bool shown = fileMenu_->actions().contains(recentMenu_->menuAction());
+  if (any && !shown) {
+    QAction* exit = menuCommand("Exit1Click");
+    fileMenu_->insertAction(exit, recentMenu_->menuAction());
+    fileMenu_->insertAction(exit, recentSeparator_);
+  } else if (!any && shown) {
+    fileMenu_->removeAction(recentMenu_->menuAction());
+    fileMenu_->removeAction(recentSeparator_);
+  }
+}
+
+void FrameForm::fileSavedAs(const std::string& path) { noteRecentFile(path); }
+
+void FrameForm::fillRecentMenu() {
+  recentMenu_->clear();
+  int number = 1;
+  for (const std::string& path : recent_.paths()) {
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(PathFromStd(path)));
+    connect(item, &QAction::triggered, this, [this, path] { openDocumentFile(path); });
+  }
+  if (recent_.paths().empty()) recentMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
+void FrameForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  for (const QUrl& url : urls) {
+    if (url.isLocalFile()) return event->acceptProposedAction();
+  }
+}
+
+void FrameForm::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) openDocumentFile(PathToStd(url.toLocalFile()));
+  }
+  event->acceptProposedAction();
 }
 
 void FrameForm::exitProgram() { close(); }
@@ -397,6 +510,7 @@ void FrameForm::closeEvent(QCloseEvent* event) {
   }
   for (ChildForm* child : children()) child->discardOnClose();
   SaveSettings(host_, state_);
+  host_.writeSetting(kWindowGroup, kGeometryKey, saveGeometry().toBase64().toStdString());
   viewer_->close();
   event->accept();
 }

@@ -2,7 +2,9 @@
 // TFrameForm, the main window: the document area, the menus and tool bar built
 // from the command table, the clock in the status panel, and the program's
 // start (settings, coefficient-file check, about box, placement) and end
-// (the save question for modified documents, settings written back).
+// (the save question for modified documents, settings written back). Beyond
+// the classic frame it keeps a recent-files list, opens files dropped on it,
+// and remembers its size and place between runs.
 
 #include <QDate>
 #include <QDateTime>
@@ -16,6 +18,7 @@
 #include "app/document/document_owner.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/file_command.h"
+#include "app/shell/recent_files.h"
 
 class QFrame;
 class QLabel;
@@ -60,6 +63,17 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   void newDocument() override;
   void openDocument() override;
   void exitProgram() override;
+  void fileSavedAs(const std::string& path) override;
+  QMenu* recentFilesMenu() override { return recentMenu_; }
+
+  // Opens a file in a new document window (the open dialog's choice, a
+  // recent file, a dropped file, a file named on the command line). Null when
+  // it could not be read (after a message).
+  ChildForm* openDocumentFile(const std::string& path);
+  // New, Open and Window > Cascade: every document at its cascade offset, all
+  // of one size that fits the area; the top one last.
+  void cascadeDocuments();
+  const RecentFiles& recentFiles() const { return recent_; }
   QString workingFolder() const override { return workingFolder_; }
   QPrinter& printer() override;
 
@@ -85,6 +99,8 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void buildMenus();
@@ -93,7 +109,10 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   void rebuildMenuBar();
   void fillWindowMenu();
   void arrangeIcons();
-  void cascadeKeepingSize(QMdiSubWindow* sub, QSize size);
+  void showDocument(ChildForm* child);
+  void fillRecentMenu();
+  void noteRecentFile(const std::string& path);
+  void updateRecentMenu();
   void showAbout();
   bool isBuilt(const std::string& handler) const;
 
@@ -106,7 +125,11 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   QMenu* programsMenu_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QAction* recentSeparator_ = nullptr;
   QAction* windowListSeparator_ = nullptr;
+  class MenuHelpKey* menuHelp_ = nullptr;
+  RecentFiles recent_;
   std::map<std::string, QAction*> menuCommands_;
   std::vector<QAction*> toolCommands_;
   QToolBar* toolBar_ = nullptr;

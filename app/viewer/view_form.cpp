@@ -113,9 +113,8 @@ void ViewForm::printReport() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintTextStream(printer, FixedFont(8), printText())) {
-    host_.message("The printer could not be started.", MessageKind::Error);
-  }
+  const PrintOutcome outcome = PrintTextStream(printer, FixedFont(8), printText());
+  if (outcome != PrintOutcome::Printed) host_.message(PrintProblem(outcome, printer), MessageKind::Error);
 }
 
 void ViewForm::changeEvent(QEvent* event) {

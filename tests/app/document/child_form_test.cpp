@@ -11,7 +11,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -119,6 +121,45 @@ class ChildFormTest : public QObject {
     std::remove(expected.c_str());
   }
 
+  // A new document's made-up name may name a file left by an earlier run:
+  // its first save asks before replacing that file.
+  void firstSaveOfANewDocumentAsksBeforeReplacing_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("doc1");
+    QTest::addColumn<QByteArray>("other");
+    QTest::newRow("yes replaces it, keeping a backup") << int(Answer::Yes) << QByteArray("new\r\n") << QByteArray();
+    QTest::newRow("no saves under another name") << int(Answer::No) << QByteArray("old\r\n") << QByteArray("new\r\n");
+    QTest::newRow("cancel saves nothing") << int(Answer::Cancel) << QByteArray("old\r\n") << QByteArray();
+  }
+  void firstSaveOfANewDocumentAsksBeforeReplacing() {
+    QFETCH(int, answer);
+    QFETCH(QByteArray, doc1);
+    QFETCH(QByteArray, other);
+    test::TempDir start;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(start.path()));
+    {
+      Fixture f;
+      const std::string doc1Path = start.write("DOC1.dat", "old\r\n");
+      f.frame.runCommand("New1Click");
+      ChildForm* doc = f.frame.activeChild();
+      Type(doc, "new");
+      f.host.answers = {static_cast<Answer>(answer)};
+      f.host.fileNames = {start.file("other.dat")};
+      QCOMPARE(doc->save(), answer != int(Answer::Cancel));
+      QCOMPARE(f.host.log.front(), "ask: File " + doc1Path + " already exists.\rReplace it? (No saves under another name.)");
+      QCOMPARE(QByteArray::fromStdString(test::ReadBytes(doc1Path)), doc1);
+      QCOMPARE(QByteArray::fromStdString(test::ReadBytes(start.file("other.dat"))), other);
+      if (answer == int(Answer::Yes)) {
+        QCOMPARE(test::ReadBytes(start.file("DOC1.BAK")), std::string("old\r\n"));
+        Type(doc, "er");  // once it is the document's own file, saves go on quietly
+        QVERIFY(doc->save());
+        QCOMPARE(f.host.log.size(), size_t(1));
+      }
+    }
+    QDir::setCurrent(before);
+  }
+
   void saveAsRenamesTheDocument() {
     Fixture f;
     ChildForm* doc = f.open("TRAV.DAT", "A\r\n");
@@ -144,6 +185,38 @@ class ChildFormTest : public QObject {
     QVERIFY(doc->isModified());
     QCOMPARE(f.host.messages.back(), "Unable to save " + f.dir.file("gone/TRAV.DAT") +
                                          ". The file on disk is unchanged.");
+  }
+
+  // Print goes to the shared printer without a dialog: here a PDF file, as
+  // chosen in Print setup on a machine with no printer installed.
+  void printsToAPdfFileThroughTheSharedPrinter() {
+    Fixture f;
+    ChildForm* doc = f.open("TRAV.DAT", "A 1\r\nB 2\r\n");
+    QPrinter& printer = f.frame.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(f.dir.file("trav.pdf")));
+    doc->runCommand("Print1Click");
+    QVERIFY(f.host.messages.empty());
+    QCOMPARE(test::ReadBytes(f.dir.file("trav.pdf")).substr(0, 5), std::string("%PDF-"));
+  }
+
+  // With nowhere to print chosen, Print shows the setup first; cancelled,
+  // nothing is printed and nothing is said.
+  void printWithNothingChosenAsksWhereFirst() {
+    Fixture f;
+    ChildForm* doc = f.open("TRAV.DAT", "A 1\r\n");
+    f.frame.printer().setOutputFormat(QPrinter::PdfFormat);
+    f.frame.printer().setOutputFileName(QString());
+    QString title;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = nullptr;
+      QTRY_VERIFY(dialog = QApplication::activeModalWidget());
+      title = dialog->windowTitle();
+      dialog->close();
+    });
+    doc->runCommand("Print1Click");
+    QCOMPARE(title, QString("Print setup"));
+    QVERIFY(f.host.messages.empty());
   }
 
   void findSelectsEachMatchThenSaysItWasNotFound() {

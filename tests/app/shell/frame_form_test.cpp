@@ -11,6 +11,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QApplication>
+#include <QUrl>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -113,6 +119,32 @@ class FrameFormTest : public QObject {
     QCOMPARE(f.frame->timeLabel()->x(), f.frame->dateLabel()->geometry().right() + 1 + 9);
   }
 
+  // The clock's labels fit their panel whatever the desktop's font size.
+  void clockPanelHoldsTheDesktopsFont_data() {
+    QTest::addColumn<int>("points");
+    QTest::newRow("9 points") << 9;
+    QTest::newRow("20 points") << 20;
+  }
+  void clockPanelHoldsTheDesktopsFont() {
+    QFETCH(int, points);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    {
+      Fixture f;
+      f.frame->startUp();
+      f.frame->show();
+      const QRect inside = f.frame->bevel()->contentsRect();
+      for (QLabel* label : {f.frame->dateLabel(), f.frame->timeLabel()}) {
+        QVERIFY2(inside.contains(label->geometry()), qPrintable(label->objectName()));
+      }
+      QVERIFY(f.frame->bevel()->height() <= f.frame->statusBar()->height());
+      QVERIFY(f.frame->statusBar()->height() >= 24);
+    }
+    QApplication::setFont(before);
+  }
+
   void newDocumentsAreNumberedAndBecomeTheDefaultFile() {
     Fixture f;
     f.frame->startUp();
@@ -191,6 +223,85 @@ class FrameFormTest : public QObject {
     QVERIFY(f.frame->close());
     QCOMPARE(test::ReadBytes(work.file("TRAV.DAT")), std::string("1 2 3\r\n"));
     QCOMPARE(f.host.settings["Trivanta/datum"], std::string("-1"));
+  }
+
+  // New, New, Open and Window > Cascade share one routine: every document
+  // lies inside the area, none is squeezed, each one lower than the last.
+  void cascadedDocumentsFitTheArea() {
+    test::TempDir work;
+    Fixture f;
+    f.frame->startUp();
+    f.frame->show();
+    f.frame->runCommand("New1Click");
+    f.frame->runCommand("New1Click");
+    f.host.fileNames = {work.write("TRAV.DAT", "A 1\r\n")};
+    f.frame->runCommand("Open1Click");
+    for (int round = 0; round < 2; ++round) {
+      if (round == 1) f.frame->runCommand("Cascade1Click");
+      const QRect area = f.frame->mdiArea()->viewport()->rect();
+      const QList<QMdiSubWindow*> subs = f.frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+      QCOMPARE(subs.size(), 3);
+      for (QMdiSubWindow* sub : subs) {
+        const QString name = sub->windowTitle();
+        QVERIFY2(area.contains(sub->geometry()), qPrintable(name));
+        QVERIFY2(sub->width() >= area.width() / 2 && sub->height() >= area.height() * 2 / 5,
+                 qPrintable(name));
+      }
+      QVERIFY(subs[0]->y() < subs[1]->y() && subs[1]->y() < subs[2]->y());
+      QCOMPARE(f.frame->mdiArea()->activeSubWindow(), subs[2]);
+    }
+  }
+
+  // F1 on a highlighted menu item opens that command's topic.
+  void helpKeyOnAHighlightedMenuItem() {
+    Fixture f;
+    f.frame->startUp();
+    f.frame->show();
+    QAction* traverse = f.frame->menuCommand("TraverseComputations1Click");
+    QMenu* menu = nullptr;
+    for (QMenu* m : f.frame->findChildren<QMenu*>()) {
+      if (m->actions().contains(traverse)) menu = m;
+    }
+    QVERIFY(menu);
+    menu->popup(QPoint(10, 10));
+    menu->setActiveAction(traverse);
+    QTest::keyClick(menu, Qt::Key_F1);
+    QCOMPARE(f.host.log.back(), "help: " + std::to_string(traverse->property("helpTopic").toInt()));
+    QCOMPARE(f.host.log.back(), std::string("help: 9"));
+    QVERIFY(!menu->isVisible());
+  }
+
+  // Opened files head the recent-files list in the settings, newest first;
+  // a dropped file opens; the window's size and place come back next run.
+  void recentFilesDropsAndThePlaceAreRemembered() {
+    test::TempDir work;
+    const std::string a = work.write("A.DAT", "1\r\n");
+    const std::string b = work.write("B.DAT", "2\r\n");
+    Fixture f;
+    f.frame->startUp();
+    f.frame->show();
+    QVERIFY(f.frame->openDocumentFile(a));
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(QString::fromStdString(b))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.frame.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.frame.get(), &drop);
+    QCOMPARE(f.frame->children().size(), size_t(2));
+    QCOMPARE(f.frame->activeChild()->caption(), QString::fromStdString(b));
+    QVERIFY(f.frame->openDocumentFile(a));  // again: to the front, not twice
+    QCOMPARE(f.host.settings["Recent/file1"], a);
+    QCOMPARE(f.host.settings["Recent/file2"], b);
+    QCOMPARE(f.host.settings["Recent/file3"], std::string());
+    f.frame->setGeometry(QRect(30, 40, 500, 300));
+    QVERIFY(f.frame->close());
+
+    AppState state;
+    FrameForm next(f.host, state, FrameForm::Options{QString::fromStdString(f.programDir.path()), false, {}});
+    next.startUp();
+    QCOMPARE(next.geometry(), QRect(30, 40, 500, 300));
+    QCOMPARE(next.recentFiles().paths(), (std::vector<std::string>{a, b}));
   }
 
   void reportFromADialogCommandOpensTheViewer() {
