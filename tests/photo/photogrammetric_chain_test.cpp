@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 #include "core/io/text_file.h"
@@ -131,7 +132,7 @@ TEST(PhotogrammetricChain, ExactMeasurementsGiveBackTheTruth) {
     const std::string res = c.interior(side + "_exact.dat");
     // The ".res" photo coordinates are the projections, in file order.
     const auto rows = Tokens(res);
-    ASSERT_EQ(rows.at(1), std::vector<std::string>{"11"});
+    ASSERT_EQ(rows.at(1), std::vector<std::string>{"15"});
     EXPECT_NEAR(Number(rows[0][0]), 152.346, 0);
     for (std::size_t i = 2; i < rows.size(); ++i) {
       if (rows[i].empty()) continue;
@@ -219,7 +220,7 @@ TEST(PhotogrammetricChain, ThreeControlPointsFixThePhotoWithoutStatistics) {
   // The control points left out of the control file are now points to intersect.
   int points = 0;
   for (const auto& row : Tokens(c.dir.file("three.INT"))) points += row.size() == 5;
-  EXPECT_EQ(points, 8);
+  EXPECT_EQ(points, 12);
 }
 
 TEST(PhotogrammetricChain, VerticalPhotoHasNoSwingOrAzimuth) {
@@ -232,7 +233,10 @@ TEST(PhotogrammetricChain, VerticalPhotoHasNoSwingOrAzimuth) {
   EXPECT_NE(text.find("Azimuth = 0\xB0" "00'00.0\"\r\n"), std::string::npos);
   const auto eo = Orientation(c.dir.file("vertical.INT"));
   const auto& truth = expected.at("truth vertical");
-  for (int i = 0; i < 6; ++i) EXPECT_NEAR(eo[i], truth[i], i < 3 ? 1e-9 : 1e-6) << i;
+  // kappa may come back as a full turn: the same rotation.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(std::remainder(eo[i] - truth[i], 2 * std::numbers::pi), 0, 1e-9) << i;
+  for (int i = 3; i < 6; ++i) EXPECT_NEAR(eo[i], truth[i], 1e-6) << i;
   EXPECT_TRUE(c.host.messages.empty());
 }
 

@@ -32,11 +32,14 @@ FIDUCIALS = {"F1": (-106.000, -106.002), "F2": (106.001, 105.998), "F3": (-105.9
              "F7": (0.000, 112.002), "F8": (-0.001, -111.999)}
 CONTROL = {"C1": (4300.0, 3100.0, 240.0), "C2": (5700.0, 3150.0, 310.5),
            "C3": (5650.0, 3750.0, 205.2), "C4": (4350.0, 3800.0, 280.7),
-           "C5": (5020.0, 3420.0, 350.1), "C6": (4600.0, 3450.0, 222.2)}
+           "C5": (5020.0, 3420.0, 350.1), "C6": (4600.0, 3450.0, 222.2),
+           "C7": (5350.0, 3000.0, 288.8), "C8": (4700.0, 3950.0, 231.4),
+           "C9": (5500.0, 3880.0, 264.0), "C10": (4450.0, 3300.0, 301.7)}
 PASS = {"P1": (4900.0, 3300.0, 260.4), "P2": (5400.0, 3600.0, 301.9),
         "P3": (4500.0, 3650.0, 245.0), "P4": (5300.0, 3200.0, 330.3),
         "P5": (5050.0, 3900.0, 215.6)}
-ORDER = ["P1", "C1", "C2", "P2", "C3", "C4", "P3", "C5", "C6", "P4", "P5"]  # a pass point first
+ORDER = ["P1", "C1", "C2", "P2", "C3", "C4", "P3", "C5", "C6", "C7", "C8", "P4", "C9", "C10",
+         "P5"]  # a pass point first
 GROUND = {**CONTROL, **PASS}
 D = np.pi / 180
 PHOTOS = {  # omega, phi, kappa (rad), XL, YL, ZL (m); flight along Y, kappa near 90 degrees
@@ -173,8 +176,11 @@ def main():
         params = np.concatenate([eos[0], eos[1], [o for ob in obs for o in ob[:2]]])
         cov = np.zeros((16, 16))
         cov[:6, :6], cov[6:12, 6:12] = covs["left"], covs["right"]
+        # A point's photo coordinates carry its own measurement noise besides
+        # the uncertainty of the affine transformation (the .res sigma).
         for k, ob in enumerate(obs):
-            cov[12 + 2 * k, 12 + 2 * k], cov[13 + 2 * k, 13 + 2 * k] = ob[2] ** 2, ob[3] ** 2
+            cov[12 + 2 * k, 12 + 2 * k] = NOISE ** 2 + ob[2] ** 2
+            cov[13 + 2 * k, 13 + 2 * k] = NOISE ** 2 + ob[3] ** 2
 
         def solve(pv):
             o = [(pv[12], pv[13], obs[0][2], obs[0][3]), (pv[14], pv[15], obs[1][2], obs[1][3])]
