@@ -240,5 +240,26 @@ TEST(PhotogrammetricChain, VerticalPhotoHasNoSwingOrAzimuth) {
   EXPECT_TRUE(c.host.messages.empty());
 }
 
+TEST(PhotogrammetricChain, PairWithoutPhotoDistanceIsLeftOutOfTheFlyingHeight) {
+  // C1 listed twice in a row: that pair has no photo distance and gives no
+  // flying height, the other pairs still do.
+  const auto expected = Expected();
+  Chain c;
+  auto rows = Tokens(kChain + "vertical.res");
+  std::string text = rows[0][0] + "\r\n" + std::to_string(std::stoi(rows[1][0]) + 1) + "\r\n";
+  for (std::size_t i = 2; i < rows.size(); ++i) {
+    if (rows[i].empty()) continue;
+    const std::string line = rows[i][0] + " " + rows[i][1] + " " + rows[i][2] + "\r\n";
+    text += line;
+    if (i == 2) text += line;
+  }
+  const std::string res = c.dir.write("twice.res", text);
+  c.resect(res, "ground.ctl", "twice");
+  const auto eo = Orientation(c.dir.file("twice.INT"));
+  const auto& truth = expected.at("truth vertical");
+  for (int i = 3; i < 6; ++i) EXPECT_NEAR(eo[i], truth[i], 1e-6) << i;
+  EXPECT_TRUE(c.host.messages.empty());
+}
+
 }  // namespace
 }  // namespace trv
