@@ -261,5 +261,19 @@ TEST(PhotogrammetricChain, PairWithoutPhotoDistanceIsLeftOutOfTheFlyingHeight) {
   EXPECT_TRUE(c.host.messages.empty());
 }
 
+TEST(PhotogrammetricChain, ZeroSigmaMeansNotGiven) {
+  // Sigmas of 0 count as not given instead of weighing infinitely (which
+  // would end the solution): the run gives the same orientation.
+  Chain c;
+  auto rows = Tokens(kChain + "vertical.res");
+  std::string zero = rows[0][0] + "\r\n" + rows[1][0] + "\r\n";
+  for (std::size_t i = 2; i < rows.size(); ++i)
+    if (!rows[i].empty()) zero += rows[i][0] + " " + rows[i][1] + " " + rows[i][2] + " 0 0\r\n";
+  c.resect(c.copy("vertical.res"), "ground.ctl", "given");
+  c.resect(c.dir.write("zero.res", zero), "ground.ctl", "zero");
+  EXPECT_EQ(Slurp(c.dir.file("zero.INT")), Slurp(c.dir.file("given.INT")));
+  EXPECT_TRUE(c.host.messages.empty());
+}
+
 }  // namespace
 }  // namespace trv

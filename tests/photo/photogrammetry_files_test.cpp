@@ -141,5 +141,22 @@ TEST(SpaceIntersectionFile, MatchesPointsAndTakesEitherOrder) {
   }
 }
 
+TEST(SpaceIntersectionFile, PointAtTheCameraStationIsBad) {
+  // Both exposures from one station: no air base, so the start is the station
+  // itself, where the collinearity equations have no value.
+  test::TempDir dir;
+  test::ScriptedHost host;
+  const std::string left = dir.write("l.INT", kLeft);
+  const std::string right = dir.write("r.INT", "100\r\n0 0 0\r\n0 0 1000\r\nG -20 5\r\n");
+  ASSERT_TRUE(RunSpaceIntersection(host, {left, right, dir.file("g.OUT")}));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(test::ReadBytes(dir.file("g.GRD")), "");
+  const std::string report = test::ReadBytes(dir.file("g.OUT"));
+  EXPECT_NE(report.find("\r\n  *****  Point G is bad. Recheck your measurements.  *****\r\n"
+                        "         G       0.0       0.0    1000.0    20.000"),
+            std::string::npos)
+      << report;
+}
+
 }  // namespace
 }  // namespace trv
