@@ -1,0 +1,143 @@
+#include "app/dialogs/photo/photogrammetry_dialogs.h"
+
+#include "app/dialogs/form/field_form.h"
+#include "app/shell/command_registry.h"
+#include "core/text/number_grammar.h"
+#include "photo/interior_orientation.h"
+#include "photo/space_intersection.h"
+#include "photo/space_resection.h"
+
+namespace trv::app {
+
+namespace {
+
+constexpr const char* kPointsFilter = "Points files (*.dat)|*.dat|all files (*.*)|*.*";
+constexpr const char* kFiducialFilter = "Camera files (*.fid)|*.fid|all files (*.*)|*.*";
+constexpr const char* kResectionFilter = "Space resection files (*.res)|*.res|all files (*.*)|*.*";
+constexpr const char* kCoordinateFilter = "Coordinate files (*.crd)|*.crd|all files (*.*)|*.*";
+constexpr const char* kIntersectionFilter =
+    "Space intersection files (*.INT)|*.INT|all files (*.*)|*.*";
+constexpr const char* kOutputFilter = "Output files (*.out)|*.out|all files (*.*)|*.*";
+
+FileRequest Open(const char* title, const char* filter, int helpTopic,
+                 const std::string& defaultName = {}) {
+  FileRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.defaultName = defaultName;
+  request.helpTopic = helpTopic;
+  return request;
+}
+
+FileRequest Save(const char* title, const char* extension, int helpTopic) {
+  FileRequest request = Open(title, kOutputFilter, helpTopic);
+  request.defaultExtension = extension;
+  request.mustExist = false;
+  return request;
+}
+
+}  // namespace
+
+FormDescription InteriorOrientationDescription() {
+  return {"Interior Orientation",
+          kInteriorOrientationHelpTopic,
+          {FormField::Text("Focal", "Camera focal length:", "153.742"),
+           FormField::Text("Count", "Number of observed fiducials/control:", "8")
+               .withHint("Enter the number of observed control points")}};
+}
+
+void RunInteriorOrientationCommand(EntryForm& form, Host& host, std::string& fileName,
+                                   const std::function<void(const std::string&)>& showReport) {
+  InteriorOrientationInput input;
+  for (;;) {
+    const auto values = form.execute();
+    if (!values) return;
+    const auto f = detail::ParseReal(values->text("Focal"));
+    const auto n = detail::ParseReal(values->text("Count"));
+    if (!f || !(*f > 0)) {
+      host.message("Enter the camera focal length as a number above 0.");
+      form.focusField("Focal");
+    } else if (!n || *n != static_cast<int>(*n) || *n < 0 || *n > 1000) {
+      host.message("Enter the number of fiducials as a whole number.");
+      form.focusField("Count");
+    } else {
+      input.focalLength = *f;
+      input.fiducials = static_cast<int>(*n);
+      break;
+    }
+  }
+  if (input.fiducials < 3) {  // before any file is chosen
+    std::string unused;
+    RunInteriorOrientation(host, input, unused);
+    return;
+  }
+  const auto measured = host.openFileName(
+      Open("Interior Orientation: 2D Affine Coordinate Transformation", kPointsFilter,
+           kInteriorOrientationHelpTopic, fileName));
+  if (!measured) return;
+  fileName = *measured;
+  const auto fiducials = host.openFileName(
+      Open("Control coordinate file", kFiducialFilter, kInteriorOrientationHelpTopic));
+  if (!fiducials) return;
+  input.measuredFile = *measured;
+  input.fiducialFile = *fiducials;
+  std::string report;
+  if (!RunInteriorOrientation(host, input, report)) return;
+  fileName = report;
+  if (showReport) showReport(report);
+}
+
+void RunSpaceResectionCommand(Host& host,
+                              const std::function<void(const std::string&)>& showReport) {
+  const auto photo = host.openFileName(
+      Open(" Points file (*.res) for Space Resection ", kResectionFilter, kSpaceResectionHelpTopic));
+  if (!photo) return;
+  const auto control =
+      host.openFileName(Open(" Control Point File ", kCoordinateFilter, kSpaceResectionHelpTopic));
+  if (!control) return;
+  const auto report =
+      host.saveFileName(Save(" Output File for Space Resection ", "OUT", kSpaceResectionHelpTopic));
+  if (!report) return;
+  if (RunSpaceResection(host, {*photo, *control, *report}) && showReport) showReport(*report);
+}
+
+void RunSpaceIntersectionCommand(Host& host,
+                                 const std::function<void(const std::string&)>& showReport) {
+  const auto left = host.openFileName(Open(" Space Intersection - Left Photo File ",
+                                           kIntersectionFilter, kSpaceIntersectionHelpTopic));
+  if (!left) return;
+  const auto right = host.openFileName(Open(" Space Intersection - Right Photo File ",
+                                            kIntersectionFilter, kSpaceIntersectionHelpTopic));
+  if (!right) return;
+  const auto report = host.saveFileName(
+      Save("File to enter results of computations", "OUT", kSpaceIntersectionHelpTopic));
+  if (!report) return;
+  if (RunSpaceIntersection(host, {*left, *right, *report}) && showReport) showReport(*report);
+}
+
+namespace {
+
+const CommandRegistrar interior{
+    "N2DAffineCoordinateTransformation1Click", DialogCommand{[](ShellServices& shell) {
+      FieldForm form(InteriorOrientationDescription(), shell.host(), shell.mainWindow());
+      RunInteriorOrientationCommand(
+          form, shell.host(), shell.state().currentFileName,
+          [&shell](const std::string& report) { shell.showReport(report); });
+    }}};
+
+const CommandRegistrar resection{"SpaceResection1Click", DialogCommand{[](ShellServices& shell) {
+                                   RunSpaceResectionCommand(shell.host(),
+                                                            [&shell](const std::string& report) {
+                                                              shell.showReport(report);
+                                                            });
+                                 }}};
+
+const CommandRegistrar intersection{
+    "SpaceIntersection1Click", DialogCommand{[](ShellServices& shell) {
+      RunSpaceIntersectionCommand(shell.host(), [&shell](const std::string& report) {
+        shell.showReport(report);
+      });
+    }}};
+
+}  // namespace
+}  // namespace trv::app

@@ -1,0 +1,39 @@
+#pragma once
+// Space intersection on the file road: two photo files (the ".INT" files of
+// the space resection, left and right), the report named by the user, and the
+// ground coordinates beside it with ".GRD".
+//
+// Photo file: the focal length; omega phi kappa (radians); XL YL ZL; then one
+// point a line, identifier, x, y and optionally sigma x, sigma y (weights
+// 1/sigma^2; 1 unless both are given and above 0). Blank lines are skipped.
+// Each point of the left file is matched with the first point of the right
+// file of the same identifier (capitals and small letters alike); a point on
+// the left photo only is passed over in silence.
+//
+// ".GRD": identifier X Y Z per good point, in the exchange form
+// (exchange_number.h). The report and ".GRD" are written only when the run
+// succeeds.
+
+#include <string>
+
+#include "core/host/host.h"
+#include "core/io/run_files.h"
+
+namespace trv {
+
+inline constexpr int kSpaceIntersectionHelpTopic = 80;
+
+struct SpaceIntersectionInput {
+  std::string leftFile;
+  std::string rightFile;
+  std::string reportFile;
+};
+
+RunFiles SpaceIntersectionRunFiles(const SpaceIntersectionInput& input);
+
+// False after its message (a file that cannot be read or holds a malformed
+// value, a file that cannot be written). Bad points are reported in the
+// report itself.
+bool RunSpaceIntersection(Host& host, const SpaceIntersectionInput& input);
+
+}  // namespace trv
