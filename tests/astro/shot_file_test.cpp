@@ -1,6 +1,7 @@
 // The reductions on data files: the report's layout, the file's records and
 // every message of a file that cannot be reduced. Layout values are copied
-// from the data written here (angles as entered, clock times worked by hand).
+// from the data written here (angles as entered, clock times worked by hand)
+// or from a fixture laid out by a separate script.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,19 @@ const std::string kSetup =
 
 bool Has(const std::string& report, const std::string& line) {
   return report.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+TEST(ShotFile, StarReportMatchesFixture) {
+  // The fixture is the reduction evaluated and laid out by
+  // tests/tools/astro_report_layout.py, which shares no code with this one.
+  test::TempDir dir;
+  std::string name =
+      dir.write("straddle.dat", test::ReadBytes(TRIVANTA_TEST_DATA "/star_straddle.dat"));
+  test::ScriptedHost host;
+  ASSERT_TRUE(RunShotReduction(host, name, ShotBody::Star));
+  EXPECT_EQ(test::ReadBytes(name),
+            test::ReadBytes(TRIVANTA_TEST_DATA "/star_straddle.OUT.expected"));
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST(ShotFile, SunReportLayout) {
