@@ -196,6 +196,20 @@ TEST(StakingTable, PCOnAFullStationGetsAZeroRowBeforeItsOwn) {
               1000);
 }
 
+TEST(StakingTable, StationsBeforeZeroCountFullStationsDownward) {
+  // A PC at -1+-20.00: the full stations are 0+50, 0+00, 0+-50 and -1+-00,
+  // the last full station at or before each point, not the one toward zero.
+  const double I = Deg(20), R = 500, L = R * I;
+  const auto rows = StakingTable(I, R, L, 1 / (2 * R), -120, -120 + L, 50, ChordMethod::Incremental);
+  ExpectTable("PC at -120", rows,
+              {{54.5329, 4.5329, "0\xB0" "15'35\"", "10\xB0" "00'00\""},
+               {50, 49.9792, "2\xB0" "51'53\"", "9\xB0" "44'25\""},
+               {0, 49.9792, "2\xB0" "51'53\"", "6\xB0" "52'32\""},
+               {-50, 49.9792, "2\xB0" "51'53\"", "4\xB0" "00'39\""},
+               {-100, 19.9987, "1\xB0" "08'45\"", "1\xB0" "08'45\""}},
+              -120);
+}
+
 TEST(StakedPoint, LiesOnTheCircleAndEndsAtThePT) {
   // I = 90 deg, R = 100, PC (1000, 1000), back tangent due north: the centre
   // is at (1100, 1000) and the PT at (1100, 1100).
