@@ -1,0 +1,59 @@
+// trivanta-cli horizontal-curve FIELD=VALUE ... --report FILE [--crd] [--dxf]:
+// staking notes of a circular curve, with its coordinate and drawing files.
+
+#include <ostream>
+
+#include "cli/cli_command.h"
+#include "cli/field_command.h"
+#include "curves/horizontal_curve_run.h"
+
+namespace trv::cli {
+namespace {
+
+int Run(CliContext& c) {
+  const std::vector<std::string>& names = HorizontalCurveFieldNames();
+  if (!CheckFieldNames(c, names) || !CheckChoices(c, HorizontalCurveChoices())) return ExitUsage;
+  if (!c.args.positional.empty()) return UsageError(c, "fields are NAME=VALUE");
+  const std::string report = c.args.option("report");
+  if (report.empty()) return UsageError(c, "give the report file with --report FILE");
+  FieldTexts texts;
+  for (const auto& name : names) texts.set(name, c.args.field(name));
+  if (c.args.has("crd")) texts.set("CRD", "1");
+  if (c.args.has("dxf")) texts.set("DXF", "1");
+  FillHorizontalCurveDefaults(texts);
+  const HorizontalCurveReading reading = ReadHorizontalCurve(texts, c.host);
+  if (!reading.job) return ExitFailed;
+  if (!WriteHorizontalCurve(*reading.job, report, c.host)) return ExitFailed;
+  c.out << report << '\n';
+  return ExitOk;
+}
+
+const CliRegistrar registrar{{
+    "horizontal-curve",
+    "Staking notes of a horizontal curve, with coordinate and drawing files",
+    "Usage: trivanta-cli horizontal-curve FIELD=VALUE ... --report FILE [--crd] [--dxf]\n\n"
+    "Computes a circular curve from two of its defining values (intersection\n"
+    "angle, radius or degree of curvature, length), stations it from the PI or\n"
+    "the PC and writes staking notes (deflections and chords from the PC) to\n"
+    "FILE, then prints FILE. With COORDINATES=1 the report also lists the\n"
+    "coordinates of the stations (and of the offset points); --crd (or CRD=1)\n"
+    "writes them beside FILE with .CRD, --dxf (or DXF=1) as drawing points with\n"
+    ".DXF. Exits 1 with the dialog's message when a box cannot be used.\n\n"
+    "  IBOX=1 ID= IM= IS=   intersection angle (ticked by default)\n"
+    "  RBOX=1 R=            radius (ticked by default)\n"
+    "  DBOX=1 DD= DM= DS=   degree of curvature (needs RBOX=0)\n"
+    "  LBOX=1 L=            length of curve\n"
+    "  DEFINITION=arc|chord DIRECTION=right|left UNITS=english|metric\n"
+    "  ORIGIN=pi|pc STATION=12+34.56 INTERVAL=100 METHOD=incremental|total\n"
+    "  OFFSETS=1 OFFSET=    staking notes of curves parallel at that distance\n"
+    "  SPIRAL=1 SPIRALLENGTH=  equal transition spirals at both ends\n"
+    "  COORDINATES=1 X= Y= (10000.00) AZD= AZM= AZS= (back tangent, PC to PI)\n"
+    "  TITLE=  a title line for the report\n\n" +
+        FieldList(HorizontalCurveFieldNames()),
+    {"report"},
+    {"crd", "dxf"},
+    Run,
+}};
+
+}  // namespace
+}  // namespace trv::cli

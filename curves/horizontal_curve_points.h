@@ -1,0 +1,30 @@
+#pragma once
+// The points of one curve run as they go to the coordinate file (".CRD":
+// "number,Y,X, label", northing first, numbered from 1) and the drawing
+// exchange file (".DXF": an ENTITIES section of POINT entities on layer 0).
+// Numbers are plain fixed-point with a decimal point, never grouped, for the
+// programs that read these files.
+
+#include <string>
+
+#include "core/numeric/plane_point.h"
+
+namespace trv {
+
+class CurvePointFiles {
+ public:
+  CurvePointFiles(bool coordinateFile, bool exchangeFile);
+  // A point with its label ("PI", "S12+00.00", "S12+00.00I") and decimals;
+  // drawn: also a POINT of the drawing file.
+  void add(PlanePoint p, const std::string& label, int decimals, bool drawn = true);
+  const std::string& coordinateText() const { return coordinates_; }
+  // The drawing file's text, closed; empty when none is written.
+  std::string exchangeText() const;
+
+ private:
+  bool crd_, dxf_;
+  int count_ = 0;
+  std::string coordinates_, exchange_;
+};
+
+}  // namespace trv

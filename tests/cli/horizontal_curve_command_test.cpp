@@ -1,0 +1,83 @@
+// trivanta-cli horizontal-curve on the two examples, and how it refuses.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/test_files.h"
+
+namespace trv {
+namespace {
+
+const std::string kCli = TRIVANTA_CLI;
+
+// The example's FIELD=VALUE lines as quoted arguments.
+std::string ExampleArguments(const std::string& name) {
+  std::istringstream in(test::ReadBytes(TRIVANTA_EXAMPLES "/" + name));
+  std::string line, arguments;
+  while (std::getline(in, line))
+    if (!line.empty()) arguments += " '" + line + "'";
+  return arguments;
+}
+
+TEST(HorizontalCurveCommand, WritesTheNotesAndTheFilesOfEachExample) {
+  for (const char* example : {"horizontal-curve-arc.fields", "horizontal-curve-chord.fields"}) {
+    test::TempDir dir;
+    const std::string report = dir.file("notes.out");
+    std::string out;
+    EXPECT_EQ(test::RunCommand(kCli + " horizontal-curve" + ExampleArguments(example) +
+                                   " --report '" + report + "' --crd --dxf",
+                               &out),
+              0)
+        << example;
+    EXPECT_EQ(out, report + "\n") << example;
+    const std::string notes = test::ReadBytes(report);
+    EXPECT_NE(notes.find("Coordinates for Curve"), std::string::npos) << example;
+    EXPECT_EQ(test::ReadBytes(dir.file("notes.CRD")).substr(0, 2), "1,") << example;
+    EXPECT_NE(test::ReadBytes(dir.file("notes.DXF")).find("ENTITIES"), std::string::npos)
+        << example;
+  }
+}
+
+TEST(HorizontalCurveCommand, TheArcExampleStakesTheTextbookCurve) {
+  test::TempDir dir;
+  const std::string report = dir.file("notes.out");
+  ASSERT_EQ(test::RunCommand(kCli + " horizontal-curve" +
+                             ExampleArguments("horizontal-curve-arc.fields") + " --report '" +
+                             report + "'"),
+            0);
+  const std::string notes = test::ReadBytes(report);
+  for (const char* line :
+       {"                       Tangent Distance = 267.95\r\n",
+        "       14+90.21 |      90.18 |          2\xB0" "35'04\" |         15\xB0" "00'00\" |\r\n",
+        "       10+00.00 |      33.39 |          0\xB0" "57'24\" |          0\xB0" "57'24\" |\r\n"})
+    EXPECT_NE(notes.find(line), std::string::npos) << line;
+}
+
+TEST(HorizontalCurveCommand, RefusesWhatTheDialogRefuses) {
+  test::TempDir dir;
+  std::string err;
+  const std::string base = kCli + " horizontal-curve STATION=10+00 INTERVAL=50 ";
+  EXPECT_EQ(test::RunCommand(base + "ID=0 R=1000 --report '" + dir.file("a.out") + "' 2>&1",
+                             &err),
+            1);
+  EXPECT_NE(err.find("Please re-enter intersection angle."), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("a.out")));
+
+  EXPECT_EQ(test::RunCommand(base + "ID=30 R=1000 COORDINATES=1 --crd --report '" +
+                             dir.file("a.CRD") + "' 2>/dev/null"),
+            1);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("a.CRD")));
+
+  EXPECT_EQ(test::RunCommand(base + "ID=30 R=1000 2>/dev/null"), 2);  // no --report
+  EXPECT_EQ(test::RunCommand(base + "ID=30 R=1000 UNITS=yards --report '" + dir.file("a.out") +
+                             "' 2>/dev/null"),
+            2);
+  EXPECT_EQ(test::RunCommand(base + "ID=30 SIZE=3 --report '" + dir.file("a.out") +
+                             "' 2>/dev/null"),
+            2);
+}
+
+}  // namespace
+}  // namespace trv
