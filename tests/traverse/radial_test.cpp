@@ -134,7 +134,7 @@ TEST(RadialRun, PointsFileReadsBackThroughTheDataReader) {
     std::string text = lines[i];
     reader.CurrentLine = text;
     EXPECT_EQ(reader.NextToken(text), i == 0 ? "B" : "C");
-    EXPECT_NEAR(reader.ReadDouble(text).value_or(0), expected[i][0], 0.05 + 1e-6);  // half the printed resolution
+    EXPECT_NEAR(reader.ReadDouble(text).value_or(0), expected[i][0], 0.05 + 1e-6);
     EXPECT_NEAR(reader.ReadDouble(text).value_or(0), expected[i][1], 0.05 + 1e-6);
     EXPECT_EQ(WordCount(text), 0);
   }
@@ -195,7 +195,7 @@ TEST(RadialRun, BadThirdPointKeepsTwoRowsAndDrawsNoPlot) {
                              "P2 10 90 0 0 90 0 0 1.5\n" + c.line + "\nP4 10 0 0 0 90 0 0 1.5\n";
     const RadialRun run = RunRadial(host, dir.write("t.dat", text), WithElevations());
     ASSERT_FALSE(host.messages.empty());  // a malformed value: its read error first
-    EXPECT_EQ(host.messages[1], c.message);
+    EXPECT_EQ(host.messages.back(), c.message);
     EXPECT_TRUE(run.showReport);
     EXPECT_FALSE(run.complete);
     EXPECT_EQ(run.points, 2);
