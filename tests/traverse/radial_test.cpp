@@ -120,14 +120,15 @@ TEST(RadialRun, ReportAndPointsMatchTheIndependentFixtures) {
 TEST(RadialRun, PointsFileReadsBackThroughTheDataReader) {
   TempDir dir;
   ScriptedHost host;
-  // Coordinates past a thousand: grouped digits would split into two fields.
+  // Coordinates past a thousand: grouped digits would split into two fields;
+  // a Y wider than its column of 10 must not run into the X.
   const std::string data =
-      dir.write("big.dat", "big\nA 1234567.25 7654321.5 0 0 0\nB 10 90 0 0\nC 2000 180 0 0\n");
+      dir.write("big.dat", "big\nA 1234567.25 17654321.5 0 0 0\nB 10 90 0 0\nC 2000 180 0 0\n");
   const RadialRun run = RunRadial(host, data, {});
   ASSERT_TRUE(run.showReport);
   const std::vector<std::string> lines = Lines(ReadBytes(run.pointsPath));
   ASSERT_EQ(lines.size(), 2u);
-  const double expected[2][2] = {{1234577.25, 7654321.5}, {1234567.25, 7652321.5}};
+  const double expected[2][2] = {{1234577.25, 17654321.5}, {1234567.25, 17652321.5}};
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(lines[i]);
     Reader reader(host);

@@ -46,10 +46,13 @@ std::string RadialReportRow(const RadialShot& shot, const RadialPoint& p,
 }
 
 std::string RadialPointsLine(const RadialShot& shot, const RadialPoint& p,
-                             const RadialOptions& options) {
-  const std::string start = PadLeft(shot.name, ' ', 10) + Str(p.x, 13, 1);
-  if (options.elevations) return start + Str(p.y, 13, 1) + Str(p.z, 10, 1);
-  return start + Str(p.y, 10, 1);
+                            const RadialOptions& options) {
+  // A blank before every number, even one wider than its column, so that a
+  // reader always finds the fields apart.
+  const auto field = [](double value, int width) { return " " + Str(value, width - 1, 1); };
+  const std::string start = PadLeft(shot.name, ' ', 10) + field(p.x, 13);
+  if (options.elevations) return start + field(p.y, 13) + field(p.z, 10);
+  return start + field(p.y, 10);
 }
 
 }  // namespace trv

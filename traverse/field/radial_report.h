@@ -19,7 +19,8 @@ std::string RadialReportRow(const RadialShot& shot, const RadialPoint& p,
                             const RadialOptions& options);
 
 // One point's line of the points file: name in 10, X and Y in 13 and Z in 10
-// (one decimal); without elevations name, X in 13 and Y in 10.
+// (one decimal); without elevations name, X in 13 and Y in 10. A number too
+// wide for its column still has a blank before it.
 std::string RadialPointsLine(const RadialShot& shot, const RadialPoint& p,
                              const RadialOptions& options);
 
