@@ -103,5 +103,14 @@ TEST(ForwardCommand, CoursesFromFieldsAndFile) {
   EXPECT_EQ(test::RunCommand(kCli + " forward X1=0 X2=5 'COURSE1=1;0' 2>/dev/null"), 1);
 }
 
+TEST(ForwardCommand, ExampleCoursesFileMatchesTheIndependentFixture) {
+  test::TempDir dir;
+  const std::string output = dir.file("forward.out");
+  ASSERT_EQ(test::RunCommand(kCli + " forward X1=1000 Y1=1000 Zd=0 --courses '" TRIVANTA_EXAMPLES
+                                    "/forward-courses.txt' --output '" + output + "'"),
+            0);
+  EXPECT_EQ(test::ReadBytes(output), test::ReadBytes(kData + "/forward.out.expected"));
+}
+
 }  // namespace
 }  // namespace trv
