@@ -50,6 +50,15 @@ TEST(RadialCommand, BadPointKeepsTheReportButFails) {
   EXPECT_EQ(test::ReadBytes(dir.file("p.png")), "");  // no plot
 }
 
+TEST(RadialCommand, PlotMayNotReplaceTheRunsFiles) {
+  test::TempDir dir;
+  // A data file that is also the picture named: refused before anything is written.
+  const std::string svg = dir.write("n.svg", "keep");
+  EXPECT_EQ(test::RunCommand(kCli + " radial '" + svg + "' --plot '" + svg + "' 2>/dev/null"), 1);
+  EXPECT_EQ(test::ReadBytes(svg), "keep");
+  EXPECT_EQ(test::ReadBytes(dir.file("n.OUT")), "");  // no report either
+}
+
 TEST(StadiaCommand, ThreeWireReportMatchesTheFixture) {
   test::TempDir dir;
   const std::string data = dir.write("shots.dat", test::ReadBytes(kData + "/stadia.dat"));
