@@ -1,6 +1,5 @@
 #include "traverse/field/radial_run.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/io/file_names.h"
