@@ -1,0 +1,70 @@
+#include "app/dialogs/traverse/radial_form.h"
+
+#include "app/dialogs/form/field_form.h"
+#include "app/plots/trav_graph.h"
+#include "app/shell/command_registry.h"
+#include "traverse/field/option_number.h"
+#include "traverse/plot/station_plot.h"
+
+namespace trv::app {
+
+FormDescription RadialFormDescription() {
+  return {"Radial Survey Notes Reduction",
+          kRadialHelpTopic,
+          {FormField::Radio("UnitsGroup", "Units", {"Feet", "Meters"}, 1),
+           FormField::Check("ElevBox", "Elevations").withHint("Check to compute elevations"),
+           FormField::Check("CRBox", "Curvature and Refraction Correction")
+               .withHint("Compute an Earth curvature and refraction correction"),
+           FormField::Check("AcadBox", "Create AutoCad Script file"),
+           FormField::Text("mstext", "Map Scale, 1: ")}};
+}
+
+void RunRadialCommand(EntryForm& form, Host& host, const RadialCommandActions& actions) {
+  RadialOptions options;
+  for (;;) {
+    const auto values = form.execute();
+    if (!values) return;
+    options.feet = values->choice("UnitsGroup") == 0;
+    options.elevations = values->checked("ElevBox");
+    options.curvatureRefraction = values->checked("CRBox");
+    options.script = values->checked("AcadBox");
+    if (options.script) {
+      const auto scale = ReadMapScale(host, values->text("mstext"));
+      if (!scale) {
+        form.focusField("mstext");
+        continue;
+      }
+      options.scale = *scale;
+    }
+    break;
+  }
+  FileRequest request;
+  request.title = " Radial Survey Data Reduction ";
+  request.filter = "Data files (*.dat)|*.dat|All files (*.*)|*.*";
+  request.filterIndex = 1;
+  request.defaultName = "*.dat";
+  request.defaultExtension = "dat";
+  request.mustExist = true;
+  request.helpTopic = kRadialHelpTopic;
+  const auto name = host.openFileName(request);
+  if (!name) return;
+  const RadialRun run = RunRadial(host, *name, options);
+  if (run.complete && run.showReport && actions.showPlot) actions.showPlot(run);
+  if (run.showReport && actions.showReport) actions.showReport(run.reportPath);
+}
+
+namespace {
+
+const CommandRegistrar radial{
+    "RadialReductions1Click", DialogCommand{[](ShellServices& shell) {
+      FieldForm form(RadialFormDescription(), shell.host(), shell.mainWindow());
+      RunRadialCommand(form, shell.host(),
+                       {[&shell](const RadialRun& run) {
+                          ShowStationPlot(RadialPlot(run.stations), shell.host(),
+                                          shell.mainWindow());
+                        },
+                        [&shell](const std::string& report) { shell.showReport(report); }});
+    }}};
+
+}  // namespace
+}  // namespace trv::app

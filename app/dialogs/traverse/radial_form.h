@@ -1,0 +1,30 @@
+#pragma once
+// TRadialForm, "Radial Survey Notes Reduction": the units, elevation,
+// correction and script options (with the map scale), then the data file;
+// the reduction's plot is drawn when the whole file was read, and the report
+// opens in the viewer when at least one point was reduced.
+
+#include <functional>
+#include <string>
+
+#include "app/dialogs/form/entry_form.h"
+#include "app/dialogs/form/form_description.h"
+#include "core/host/host.h"
+#include "traverse/field/radial_run.h"
+
+namespace trv::app {
+
+inline constexpr int kRadialHelpTopic = 33;
+
+// The fields: radio group "UnitsGroup" (Feet, Meters), check boxes "ElevBox",
+// "CRBox" and "AcadBox", and the text "mstext" (the map scale).
+FormDescription RadialFormDescription();
+
+struct RadialCommandActions {
+  std::function<void(const RadialRun&)> showPlot;      // modal; returns when closed
+  std::function<void(const std::string&)> showReport;  // the ".OUT" in the viewer
+};
+
+void RunRadialCommand(EntryForm& form, Host& host, const RadialCommandActions& actions);
+
+}  // namespace trv::app

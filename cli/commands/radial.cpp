@@ -1,0 +1,77 @@
+// trivanta-cli radial FILE [--units feet|meters] [--elevations]
+// [--curvature-refraction] [--script --scale N] [--plot PICTURE]: radial
+// survey notes reduced to a report (.OUT), a points file (.PTS) and a drawing
+// script (.SCR) beside FILE, and the radial plot to a picture.
+
+#include <ostream>
+
+#include "cli/cli_command.h"
+#include "plot_output/plot_file.h"
+#include "traverse/field/option_number.h"
+#include "traverse/field/radial_run.h"
+
+namespace trv::cli {
+namespace {
+
+int Run(CliContext& c) {
+  if (c.args.positional.size() != 1) return UsageError(c, "give one data file");
+  RadialOptions options;
+  const std::string units = c.args.option("units", "meters");
+  if (units != "feet" && units != "meters") return UsageError(c, "--units must be feet or meters");
+  options.feet = units == "feet";
+  options.elevations = c.args.has("elevations");
+  options.curvatureRefraction = c.args.has("curvature-refraction");
+  options.script = c.args.has("script");
+  if (options.script) {
+    const auto scale = ReadMapScale(c.host, c.args.option("scale"));
+    if (!scale) return ExitUsage;
+    options.scale = *scale;
+  }
+  const std::string plot = c.args.option("plot");
+  const auto plotFormat = PlotFormatOf(plot);
+  if (c.args.has("plot") && !plotFormat)
+    return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
+  const std::string& data = c.args.positional[0];
+  if (!plot.empty() &&
+      !CheckAddedOutput(c.host, RadialRunFiles(data, options.script), OutputRole::Plot, plot))
+    return ExitFailed;
+  const RadialRun run = RunRadial(c.host, data, options);
+  if (!run.showReport) return ExitFailed;
+  if (plotFormat && run.complete &&
+      !WritePlotFile(RadialPlot(run.stations), plot, *plotFormat)) {
+    c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
+    return ExitFailed;
+  }
+  c.out << run.reportPath << '\n';
+  return run.complete ? ExitOk : ExitFailed;
+}
+
+const CliRegistrar registrar{{
+    "radial",
+    "Radial survey reduction: coordinates and elevations from one set-up",
+    "Usage: trivanta-cli radial FILE [--units feet|meters] [--elevations]\n"
+    "       [--curvature-refraction] [--script --scale N] [--plot PICTURE]\n\n"
+    "Reduces the radial survey notes of FILE and writes the report (.OUT) and\n"
+    "the points file (.PTS) beside it, then prints the report's path.\n\n"
+    "  --units U               feet or meters (the default): the unit of the\n"
+    "                          curvature and refraction correction\n"
+    "  --elevations            compute elevations\n"
+    "  --curvature-refraction  add the earth curvature and refraction correction\n"
+    "  --script                also write a drawing script (.SCR)\n"
+    "  --scale N               the map scale's denominator, 1:N, with --script\n"
+    "  --plot PICTURE          draw the points into PICTURE, a .png, .svg or .pdf\n"
+    "                          file (the extension chooses)\n\n"
+    "FILE: a title line; the set-up: station, X, Y, backsight azimuth (and with\n"
+    "elevations the station elevation and instrument height); one line per\n"
+    "point: name, slope distance, angle right from the backsight (and with\n"
+    "elevations the vertical or zenith angle and the reflector height), then a\n"
+    "description. Angles in degrees minutes seconds. When a point line is bad\n"
+    "the points before it are reported, no plot is drawn and the exit code is 1.\n"
+    "See help topic 33.\n",
+    {"units", "scale", "plot"},
+    {"elevations", "curvature-refraction", "script"},
+    Run,
+}};
+
+}  // namespace
+}  // namespace trv::cli
