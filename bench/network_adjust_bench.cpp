@@ -4,10 +4,10 @@
 // phase (read and list, iterate and solve, statistics and report, testing
 // section) and the process's peak resident memory during the run. The GPS
 // baseline adjustment likewise on generated GPS networks of 1,000 and 10,000
-// stations (read, solve, report). Run one case per process for clean peaks,
-// e.g.
+// stations (read, solve, report with or without its testing section). Run one
+// case per process for clean peaks, e.g.
 //   network_adjust_bench --benchmark_filter='BM_AdjustNetwork/10000/1'
-//   network_adjust_bench --benchmark_filter='BM_AdjustGps/10000'
+//   network_adjust_bench --benchmark_filter='BM_AdjustGps/10000/1'
 //
 //   network_adjust_bench                         run the benchmarks
 //   network_adjust_bench --generate N FILE [SEED]  write a generated network
@@ -106,6 +106,7 @@ std::string GpsNetworkFile(int stations) {
 
 void BM_AdjustGps(benchmark::State& state) {
   const std::string path = GpsNetworkFile(static_cast<int>(state.range(0)));
+  const bool statistics = state.range(1) != 0;
   double read = 0, solve = 0, report = 0, peak = 0;
   for (auto _ : state) {
     ResetPeakMemory();
@@ -124,6 +125,7 @@ void BM_AdjustGps(benchmark::State& state) {
       ok = out.open(net.reportName);
       trv::WriteGpsListing(net, out);
       trv::WriteGpsResults(net, solution, out);
+      if (statistics) trv::WriteGpsStatistics(net, solution, out);
       ok = out.close() && ok;
     }
     report += Seconds(t);
@@ -142,8 +144,7 @@ void BM_AdjustGps(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AdjustGps)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
