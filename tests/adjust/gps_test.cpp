@@ -174,6 +174,23 @@ TEST(GpsNetwork, NoRedundancyPrintsZeroPrecision) {
             std::string::npos);
 }
 
+// Without redundancy the testing section gives the a priori precision: one
+// baseline fixes its station with the baseline's own covariance, so
+// Sx = sqrt(4e-6), Sy = sqrt(9e-6), Sz = sqrt(2.5e-5).
+TEST(GpsNetwork, NoRedundancyTestingGivesThePrioriPrecision) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  const std::string data = dir.write("one.dat",
+                                     "exact\r\n1 2 1\r\nA 100.000 200.000 300.000\r\n"
+                                     "A B 30.000 40.000 0.000 4e-6 1e-6 0 9e-6 0 2.5e-5\r\n");
+  std::string report;
+  ASSERT_TRUE(SolveGps(data, false, host, report, StatisticsSection::Appended));
+  const std::string text = test::ReadBytes(report);
+  EXPECT_NE(text.find("No redundancy (0 degrees of freedom)"), std::string::npos);
+  EXPECT_NE(text.find("         B    0.0020    0.0030    0.0050\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Chi-square"), std::string::npos);
+}
+
 TEST(GpsNetwork, RelativePrecisionRoundsThousandsToEven) {
   struct Case {
     const char* label;
