@@ -1,6 +1,4 @@
 #include <cmath>
-#include <exception>
-#include <new>
 
 #include "adjust/gps_network.h"
 #include "adjust/report_layout.h"
@@ -11,8 +9,6 @@ namespace trv {
 namespace {
 
 constexpr const char* kPlusMinus = "\xB1";
-
-std::string Plain(double value, int width, int decimals) { return Str(value, width, decimals); }
 
 }  // namespace
 
@@ -31,8 +27,8 @@ void WriteGpsListing(const GpsNetwork& net, ReportWriter& out) {
   out.line(Replicate('=', cd + 62));
   for (int s = 1; s <= net.controlCount; ++s) {
     const Vector3& p = net.positions[s - 1];
-    out.line(Right(net.stations.name(s), 10) + Plain(p[0], cd + 14, cd) +
-             Plain(p[1], cd + 14, cd) + Plain(p[2], cd + 14, cd));
+    out.line(Right(net.stations.name(s), 10) + Str(p[0], cd + 14, cd) +
+             Str(p[1], cd + 14, cd) + Str(p[2], cd + 14, cd));
   }
   out.line();
   WriteBanner(out, 16, "Distance Vectors");
@@ -41,7 +37,7 @@ void WriteGpsListing(const GpsNetwork& net, ReportWriter& out) {
   out.line(Replicate('=', 3 * vd + 104));
   for (const GpsBaseline& b : net.baselines) {
     std::string text = Right(b.from, 10) + Right(b.to, 10);
-    for (double v : b.vector) text += Plain(v, vd + 12, vd);
+    for (double v : b.vector) text += Str(v, vd + 12, vd);
     for (double c : b.covariance) text += Right(FormatScientific(8, c), 8);
     out.line(text);
   }
@@ -75,8 +71,8 @@ void WriteGpsResults(const GpsNetwork& net, const GpsSolution& sol, ReportWriter
   for (std::size_t j = 0; j < net.baselines.size(); ++j) {
     const GpsBaseline& b = net.baselines[j];
     std::string text = Right(b.from, 10) + Right(b.to, 10);
-    for (double v : b.vector) text += Plain(v, vd + 10, vd);
-    for (double v : sol.residuals[j]) text += Plain(v, vd + 6, vd + 1);
+    for (double v : b.vector) text += Str(v, vd + 10, vd);
+    for (double v : sol.residuals[j]) text += Str(v, vd + 6, vd + 1);
     out.line(text);
   }
 
@@ -91,7 +87,7 @@ void WriteGpsResults(const GpsNetwork& net, const GpsSolution& sol, ReportWriter
     const Vector3 &f = net.positions[b.fromStation - 1], &t = net.positions[b.toStation - 1];
     const double length = std::hypot(t[0] - f[0], t[1] - f[1], t[2] - f[2]);
     const double sd = sol.vectorSds[j];
-    out.line(Right(b.from, 10) + Right(b.to, 10) + Plain(sd, 8, 4) +
+    out.line(Right(b.from, 10) + Right(b.to, 10) + Str(sd, 8, 4) +
              FormatNumber(16, 3, length) +
              FormatNumber(10, 0, RelativePrecisionThousands(length, sd)));
   }
@@ -106,7 +102,7 @@ void WriteGpsResults(const GpsNetwork& net, const GpsSolution& sol, ReportWriter
     std::string text = Right(net.stations.name(s), 10);
     for (double v : p) text += FormatNumber(cd + 14, cd, v);
     if (net.isUnknown(s))
-      for (double v : sol.stationSds[s - net.controlCount - 1]) text += Plain(v, 8, 4);
+      for (double v : sol.stationSds[s - net.controlCount - 1]) text += Str(v, 8, 4);
     out.line(text);
   }
 }
