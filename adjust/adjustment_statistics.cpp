@@ -28,9 +28,15 @@ VarianceTest TestReferenceVariance(double weightedSquareSum, long long degreesOf
 
 ObservationTest TestObservation(double residual, double weight, double adjustedCofactor,
                                 double referenceVariance) {
+  const double redundancy = 1.0 - weight * adjustedCofactor;
+  return TestResidual(residual, redundancy, redundancy / weight, referenceVariance);
+}
+
+ObservationTest TestResidual(double residual, double redundancy, double residualCofactor,
+                             double referenceVariance) {
   ObservationTest test;
-  test.redundancy = 1.0 - weight * adjustedCofactor;
-  const double residualVariance = referenceVariance * test.redundancy / weight;
+  test.redundancy = redundancy;
+  const double residualVariance = referenceVariance * residualCofactor;
   test.controlled = test.redundancy >= kUncontrolledRedundancy && residualVariance > 0;
   if (!test.controlled) return test;
   test.standardized = residual / std::sqrt(residualVariance);

@@ -1,6 +1,6 @@
 #pragma once
 // Statistical testing of a least squares adjustment, shared by the horizontal
-// network and the leveling network.
+// network, the leveling network and the GPS baseline network.
 //
 // Global test: with standard deviations known a priori (reference variance
 // sigma0^2 = 1), the sum of weighted squared residuals v'Pv follows a
@@ -57,6 +57,11 @@ struct ObservationTest {
 // and the reference variance that scales the cofactors.
 ObservationTest TestObservation(double residual, double weight, double adjustedCofactor,
                                 double referenceVariance);
+
+// The same from the residual's redundancy number and cofactor Qvv directly,
+// as correlated observations give them (the diagonals of Qvv W and Qvv).
+ObservationTest TestResidual(double residual, double redundancy, double residualCofactor,
+                             double referenceVariance);
 
 // The controlled observation with the largest |standardized residual|, or
 // nullopt when none is controlled.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "adjust/gps_network.h"
 #include "adjust/leveling.h"
 
 namespace trv {
@@ -37,6 +38,21 @@ bool RunLsqAdjustment(Host& host, std::string& fileName, bool horizontal,
                             : "Sorry, insufficient computer resources for adjustment.");
   } catch (const std::exception&) {
     host.message(horizontal ? "Error reading data file" : "Error in reading file.");
+  }
+  return false;
+}
+
+bool RunGpsAdjustment(Host& host, std::string& fileName, bool writeXyz,
+                      const AdjustmentHooks& hooks) {
+  try {
+    std::string reportName;
+    if (!SolveGps(fileName, writeXyz, host, reportName, hooks.statistics)) return false;
+    fileName = reportName;
+    return true;
+  } catch (const std::bad_alloc&) {
+    host.message("Sorry, Insufficient memory to run adjustment.");
+  } catch (const std::exception&) {
+    host.message("Sorry, error in writing to file.");
   }
   return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The one entry through which the desktop program and the command line start
-// the two file-based adjustments: a horizontal network, or a differential
-// leveling network.
+// the file-based adjustments: a horizontal network, a differential leveling
+// network, or a GPS baseline network.
 
 #include <functional>
 #include <string>
@@ -25,6 +25,11 @@ struct AdjustmentHooks {
 // leaves fileName as it was and returns false, so no report is shown, in
 // particular none left by an earlier run.
 bool RunLsqAdjustment(Host& host, std::string& fileName, bool horizontal,
+                      const AdjustmentHooks& hooks = {});
+
+// Runs the GPS baseline adjustment of fileName, writing the ".XYZ" file of
+// adjusted geocentric coordinates when writeXyz; otherwise as RunLsqAdjustment.
+bool RunGpsAdjustment(Host& host, std::string& fileName, bool writeXyz,
                       const AdjustmentHooks& hooks = {});
 
 }  // namespace trv

@@ -2,12 +2,16 @@
 // generated grid networks of 1,000, 10,000 and 100,000 stations, without and
 // with the statistical testing section (second argument 0 or 1): time of each
 // phase (read and list, iterate and solve, statistics and report, testing
-// section) and the process's peak resident memory during the run. Run one
+// section) and the process's peak resident memory during the run. The GPS
+// baseline adjustment likewise on generated GPS networks of 1,000 and 10,000
+// stations (read, solve, report with or without its testing section). Run one
 // case per process for clean peaks, e.g.
 //   network_adjust_bench --benchmark_filter='BM_AdjustNetwork/10000/1'
+//   network_adjust_bench --benchmark_filter='BM_AdjustGps/10000/1'
 //
 //   network_adjust_bench                         run the benchmarks
 //   network_adjust_bench --generate N FILE [SEED]  write a generated network
+//   network_adjust_bench --generate-gps N FILE [SEED]  write a generated GPS network
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +22,14 @@
 #include <iostream>
 #include <string>
 
+#include "adjust/gps_network.h"
 #include "adjust/network_listing.h"
 #include "adjust/network_reader.h"
 #include "adjust/network_results.h"
 #include "adjust/network_solver.h"
 #include "adjust/network_statistics.h"
 #include "bench/bench_support.h"
+#include "bench/gps_network_generator.h"
 #include "bench/network_generator.h"
 
 namespace {
@@ -91,6 +97,58 @@ BENCHMARK(BM_AdjustNetwork)
     ->Iterations(1)
     ->UseRealTime();
 
+std::string GpsNetworkFile(int stations) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("trivanta-bench-gps-" + std::to_string(stations) + ".dat");
+  if (!std::filesystem::exists(path)) trv::bench::GpsNetworkGenerator(stations, 1).write(path);
+  return path.string();
+}
+
+void BM_AdjustGps(benchmark::State& state) {
+  const std::string path = GpsNetworkFile(static_cast<int>(state.range(0)));
+  const bool statistics = state.range(1) != 0;
+  double read = 0, solve = 0, report = 0, peak = 0;
+  for (auto _ : state) {
+    ResetPeakMemory();
+    trv::bench::SilentHost host;
+    trv::GpsNetwork net;
+    trv::GpsSolution solution;
+    auto t = std::chrono::steady_clock::now();
+    bool ok = trv::ReadGpsData(path, false, host, net);
+    read += Seconds(t);
+    t = std::chrono::steady_clock::now();
+    ok = ok && trv::AdjustGps(net, host, solution);
+    solve += Seconds(t);
+    t = std::chrono::steady_clock::now();
+    if (ok) {
+      trv::ReportWriter out;
+      ok = out.open(net.reportName);
+      trv::WriteGpsListing(net, out);
+      trv::WriteGpsResults(net, solution, out);
+      if (statistics) trv::WriteGpsStatistics(net, solution, out);
+      ok = out.close() && ok;
+    }
+    report += Seconds(t);
+    peak = std::max(peak, PeakMemoryMiB());
+    if (!ok) {
+      state.SkipWithError("the adjustment failed");
+      break;
+    }
+    std::filesystem::remove(net.reportName);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["read_s"] = read / n;
+  state.counters["solve_s"] = solve / n;
+  state.counters["report_s"] = report / n;
+  state.counters["peak_MiB"] = peak;
+}
+
+BENCHMARK(BM_AdjustGps)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +156,11 @@ int main(int argc, char** argv) {
     const int stations = std::stoi(argv[2]);
     const std::uint64_t seed = argc > 4 ? std::stoull(argv[4]) : 1;
     return trv::bench::NetworkGenerator(stations, seed).write(argv[3]) ? 0 : 1;
+  }
+  if (argc >= 4 && std::string(argv[1]) == "--generate-gps") {
+    const int stations = std::stoi(argv[2]);
+    const std::uint64_t seed = argc > 4 ? std::stoull(argv[4]) : 1;
+    return trv::bench::GpsNetworkGenerator(stations, seed).write(argv[3]) ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

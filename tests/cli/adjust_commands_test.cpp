@@ -138,5 +138,39 @@ TEST(AdjustCommands, ReportsEndWithTheStatisticalTestingByDefault) {
   }
 }
 
+TEST(AdjustCommands, GpsNetworkWritesTheReportAndCoordinateFile) {
+  test::TempDir dir;
+  const std::string data =
+      dir.write("gps.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/gps-network.dat"));
+  std::string out;
+  EXPECT_EQ(test::RunCommand(kCli + " gps-network '" + data + "' --xyz --no-statistics", &out), 0);
+  EXPECT_EQ(out, dir.file("gps.OUT") + "\n");
+  EXPECT_EQ(test::ReadBytes(dir.file("gps.OUT")), test::ReadBytes(kAdjustData + "/gps-network.OUT"));
+  EXPECT_NE(test::ReadBytes(dir.file("gps.XYZ")), "");
+
+  // By default the report ends with its statistical testing.
+  EXPECT_EQ(test::RunCommand(kCli + " gps-network '" + data + "'", &out), 0);
+  EXPECT_NE(test::ReadBytes(dir.file("gps.OUT")).find("Baseline Components Tested"),
+            std::string::npos);
+
+  const std::string bad = dir.write("bad.dat", "t\n0 1 1\n");
+  EXPECT_EQ(test::RunCommand(kCli + " gps-network '" + bad + "' 2>/dev/null", &out), 1);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(test::RunCommand(kCli + " gps-network 2>/dev/null"), 2);
+}
+
+TEST(AdjustCommands, GpsLoopsWritesTheReportBesideTheFile) {
+  test::TempDir dir;
+  const std::string data =
+      dir.write("loops.dat", "3\r\n1 A B 1 2 3\r\n2 B C 1 1 1\r\n3 C A -2 -3 -4\r\n1 2 3\r\n");
+  std::string out;
+  EXPECT_EQ(test::RunCommand(kCli + " gps-loops '" + data + "'", &out), 0);
+  EXPECT_EQ(out, dir.file("loops.OUT") + "\n");
+  EXPECT_NE(test::ReadBytes(dir.file("loops.OUT"))
+                .find("        10.859   0.000   0.000   0.000   0.0   1   2   3\r\n"),
+            std::string::npos);
+  EXPECT_EQ(test::RunCommand(kCli + " gps-loops 2>/dev/null"), 2);
+}
+
 }  // namespace
 }  // namespace trv

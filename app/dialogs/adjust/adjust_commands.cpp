@@ -1,7 +1,9 @@
-// The two file-based adjustments on the main window's file road: the shell
-// asks for the data file; the report opens in the viewer only when the
-// adjustment succeeded, after the network plot has been closed.
+// The file-based adjustments on the main window's file road, and the GPS
+// loop check: the shell asks for the data file; the report opens in the
+// viewer only when the computation succeeded, after the network plot has been
+// closed.
 
+#include "adjust/gps_loops.h"
 #include "adjust/lsq_adjustment.h"
 #include "app/plots/ell_graph.h"
 #include "app/shell/command_registry.h"
@@ -32,6 +34,11 @@ const CommandRegistrar horizontal{
 const CommandRegistrar vertical{
     "VerticalAdjustment1Click", FileComputation{[](ShellServices& shell, std::string& name) {
       return RunLsqAdjustment(shell.host(), name, false, {{}, ChosenStatistics(shell)});
+    }}};
+
+const CommandRegistrar gpsLoops{
+    "GPSbaselinevectorloop1Click", FileComputation{[](ShellServices& shell, std::string& name) {
+      return CheckGpsLoops(name, shell.host());
     }}};
 
 }  // namespace
