@@ -40,7 +40,10 @@ int DeliverResult(CliContext& c, const DialogComputation& computation, const std
   return ExitOk;
 }
 
-// Every radio group's field, when given, names one of its keywords.
+int RunFieldCommand(CliContext& c) { return RunDialogComputation(c, *Computations().at(c.command)); }
+
+}  // namespace
+
 bool CheckChoices(const CliContext& c, const std::vector<ChoiceField>& choices) {
   for (const auto& choice : choices) {
     const std::string given = c.args.field(choice.name);
@@ -52,10 +55,6 @@ bool CheckChoices(const CliContext& c, const std::vector<ChoiceField>& choices) 
   }
   return true;
 }
-
-int RunFieldCommand(CliContext& c) { return RunDialogComputation(c, *Computations().at(c.command)); }
-
-}  // namespace
 
 int RunDialogComputation(CliContext& c, const DialogComputation& computation) {
   if (!CheckFieldNames(c, computation.fields)) return ExitUsage;

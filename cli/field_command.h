@@ -43,6 +43,10 @@ int RunComputation(CliContext& c, const DialogComputation& computation, FieldTex
 // otherwise a usage error on standard error says which is not.
 bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names);
 
+// True when every radio group's field, when given, names one of its
+// keywords; otherwise a usage error on standard error says which does not.
+bool CheckChoices(const CliContext& c, const std::vector<ChoiceField>& choices);
+
 // "Fields: X1 Y1 ..." and a line end, for a command's usage text.
 std::string FieldList(const std::vector<std::string>& names);
 
