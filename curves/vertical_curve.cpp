@@ -82,7 +82,9 @@ class Notes {
   std::string text_;
 };
 
-double LastFullStation(double s, double interval) { return std::trunc(s / interval) * interval; }
+// The last full station at or before s (floor, so that a curve reaching below
+// station 0 gets no row beyond its ends).
+double LastFullStation(double s, double interval) { return std::floor(s / interval) * interval; }
 
 // The full stations from top down to the last one not below bottom.
 int FullStationsDownTo(double top, double bottom, double interval) {

@@ -23,16 +23,18 @@ FieldTexts Texts(std::initializer_list<std::pair<const char*, const char*>> pair
   return t;
 }
 
-// The elevation column (the last) of every table row, by its station text.
-std::map<std::string, std::string> Elevations(const std::string& notes) {
-  std::map<std::string, std::string> rows;
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+// Every table row's station and elevation (the last column), top down.
+Rows Elevations(const std::string& notes) {
+  Rows rows;
   std::istringstream in(notes);
   std::string line, station, x, g, r, elevation;
   while (std::getline(in, line)) {
     std::istringstream words(line);
     if (!(words >> station >> x >> g >> r >> elevation)) continue;
     if (station.find('+') == std::string::npos || station.find('=') != std::string::npos) continue;
-    rows[station] = elevation;
+    rows.emplace_back(station, elevation);
   }
   return rows;
 }
@@ -84,7 +86,7 @@ TEST(VerticalCurve, TablesOfHandComputedCases) {
   struct Case {
     const char* label;
     FieldTexts texts;
-    std::map<std::string, std::string> rows;  // station -> elevation
+    Rows rows;  // station and elevation, top down
     const char* turning;                      // the high/low line, "" for none
   } cases[] = {
       {"sag, low point inside",
@@ -105,6 +107,18 @@ TEST(VerticalCurve, TablesOfHandComputedCases) {
        {{"14+60.00", "96.00"}, {"14+00.00", "97.02"}, {"13+00.00", "97.92"},
         {"12+00.00", "97.82"}, {"11+00.00", "96.72"}, {"10+60.00", "96.00"}},
        "Maximum elevation = 98.00 @ station 12+60.00"},
+      {"reaching below station 0",
+       Texts({{"L", "200.00"}, {"VPI", "0+50.00"}, {"SI", "50.00"}, {"G1", "2"}, {"G2", "-2"},
+              {"ELEV", "100.00"}}),
+       {{"1+50.00", "98.00"}, {"1+00.00", "98.75"}, {"0+50.00", "99.00"}, {"0+00.00", "98.75"},
+        {"-0+50.00", "98.00"}},
+       "Maximum elevation = 99.00 @ station 0+50.00"},
+      {"unequal tangents, VPI below station 0",
+       Texts({{"TYPE", "unequal"}, {"L", "100.00"}, {"L2", "100.00"}, {"VPI", "-0+25.00"},
+              {"SI", "50.00"}, {"G1", "3"}, {"G2", "-1"}, {"ELEV", "100.00"}}),
+       {{"0+75.00", "99.00"}, {"0+50.00", "99.19"}, {"0+00.00", "99.19"}, {"-0+25.00", "99.00"},
+        {"-0+50.00", "98.69"}, {"-1+00.00", "97.69"}, {"-1+25.00", "97.00"}},
+       ""},
       {"metric stations",
        Texts({{"L", "400.00"}, {"VPI", "1250.00"}, {"SI", "50.00"}, {"G1", "2"}, {"G2", "-2"},
               {"ELEV", "100.00"}, {"UNITS", "metric"}}),
@@ -171,7 +185,7 @@ TEST(VerticalCurve, EqualGradesWriteTheTableThenReportTheError) {
   EXPECT_EQ(outcome.text, report);
   EXPECT_EQ(host.messages, std::vector<std::string>{"Sorry, there was a computational error."});
   const std::string notes = test::ReadBytes(report);
-  EXPECT_EQ(Elevations(notes), (std::map<std::string, std::string>{
+  EXPECT_EQ(Elevations(notes), (Rows{
                                    {"11+00", "51"}, {"10+00", "50"}, {"9+00", "49"}}));
   EXPECT_EQ(notes.find("elevation = "), std::string::npos);
 }
