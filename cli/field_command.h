@@ -44,7 +44,7 @@ int RunComputation(CliContext& c, const DialogComputation& computation, FieldTex
 bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names);
 
 // True when every radio group's field, when given, names one of its
-// keywords; otherwise a usage error on standard error lists them.
+// keywords; otherwise a usage error on standard error says which does not.
 bool CheckChoices(const CliContext& c, const std::vector<ChoiceField>& choices);
 
 // "Fields: X1 Y1 ..." and a line end, for a command's usage text.

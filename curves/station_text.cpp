@@ -27,7 +27,9 @@ std::string StationText(double station, int decimals, bool metric) {
   remainder.erase(0, std::min(remainder.find_first_not_of('0'), remainder.size() - 1));
   remainder += fraction;
   if (remainder == "0" || (remainder.size() > 1 && remainder[1] == '.')) remainder = "0" + remainder;
-  return (hundreds == "0" ? "" : sign) + hundreds + "+" + sign + remainder;
+  // A remainder of zero carries no sign: -100 is "-1+00.00", not "-1+-00.00".
+  const bool remainderZero = remainder.find_first_not_of("0.") == std::string::npos;
+  return (hundreds == "0" ? "" : sign) + hundreds + "+" + (remainderZero ? "" : sign) + remainder;
 }
 
 std::optional<StationEntry> ReadStation(std::string_view text, bool metric) {

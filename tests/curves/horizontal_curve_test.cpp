@@ -197,7 +197,7 @@ TEST(StakingTable, PCOnAFullStationGetsAZeroRowBeforeItsOwn) {
 }
 
 TEST(StakingTable, StationsBeforeZeroCountFullStationsDownward) {
-  // A PC at -1+-20.00: the full stations are 0+50, 0+00, 0+-50 and -1+-00,
+  // A PC at -1+-20.00: the full stations are 0+50, 0+00, 0+-50 and -1+00,
   // the last full station at or before each point, not the one toward zero.
   const double I = Deg(20), R = 500, L = R * I;
   const auto rows = StakingTable(I, R, L, 1 / (2 * R), -120, -120 + L, 50, ChordMethod::Incremental);

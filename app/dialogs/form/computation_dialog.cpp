@@ -12,22 +12,6 @@ namespace trv::app {
 
 namespace {
 
-// The form's texts: each radio button or check box as the index chosen ("0",
-// "1" ...), and the radio groups the computation names by keyword as the
-// chosen button's keyword.
-FieldTexts TextsOf(const FormValues& values, const std::vector<ChoiceField>& choices = {}) {
-  FieldTexts texts;
-  for (const auto& [name, index] : values.choices())
-    if (index >= 0) texts.set(name, std::to_string(index));
-  for (const auto& [name, text] : values.texts()) texts.set(name, text);
-  for (const auto& choice : choices) {
-    const int index = values.choice(choice.name);
-    if (index >= 0 && index < static_cast<int>(choice.keywords.size()))
-      texts.set(choice.name, choice.keywords[index]);
-  }
-  return texts;
-}
-
 // Runs a function whenever a box takes the focus.
 class OnFocus : public QObject {
  public:
@@ -47,6 +31,19 @@ class OnFocus : public QObject {
 };
 
 }  // namespace
+
+FieldTexts FieldTextsOf(const FormValues& values, const std::vector<ChoiceField>& choices) {
+  FieldTexts texts;
+  for (const auto& [name, index] : values.choices())
+    if (index >= 0) texts.set(name, std::to_string(index));
+  for (const auto& [name, text] : values.texts()) texts.set(name, text);
+  for (const auto& choice : choices) {
+    const int index = values.choice(choice.name);
+    if (index >= 0 && index < static_cast<int>(choice.keywords.size()))
+      texts.set(choice.name, choice.keywords[index]);
+  }
+  return texts;
+}
 
 FormDescription FormOf(const ComputationDialog& dialog) {
   FormDescription form = dialog.form;
@@ -68,7 +65,7 @@ std::string RunComputationDialog(EntryForm& form, Host& host, AppState& state,
   road.endOnNoSolution = dialog.endOnNoSolution;
   road.badFieldsThatClear = dialog.badFieldsThatClear;
   return RunDialogRoad(form, host, state, road, [&](const FormValues& values) {
-    return session.run(TextsOf(values, computation.choices), host);
+    return session.run(FieldTextsOf(values, computation.choices), host);
   });
 }
 
@@ -78,7 +75,7 @@ QObject* InstallDefaultsOnEntry(FieldForm& form, const ComputationDialog& dialog
   if (!box || !fill) return nullptr;
   const std::vector<std::string> names = dialog.computation.fields;
   return new OnFocus(*box, &form, [&form, fill, names] {
-    const FieldTexts before = TextsOf(form.values());
+    const FieldTexts before = FieldTextsOf(form.values());
     FieldTexts after = before;
     fill(after);
     for (const auto& name : names) {

@@ -45,6 +45,11 @@ struct ComputationDialog {
   std::vector<std::string> badFieldsThatClear = {};  // a bad entry here clears as no solution does
 };
 
+// The form's texts: each radio button or check box as the index chosen ("0",
+// "1" ...), and the radio groups the computation names by keyword as the
+// chosen button's keyword.
+FieldTexts FieldTextsOf(const FormValues& values, const std::vector<ChoiceField>& choices = {});
+
 // The dialog's form with the computation's help topic.
 FormDescription FormOf(const ComputationDialog& dialog);
 
