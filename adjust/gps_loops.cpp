@@ -1,4 +1,5 @@
 #include "adjust/gps_loops.h"
+#include "adjust/adjustment_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include "adjust/station_table.h"
 #include "core/io/report_writer.h"
 #include "core/io/run_files.h"
-#include "core/io/text_file.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
 
@@ -185,18 +185,10 @@ bool CheckGpsLoops(std::string& fileName, Host& host) {
   const RunFiles files = DataWithReport(dataPath);
   fileName = files.output(OutputRole::Report);
   try {
-    const TextFile text = ReadTextFile(dataPath);
-    if (text.status == TextFileStatus::Binary || text.status == TextFileStatus::TooLarge) {
-      host.message(TextFileProblem(text.status, dataPath));
-      return false;
-    }
-    if (text.status != TextFileStatus::Ok && text.status != TextFileStatus::Empty) {
-      host.message("Error in reading from file.");
-      return false;
-    }
-    if (!CheckRunFiles(host, files)) return false;
+    const auto lines = ReadAdjustmentData(host, files, "Error in reading from file.");
+    if (!lines) return false;
     VectorFile file;
-    if (!LoopFileReader(text.lines, host).read(file)) return false;
+    if (!LoopFileReader(*lines, host).read(file)) return false;
     ReportWriter out;
     if (out.open(fileName)) {
       WriteVectorListing(file, out);

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "adjust/gps_network.h"
+#include "adjust/adjustment_data.h"
 #include "core/io/file_names.h"
 #include "core/io/run_files.h"
-#include "core/io/text_file.h"
 #include "core/text/reader.h"
 
 namespace trv {
@@ -178,17 +178,8 @@ bool ReadGpsData(const std::string& dataPath, bool writeXyz, Host& host, GpsNetw
   net = GpsNetwork();
   net.reportName = files.output(OutputRole::Report);
   net.coordinateName = files.output(OutputRole::Coordinates);
-  const TextFile file = ReadTextFile(dataPath);
-  if (file.status == TextFileStatus::Binary || file.status == TextFileStatus::TooLarge) {
-    host.message(TextFileProblem(file.status, dataPath));
-    return false;
-  }
-  if (file.status != TextFileStatus::Ok && file.status != TextFileStatus::Empty) {
-    host.message(kHeaderError);
-    return false;
-  }
-  if (!CheckRunFiles(host, files)) return false;
-  return GpsFileReader(file.lines, host, net).read();
+  const auto lines = ReadAdjustmentData(host, files, kHeaderError);
+  return lines && GpsFileReader(*lines, host, net).read();
 }
 
 }  // namespace trv

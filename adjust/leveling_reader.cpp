@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "adjust/leveling.h"
+#include "adjust/adjustment_data.h"
 #include "adjust/report_layout.h"
 #include "core/io/report_writer.h"
 #include "core/io/run_files.h"
-#include "core/io/text_file.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
 
@@ -166,17 +166,8 @@ bool ReadLevelData(const std::string& dataPath, bool useDistances, Host& host, L
   net = LevelNetwork();
   net.useDistances = useDistances;
   net.reportName = files.output(OutputRole::Report);
-  const TextFile file = ReadTextFile(dataPath);
-  if (file.status == TextFileStatus::Binary || file.status == TextFileStatus::TooLarge) {
-    host.message(TextFileProblem(file.status, dataPath));
-    return false;
-  }
-  if (file.status != TextFileStatus::Ok && file.status != TextFileStatus::Empty) {
-    host.message(kReadError);
-    return false;
-  }
-  if (!CheckRunFiles(host, files)) return false;
-  return LevelFileReader(file.lines, host, net).read();
+  const auto lines = ReadAdjustmentData(host, files, kReadError);
+  return lines && LevelFileReader(*lines, host, net).read();
 }
 
 // The report is created only once the whole file has been read and checked,

@@ -1,12 +1,13 @@
 #include "adjust/network_reader.h"
 
+#include "adjust/adjustment_data.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "adjust/network_equations.h"
 #include "adjust/report_layout.h"
 #include "core/io/run_files.h"
-#include "core/io/text_file.h"
 #include "core/text/reader.h"
 
 namespace trv {
@@ -36,9 +37,9 @@ class RecordSource {
 
 class NetworkFileReader {
  public:
-  NetworkFileReader(const TextFile& file, Host& host, Network& net)
-      : host_(host), net_(net), reader_(host), records_(file.lines, reader_) {
-    lineCount_ = file.lines.size();
+  NetworkFileReader(const std::vector<std::string>& lines, Host& host, Network& net)
+      : host_(host), net_(net), reader_(host), records_(lines, reader_) {
+    lineCount_ = lines.size();
   }
 
   bool read() {
@@ -220,22 +221,8 @@ bool ReadNetworkFile(const std::string& path, Host& host, Network& net) {
   const RunFiles files = NetworkRunFiles(path);
   net = Network();
   net.reportName = files.output(OutputRole::Report);
-  const TextFile file = ReadTextFile(path);
-  switch (file.status) {
-    case TextFileStatus::Missing:
-    case TextFileStatus::Unreadable:
-      host.message("Error in opening file " + path);
-      return false;
-    case TextFileStatus::Binary:
-    case TextFileStatus::TooLarge:
-      host.message(TextFileProblem(file.status, path));
-      return false;
-    case TextFileStatus::Empty:
-    case TextFileStatus::Ok:
-      break;
-  }
-  if (!CheckRunFiles(host, files)) return false;
-  return NetworkFileReader(file, host, net).read();
+  const auto lines = ReadAdjustmentData(host, files, "Error in opening file " + path);
+  return lines && NetworkFileReader(*lines, host, net).read();
 }
 
 }  // namespace trv

@@ -4,8 +4,8 @@
 
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
-#include "core/io/text_file.h"
 #include "core/text/reader.h"
+#include "traverse/field/field_notes.h"
 #include "traverse/field/point_script.h"
 #include "traverse/field/radial_report.h"
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr size_t kNameLength = 10;
 constexpr size_t kDescriptionLength = 80;
-
-bool IsBlank(const std::string& line) { return WordCount(line) == 0; }
 
 std::string Description(std::string rest) {
   TrimLeftSet(rest, Delimiters);
@@ -114,21 +112,9 @@ RadialRun RunRadial(Host& host, const std::string& dataFile, const RadialOptions
   run.reportPath = files.output(OutputRole::Report);
   run.pointsPath = files.output(OutputRole::Points);
   run.scriptPath = files.output(OutputRole::Script);
-  const TextFile file = ReadTextFile(dataFile);
-  if (!file.ok()) {
-    host.message(TextFileProblem(file.status, dataFile));
-    return run;
-  }
-  if (!CheckRunFiles(host, files)) return run;
-  const std::vector<std::string>& lines = file.lines;
-  if (lines.empty()) {
-    host.message(msg::kTitle);
-    return run;
-  }
-  if (lines.size() < 2 || IsBlank(lines[1])) {
-    host.message(msg::kSetup);
-    return run;
-  }
+  const auto notes = OpenFieldNotes(host, dataFile, files, {msg::kTitle, msg::kSetup});
+  if (!notes) return run;
+  const std::vector<std::string>& lines = *notes;
   Reader reader(host);
   reader.CurrentLine = lines[1];
   const std::optional<RadialSetup> setup = ReadSetup(reader, options);
@@ -149,7 +135,7 @@ RadialRun RunRadial(Host& host, const std::string& dataFile, const RadialOptions
 
   run.complete = true;
   for (size_t i = 2; i < lines.size(); ++i) {
-    if (IsBlank(lines[i])) continue;
+    if (IsBlankLine(lines[i])) continue;
     reader.CurrentLine = lines[i];
     const std::optional<RadialShot> shot = ReadShot(reader, host, options);
     if (!shot) {

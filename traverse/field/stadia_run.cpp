@@ -7,9 +7,9 @@
 
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
-#include "core/io/text_file.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
+#include "traverse/field/field_notes.h"
 #include "traverse/field/point_script.h"
 #include "traverse/field/vertical_angle.h"
 
@@ -20,8 +20,6 @@ namespace msg = stadia_messages;
 namespace {
 
 constexpr size_t kNameLength = 10;
-
-bool IsBlank(const std::string& line) { return WordCount(line) == 0; }
 
 std::string Blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
 
@@ -168,21 +166,9 @@ StadiaRun RunStadia(Host& host, const std::string& dataFile, const StadiaOptions
   run.reportPath = files.output(OutputRole::Report);
   run.pointsPath = files.output(OutputRole::Points);
   run.scriptPath = files.output(OutputRole::Script);
-  const TextFile file = ReadTextFile(dataFile);
-  if (!file.ok()) {
-    host.message(TextFileProblem(file.status, dataFile));
-    return run;
-  }
-  if (!CheckRunFiles(host, files)) return run;
-  const std::vector<std::string>& lines = file.lines;
-  if (lines.empty()) {
-    host.message(msg::kTitle);
-    return run;
-  }
-  if (lines.size() < 2 || IsBlank(lines[1])) {
-    host.message(msg::kSetup);
-    return run;
-  }
+  const auto notes = OpenFieldNotes(host, dataFile, files, {msg::kTitle, msg::kSetup});
+  if (!notes) return run;
+  const std::vector<std::string>& lines = *notes;
   Reader reader(host);
   reader.CurrentLine = lines[1];
   const std::optional<StadiaSetup> setup = ReadSetup(reader, host);
@@ -203,7 +189,7 @@ StadiaRun RunStadia(Host& host, const std::string& dataFile, const StadiaOptions
   Minimum minimum;
   bool complete = true;
   for (size_t i = 2; i < lines.size(); ++i) {
-    if (IsBlank(lines[i])) continue;
+    if (IsBlankLine(lines[i])) continue;
     reader.CurrentLine = lines[i];
     const std::optional<StadiaShot> shot = ReadShot(reader, host, options);
     if (!shot) {

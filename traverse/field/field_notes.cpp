@@ -1,0 +1,30 @@
+#include "traverse/field/field_notes.h"
+
+#include "core/io/text_file.h"
+#include "core/text/reader.h"
+
+namespace trv {
+
+bool IsBlankLine(const std::string& line) { return WordCount(line) == 0; }
+
+std::optional<std::vector<std::string>> OpenFieldNotes(Host& host, const std::string& dataFile,
+                                                       const RunFiles& files,
+                                                       const FieldNotesMessages& messages) {
+  TextFile file = ReadTextFile(dataFile);
+  if (!file.ok()) {
+    host.message(TextFileProblem(file.status, dataFile));
+    return std::nullopt;
+  }
+  if (!CheckRunFiles(host, files)) return std::nullopt;
+  if (file.lines.empty()) {
+    host.message(messages.title);
+    return std::nullopt;
+  }
+  if (file.lines.size() < 2 || IsBlankLine(file.lines[1])) {
+    host.message(messages.setup);
+    return std::nullopt;
+  }
+  return std::move(file.lines);
+}
+
+}  // namespace trv

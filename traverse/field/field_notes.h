@@ -1,0 +1,29 @@
+#pragma once
+// What the radial and stadia reductions do first with their field notes: read
+// the data file, check the run's files before anything is written, and make
+// sure the title line and a set-up line are there. Each reduction names its
+// own messages for a missing title and a missing set-up line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/host/host.h"
+#include "core/io/run_files.h"
+
+namespace trv {
+
+struct FieldNotesMessages {
+  const char* title;  // the file holds no lines at all
+  const char* setup;  // no set-up line (missing or blank) after the title
+};
+
+// The file's lines, or nothing after the message of whatever failed.
+std::optional<std::vector<std::string>> OpenFieldNotes(Host& host, const std::string& dataFile,
+                                                       const RunFiles& files,
+                                                       const FieldNotesMessages& messages);
+
+// A line with no values on it; blank lines between shots are not records.
+bool IsBlankLine(const std::string& line);
+
+}  // namespace trv
