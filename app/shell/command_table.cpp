@@ -145,7 +145,7 @@ const MenuCommand kMenuCommands[] = {
     {2, CommandKind::File, "GPS baseline vector loop misclosure", "", 66,
      "", "GPSbaselinevectorloop1Click"},
     {2, CommandKind::Setting, "&Statistical testing in reports", "", 16,
-     "Append the statistical testing to the horizontal and leveling adjustment reports.",
+     "Append the statistical testing to the horizontal, leveling and GPS adjustment reports.",
      kStatisticsSettingHandler},
     {1, CommandKind::Separator},
     {1, CommandKind::Menu, "&Photogrammetry", "", 75,
