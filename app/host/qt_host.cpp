@@ -16,6 +16,7 @@
 #include "app/help/help_viewer.h"
 #include "app/host/fonts.h"
 #include "app/host/text_codec.h"
+#include "app/host/session_printer.h"
 #include "app/host/text_printer.h"
 #include "app/host/dialog_rules.h"
 #include "app/results/msg_form.h"
@@ -154,7 +155,7 @@ void QtHost::copyToClipboard(const std::string& text) {
 }
 
 bool QtHost::printText(const std::string& text) {
-  QPrinter printer(QPrinter::HighResolution);
+  QPrinter& printer = SessionPrinter();
   QPrintDialog dialog(&printer, DialogParent(parent_));
   if (dialog.exec() != QDialog::Accepted) return false;
   const PrintOutcome outcome = PrintTextStream(printer, FixedFont(10), FromCp1252(text));

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/host/text_codec.h"
+#include "app/host/session_printer.h"
 #include "app/plots/scene_painter.h"
 #include "core/plot/plot_format.h"
 
@@ -89,7 +90,7 @@ bool PrintImage(Host& host, QPrinter& printer, const QImage& image, PageSquare s
 }
 
 void PrintImageWithDialog(Host& host, QWidget* parent, const QImage& image, PageSquare square) {
-  QPrinter printer(QPrinter::HighResolution);
+  QPrinter& printer = SessionPrinter();
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintImage(host, printer, image, square);

@@ -28,6 +28,7 @@
 
 #include "app/document/child_form.h"
 #include "app/host/text_codec.h"
+#include "app/host/session_printer.h"
 #include "app/shell/about_box.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/command_table.h"
@@ -329,10 +330,7 @@ void FrameForm::arrangeIcons() {
   }
 }
 
-QPrinter& FrameForm::printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
-}
+QPrinter& FrameForm::printer() { return SessionPrinter(); }
 
 ChildForm* FrameForm::activeChild() const {
   QMdiSubWindow* sub = mdi_->currentSubWindow();

@@ -140,7 +140,6 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   QDate shownDate_;
   QPointer<QDialog> aboutAtStart_;
   ViewForm* viewer_;
-  std::unique_ptr<QPrinter> printer_;
   OpenDialogState openDialog_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "app/host/fonts.h"
 #include "app/host/text_codec.h"
+#include "app/host/session_printer.h"
 #include "app/host/text_printer.h"
 #include "core/io/text_file.h"
 
@@ -110,7 +111,7 @@ QString ViewForm::printText() const {
 }
 
 void ViewForm::printReport() {
-  QPrinter printer(QPrinter::HighResolution);
+  QPrinter& printer = SessionPrinter();
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   const PrintOutcome outcome = PrintTextStream(printer, FixedFont(8), printText());
