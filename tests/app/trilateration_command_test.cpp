@@ -3,6 +3,7 @@
 // nothing shown when a dialog is cancelled or the run fails, and the command
 // table row it enables.
 
+#include <filesystem>
 #include <QTest>
 
 #include "app/dialogs/photo/trilateration_command.h"
@@ -39,6 +40,21 @@ class TrilaterationCommandTest : public QObject {
     QCOMPARE(current, data);
     QCOMPARE(shown, std::vector<std::string>{dir.file("photo.OUT")});
     QVERIFY(!test::ReadBytes(dir.file("photo.PTS")).empty());
+  }
+
+  // The save dialog only confirms: a different name chosen there is not used.
+  void namesItsFilesAfterTheObservationFile() {
+    test::TempDir dir;
+    const std::string data = dir.write(
+        "photo.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/photo-trilateration.dat"));
+    test::ScriptedHost host;
+    host.fileNames = {data, dir.file("elsewhere.OUT")};
+    std::vector<std::string> shown;
+    std::string current;
+    RunTrilaterationCommand(host, current, [&](const std::string& r) { shown.push_back(r); });
+    QCOMPARE(shown, std::vector<std::string>{dir.file("photo.OUT")});
+    QVERIFY(!test::ReadBytes(dir.file("photo.PTS")).empty());
+    QVERIFY(!std::filesystem::exists(dir.file("elsewhere.OUT")));
   }
 
   void showsNothingWhenCancelledOrFailed() {

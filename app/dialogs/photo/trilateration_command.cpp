@@ -25,10 +25,11 @@ void RunTrilaterationCommand(Host& host, std::string& fileName,
   save.defaultName = ChangeFileExt(*observations, ".OUT");
   save.defaultExtension = "OUT";
   save.mustExist = false;
-  const auto report = host.saveFileName(save);
-  if (!report) return;
+  // The save dialog only confirms the run: the report and points files are
+  // always named after the observation file, as the help page says.
+  if (!host.saveFileName(save)) return;
 
-  const TrilaterationInput input{*observations, *report};
+  const TrilaterationInput input{*observations, ""};
   if (!RunTrilateration(host, input)) return;
   if (showReport) showReport(TrilaterationRunFiles(input).output(OutputRole::Report));
 }
