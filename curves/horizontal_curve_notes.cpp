@@ -8,6 +8,7 @@
 #include "curves/horizontal_curve_points.h"
 #include "curves/horizontal_curve_text.h"
 #include "curves/spiral_notes.h"
+#include "curves/spiral_offset_notes.h"
 #include "curves/station_text.h"
 
 namespace trv {
@@ -152,8 +153,10 @@ HorizontalCurveTexts ComposeHorizontalCurve(const HorizontalCurveJob& job) {
   const std::vector<PlanePoint> points = CurvePoints(job, rows);
   if (job.coordinates) texts.report += CurveCoordinates(job, rows, points, files);
   if (job.spiral) texts.report += EntranceSpiralNotes(job, files);
-  if (job.offsets) texts.report += OffsetStakingNotes(job, rows);
+  if (job.spiral && job.offsets) texts.report += ExitSpiralOffsetNotes(job, files);
+  if (job.offsets) texts.report += OffsetStakingNotes(job, rows, points);
   if (job.offsets && job.coordinates) texts.report += OffsetCoordinates(job, rows, points, files);
+  if (job.spiral && job.offsets) texts.report += EntranceSpiralOffsetNotes(job, files);
   texts.coordinateFile = files.coordinateText();
   texts.exchangeFile = files.exchangeText();
   return texts;

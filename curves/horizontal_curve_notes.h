@@ -26,8 +26,11 @@ struct HorizontalCurveJob {
   double interval = 100;  // Si, already no longer than L
   int decimals = 0;       // n
   bool coordinates = false;
+  // The PI and the PC on the plane, and the back tangent's azimuth, PC to PI;
+  // without coordinates a local placing (the PI at the origin, azimuth 0),
+  // which the staking notes measure their angles in.
   PlanePoint pi, pc;
-  double azimuth = 0;     // back tangent, PC to PI
+  double azimuth = 0;
   bool coordinateFile = false, exchangeFile = false;
   // Equal spirals at both ends: elements holds the circular part (I = Ic,
   // L = Lc, T = Ts), stations PC = SC and PT = CS, pc the TS's coordinates.

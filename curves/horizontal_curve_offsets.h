@@ -1,18 +1,18 @@
 #pragma once
 // Curves parallel to the centreline at offset o, inside (radius R − o) and
-// outside (R + o), staked from the PC with the plates set to zero on the PI.
+// outside (R + o): each curve point moved along its radius.
 //
-// Staking notes: in a frame with the curve's centre at the origin and the PC
-// at (0, R), the offset point of central angle v lies at ((R ∓ o)·sin v,
-// (R ∓ o)·cos v); v runs from I at the PT to 0 at the PC, by twice each row's
-// deflection increment. The plate reading is the azimuth from the PC to the
-// point less 90° (less 270° to the left): the angle turned from the PI,
-// negative to the left. Chords are along the offset curve, 2(R ∓ o)·sin δ
-// (incremental), or straight from the PC (total). The PC's own row uses the
-// same rule at v = 0: the inside point lies square to the right of a right
-// curve's tangent (+90°), the outside one to the left (−90°).
+// Staking notes: the instrument stands on the centreline at the PC (at the
+// TS when the curve has spirals) with the plates set to zero on the PI. The
+// plate reading of an offset point is the angle turned clockwise from the PI
+// to it, negative to the left. Chords are along the offset curve,
+// 2(R ∓ o)·sin δ with δ the row's deflection increment (incremental), or
+// straight from the instrument (total). The closing row (the PC, or the SC)
+// gives the straight distance from the instrument in both methods: at the PC
+// that is o, the inside point square to the right of a right curve's tangent
+// (+90°) and the outside one to the left (−90°).
 //
-// Coordinates: each curve point moved along its radius to R ∓ o.
+// Coordinates: the offset points' plane coordinates, also into the files.
 
 #include <string>
 #include <vector>
@@ -23,9 +23,9 @@
 
 namespace trv {
 
-std::string OffsetStakingNotes(const HorizontalCurveJob& job, const std::vector<StakingRow>& rows);
-
 // points: the curve points of the rows, in the same order.
+std::string OffsetStakingNotes(const HorizontalCurveJob& job, const std::vector<StakingRow>& rows,
+                               const std::vector<PlanePoint>& points);
 std::string OffsetCoordinates(const HorizontalCurveJob& job, const std::vector<StakingRow>& rows,
                               const std::vector<PlanePoint>& points, CurvePointFiles& files);
 

@@ -43,7 +43,7 @@ bool AddSpirals(HorizontalCurveJob& job, double Ls, const CurveDefiningValues& v
   job.stations.PT = job.stations.PC + e.L;  // the CS
   job.ST = job.stations.PT + Ls;
   job.stations.ahead = PI + s.Ts;
-  if (job.coordinates) job.pc = Along(job.pi, job.azimuth + std::numbers::pi, s.Ts);  // the TS
+  job.pc = Along(job.pi, job.azimuth + std::numbers::pi, s.Ts);  // the TS
   return true;
 }
 
@@ -84,6 +84,7 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   Reader reader(host);
   FieldSequence f(reader, host);
   HorizontalCurveJob job;
+  std::vector<std::string> switchedOff;
   int n = 0;
   CurveDefiningValues v;
   v.hasI = Ticked(t, "IBOX");
@@ -102,7 +103,7 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
                   "Please re-enter Degree of Curvature.");
   if (v.hasL)
     v.L = f.real(t.text("L"), "L", "Please re-enter length of curve.", EmptyField::ReadError, &n);
-  if (!f.ok()) return {std::nullopt, f.failedField()};
+  if (!f.ok()) return {std::nullopt, f.failedField(), {}};
 
   job.elements = ComputeCurveElements(v);
   if (!job.elements.ok()) {
@@ -111,7 +112,7 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
                             : job.elements.field.empty() ? "IBOX"
                                                          : job.elements.field;
     f.reject(box.c_str(), job.elements.failure);
-    return {std::nullopt, f.failedField()};
+    return {std::nullopt, f.failedField(), {}};
   }
 
   job.title = t.text("TITLE");
@@ -125,13 +126,14 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   if ((job.coordinateFile || job.exchangeFile) && !job.coordinates) {
     host.message("You can only create a coordinate or ACAD dxf file if coordinate computations is selected.");
     job.coordinateFile = job.exchangeFile = false;
+    switchedOff = {"DXF", "CRD"};
   }
 
   const bool fromPC = Choice(t, "ORIGIN") == 1;
   const auto entry = ReadStation(t.text("STATION"), job.metric);
   if (!entry) {
     f.reject("STATION", fromPC ? "Please re-enter PC Stationing." : "Please re-enter PI Stationing.");
-    return {std::nullopt, f.failedField()};
+    return {std::nullopt, f.failedField(), switchedOff};
   }
   n = std::max(n, entry->decimals);
   const char* intervalMessage = "Please re-enter stationing distance.";
@@ -151,9 +153,9 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
     spiralLength =
         f.real(t.text("SPIRALLENGTH"), "SPIRALLENGTH", spiralMessage, EmptyField::ReadError, &n);
     if (f.ok() && !(spiralLength > 0)) f.reject("SPIRALLENGTH", spiralMessage);
-    if (job.offsets)
-      f.reject("OFFSETS", "Offset stations are not computed for curves with transition spirals.");
   }
+  const double T = job.elements.T;
+  job.pc = Along(job.pi, std::numbers::pi, T);  // the local placing, without coordinates
   if (job.coordinates) {
     const double x = f.real(t.text("X"), "X", "Please re-enter X-coordinate for PC or PI.",
                             EmptyField::ReadError, &n);
@@ -161,7 +163,6 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
                             EmptyField::ReadError, &n);
     job.azimuth = f.angle(t.text("AZD"), t.text("AZM"), t.text("AZS"), "AZD",
                           "Please re-enter azimuth from PC to PI.");
-    const double T = job.elements.T;
     const double az = job.azimuth;
     if (fromPC) {
       job.pc = {x, y};
@@ -171,16 +172,16 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
       job.pc = Along(job.pi, az + std::numbers::pi, T);
     }
   }
-  if (!f.ok()) return {std::nullopt, f.failedField()};
+  if (!f.ok()) return {std::nullopt, f.failedField(), switchedOff};
 
   job.decimals = n;
   job.stations = StationCurve(entry->station, fromPC, job.elements.T, job.elements.L);
   if (job.spiral && !AddSpirals(job, spiralLength, v)) {
     f.reject("SPIRALLENGTH", "Circular curve too small for spirals.");
-    return {std::nullopt, f.failedField()};
+    return {std::nullopt, f.failedField(), switchedOff};
   }
   job.interval = std::min(job.interval, job.elements.L);
-  return {job, {}};
+  return {job, {}, switchedOff};
 }
 
 std::string CurveCoordinateFileName(const std::string& reportPath) {

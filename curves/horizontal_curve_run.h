@@ -10,8 +10,8 @@
 //   DIRECTION right|left; UNITS english|metric; INTERVAL; ORIGIN pi|pc;
 //   STATION; METHOD incremental|total; OFFSETS OFFSET (parallel curves at
 //   that distance); SPIRAL SPIRALLENGTH (equal transition spirals at both
-//   ends; not with OFFSETS); COORDINATES X Y AZD AZM AZS (the back
-//   tangent's azimuth, PC to PI); DXF; CRD.
+//   ends); COORDINATES X Y AZD AZM AZS (the back tangent's azimuth, PC to
+//   PI); DXF; CRD.
 
 #include <optional>
 #include <string>
@@ -33,6 +33,9 @@ void FillHorizontalCurveDefaults(FieldTexts& texts);
 struct HorizontalCurveReading {
   std::optional<HorizontalCurveJob> job;  // nothing when a box failed
   std::string failedField;                // the box to correct
+  // Check boxes the reading switched off (DXF and CRD asked for without
+  // coordinates), to be unticked so that their message is shown once.
+  std::vector<std::string> switchedOff;
 };
 
 // Reads the boxes; a bad one shows its messages through the host.

@@ -11,6 +11,12 @@ PlanePoint SpiralPoint(double l, double Ls, double thetaS) {
           l * (t / 3 - t * t2 / 42 + t * t2 * t2 / 1320)};
 }
 
+PlanePoint SpiralOffsetPoint(double l, double Ls, double thetaS, double offset) {
+  const PlanePoint p = SpiralPoint(l, Ls, thetaS);
+  const double theta = thetaS * (l / Ls) * (l / Ls);
+  return {p.x - offset * std::sin(theta), p.y + offset * std::cos(theta)};
+}
+
 SpiralElements ComputeSpiral(double R, double Ls, double I) {
   SpiralElements s;
   s.Ls = Ls;

@@ -32,4 +32,9 @@ SpiralElements ComputeSpiral(double R, double Ls, double I);
 // toward the curve (returned as PlanePoint{x, y}).
 PlanePoint SpiralPoint(double l, double Ls, double thetaS);
 
+// The point at distance offset from that one along the spiral's normal
+// (positive toward the curve's centre), in the same frame: the spiral's
+// tangent there turns θ = θs·(l/Ls)² from the TS's tangent.
+PlanePoint SpiralOffsetPoint(double l, double Ls, double thetaS, double offset);
+
 }  // namespace trv

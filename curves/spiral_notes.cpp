@@ -13,18 +13,12 @@ namespace {
 using namespace curve_text;
 constexpr double kPi = std::numbers::pi;
 
-struct SpiralRow {
-  double station = 0;
-  double l = 0;  // length from the instrument's tangent point
-  const char* label = "   ";
-};
-
 // The stations of a spiral from its far end (far) to its tangent point
-// (origin), with the full stations between; down: stations decrease from far
-// to origin (the entrance) or from origin to far (the exit, listed the other way).
-std::vector<SpiralRow> Rows(double origin, double far, double Si, const char* originLabel,
-                            const char* farLabel, bool entrance) {
-  std::vector<SpiralRow> rows;
+// (origin), with the full stations between: the entrance listed from the SC
+// down to the TS, the exit from the ST down to the CS.
+std::vector<SpiralStation> Rows(double origin, double far, double Si, const char* originLabel,
+                                const char* farLabel, bool entrance) {
+  std::vector<SpiralStation> rows;
   const double slack = 1e-9;
   if (entrance) {  // SC, full stations downward, TS
     rows.push_back({far, far - origin, farLabel});
@@ -40,8 +34,7 @@ std::vector<SpiralRow> Rows(double origin, double far, double Si, const char* or
   return rows;
 }
 
-std::string Table(const HorizontalCurveJob& job, const std::vector<SpiralRow>& rows,
-                  PlanePoint instrument, double tangent, double turn, CurvePointFiles& files) {
+std::string Table(const HorizontalCurveJob& job, const SpiralStakeout& spiral, CurvePointFiles& files) {
   const int n = job.decimals;
   const SpiralElements& s = job.spiralElements;
   const bool xy = job.coordinates;
@@ -51,11 +44,12 @@ std::string Table(const HorizontalCurveJob& job, const std::vector<SpiralRow>& r
   t += (xy ? PadLeft("X", ' ', 11) + " | " + PadLeft("Y", ' ', 10) + " |" : "") + kEol + rule + kEol;
 
   const auto local = [&](double l) { return l > 0 ? SpiralPoint(l, s.Ls, s.thetaS) : PlanePoint{}; };
+  const std::vector<SpiralStation>& rows = spiral.rows;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const SpiralRow& r = rows[i];
+    const SpiralStation& r = rows[i];
     const PlanePoint p = local(r.l);
     const double deflection = r.l > 0 ? std::atan(p.y / p.x) : 0;
-    const PlanePoint point = Along(instrument, tangent + turn * deflection, std::hypot(p.x, p.y));
+    const PlanePoint point = spiral.onPlane(p);
     const std::string station = StationText(r.station, n, job.metric);
     std::string row = xy ? r.label + PadLeft(station, ' ', 12)
                          : (r.label[0] == ' ' ? Blanks(10) : Blanks(5) + "  " + r.label) +
@@ -63,9 +57,7 @@ std::string Table(const HorizontalCurveJob& job, const std::vector<SpiralRow>& r
     if (r.l == 0) {
       row += " | " + Blanks(30) + " |";
     } else {
-      // The neighbour toward the instrument: the next row (entrance), the one before (exit).
-      const SpiralRow& next = rows[rows.front().l == 0 ? i - 1 : i + 1];
-      const PlanePoint q = local(next.l);
+      const PlanePoint q = local(rows[spiral.towardInstrument(i)].l);
       const double chord = job.method == ChordMethod::Total ? std::hypot(p.x, p.y)
                                                              : std::hypot(p.x - q.x, p.y - q.y);
       row += " | " + FormatNumber(10, n, chord) + " | " + FormatDMS(17, 0, true, deflection) + " |";
@@ -78,6 +70,28 @@ std::string Table(const HorizontalCurveJob& job, const std::vector<SpiralRow>& r
 }
 
 }  // namespace
+
+PlanePoint SpiralStakeout::onPlane(PlanePoint local) const {
+  return Along(Along(instrument, sight, local.x), sight + turn * kPi / 2, local.y);
+}
+
+std::size_t SpiralStakeout::towardInstrument(std::size_t i) const {
+  if (rows[i].l == 0) return i;
+  return rows.front().l == 0 ? i - 1 : i + 1;
+}
+
+SpiralStakeout EntranceStakeout(const HorizontalCurveJob& job) {
+  return {Rows(job.TS, job.stations.PC, job.interval, "TS ", "SC ", true), job.pc, job.azimuth,
+          job.elements.I < 0 ? -1.0 : 1.0};
+}
+
+SpiralStakeout ExitStakeout(const HorizontalCurveJob& job) {
+  const double whole = WholeIntersectionAngle(job);
+  const double forward = std::fmod(job.azimuth + whole + 4 * kPi, 2 * kPi);
+  // Looking back from the ST, a right curve's spiral bends to the left.
+  return {Rows(job.ST, job.stations.PT, job.interval, "ST ", "CS ", false),
+          Along(job.pi, forward, job.spiralElements.Ts), forward + kPi, whole < 0 ? 1.0 : -1.0};
+}
 
 std::string ExitSpiralNotes(const HorizontalCurveJob& job, CurvePointFiles& files) {
   const int n = job.decimals;
@@ -92,20 +106,12 @@ std::string ExitSpiralNotes(const HorizontalCurveJob& job, CurvePointFiles& file
   t += Blanks(20) + "Spiral Long Chord Length: " + length(s.longChord) + kEol + kEol;
   t += Centred("Exit spiral notes for layout from ST to CS") +
        Centred("with tangent as backsight.") + kEol;
-  const double whole = WholeIntersectionAngle(job);
-  const double forward = std::fmod(job.azimuth + whole + 4 * kPi, 2 * kPi);
-  const PlanePoint st = Along(job.pi, forward, s.Ts);
-  // Looking back from the ST, a right curve's spiral bends to the left.
-  const double turn = whole < 0 ? 1.0 : -1.0;
-  return t + Table(job, Rows(job.ST, job.stations.PT, job.interval, "ST ", "CS ", false), st,
-                   forward + kPi, turn, files);
+  return t + Table(job, ExitStakeout(job), files);
 }
 
 std::string EntranceSpiralNotes(const HorizontalCurveJob& job, CurvePointFiles& files) {
-  const double turn = job.elements.I < 0 ? -1.0 : 1.0;
   return kEol + kEol + Banner("*******  Spiral Staking Notes  *******") +
-         Table(job, Rows(job.TS, job.stations.PC, job.interval, "TS ", "SC ", true), job.pc,
-               job.azimuth, turn, files);
+         Table(job, EntranceStakeout(job), files);
 }
 
 }  // namespace trv

@@ -11,11 +11,39 @@
 // the report, headed by the spiral's elements.
 
 #include <string>
+#include <vector>
 
+#include "core/numeric/plane_point.h"
 #include "curves/horizontal_curve_notes.h"
 #include "curves/horizontal_curve_points.h"
 
 namespace trv {
+
+// A station of a spiral and its length from the instrument's tangent point.
+struct SpiralStation {
+  double station = 0;
+  double l = 0;
+  const char* label = "   ";  // "TS ", "SC ", "ST ", "CS " or blanks
+};
+
+// One spiral as staked from its tangent point: its stations in the order the
+// notes list them (SC to TS, or ST to CS), the instrument (the TS or the ST),
+// the azimuth of its sight on the PI, and the way the spiral bends from that
+// sight (+1 clockwise, −1 anticlockwise).
+struct SpiralStakeout {
+  std::vector<SpiralStation> rows;
+  PlanePoint instrument;
+  double sight = 0;
+  double turn = 1;
+  // A point of the spiral's own frame (x along the sight, y toward the
+  // curve) on the plane.
+  PlanePoint onPlane(PlanePoint local) const;
+  // The neighbour of row i toward the instrument (i itself at the instrument).
+  std::size_t towardInstrument(std::size_t i) const;
+};
+
+SpiralStakeout EntranceStakeout(const HorizontalCurveJob& job);
+SpiralStakeout ExitStakeout(const HorizontalCurveJob& job);
 
 std::string ExitSpiralNotes(const HorizontalCurveJob& job, CurvePointFiles& files);
 std::string EntranceSpiralNotes(const HorizontalCurveJob& job, CurvePointFiles& files);

@@ -250,6 +250,8 @@ TEST(HorizontalCurveFiles, FilesWithoutCoordinatesAreDroppedWithOneMessage) {
   EXPECT_EQ(host.messages, std::vector<std::string>{"You can only create a coordinate or ACAD "
                                                     "dxf file if coordinate computations is "
                                                     "selected."});
+  // The dialog unticks them, so the message is not shown again on the next OK.
+  EXPECT_EQ(reading.switchedOff, (std::vector<std::string>{"DXF", "CRD"}));
   test::TempDir dir;
   ASSERT_TRUE(WriteHorizontalCurve(*reading.job, dir.file("plain.out"), host));
   EXPECT_FALSE(std::filesystem::exists(dir.file("plain.CRD")));

@@ -3,29 +3,15 @@
 
 #include "app/dialogs/curves/hcurve_dialog.h"
 #include "app/shell/command_registry.h"
-#include "curves/horizontal_curve_run.h"
 
 namespace trv::app {
 namespace {
 
 void StakingNotes(ShellServices& shell) {
-  Host& host = shell.host();
-  FieldForm form(HorizontalCurveDescription(), host, shell.mainWindow());
+  FieldForm form(HorizontalCurveDescription(), shell.host(), shell.mainWindow());
   LinkRadiusAndDegree(form);
-  for (;;) {
-    const auto values = form.execute();
-    if (!values) return;
-    const FieldTexts texts = HorizontalCurveFieldTexts(*values);
-    const HorizontalCurveReading reading = ReadHorizontalCurve(texts, host);
-    if (!reading.job) {
-      form.focusField(reading.failedField);
-      continue;
-    }
-    const auto report = host.saveFileName(HorizontalCurveReportRequest());
-    if (!report) return;
-    if (WriteHorizontalCurve(*reading.job, *report, host)) shell.showReport(*report);
-    return;
-  }
+  const std::string report = RunHorizontalCurveDialog(form, shell.host());
+  if (!report.empty()) shell.showReport(report);
 }
 
 const CommandRegistrar stakingNotes{"ArcDefinition1Click", DialogCommand{StakingNotes}};

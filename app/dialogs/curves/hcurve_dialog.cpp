@@ -83,4 +83,19 @@ void LinkRadiusAndDegree(FieldForm& form) {
   });
 }
 
+std::string RunHorizontalCurveDialog(FieldForm& form, Host& host) {
+  while (const auto values = form.execute()) {
+    const HorizontalCurveReading reading = ReadHorizontalCurve(HorizontalCurveFieldTexts(*values), host);
+    for (const std::string& box : reading.switchedOff) form.setChoice(box, 0);
+    if (!reading.job) {
+      form.focusField(reading.failedField);
+      continue;
+    }
+    const auto report = host.saveFileName(HorizontalCurveReportRequest());
+    if (!report || !WriteHorizontalCurve(*reading.job, *report, host)) return {};
+    return *report;
+  }
+  return {};
+}
+
 }  // namespace trv::app

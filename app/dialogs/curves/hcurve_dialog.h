@@ -4,6 +4,9 @@
 // library's names (curves/horizontal_curve_run.h).
 
 #include "app/dialogs/form/field_form.h"
+#include <string>
+
+#include "core/host/host.h"
 #include "core/text/dialog_fields.h"
 
 namespace trv::app {
@@ -16,5 +19,11 @@ FieldTexts HorizontalCurveFieldTexts(const FormValues& values);
 
 // Makes ticking the radius untick the degree of curvature and the reverse.
 void LinkRadiusAndDegree(FieldForm& form);
+
+// The command's loop: the dialog until its boxes read (a bad box focused with
+// its text kept, files switched off unticked), then the report file, the
+// notes and their files. Returns the report written, or an empty name when
+// the user cancelled or nothing could be written.
+std::string RunHorizontalCurveDialog(FieldForm& form, Host& host);
 
 }  // namespace trv::app
