@@ -32,7 +32,8 @@ QString HelpFolder() {
 QString HelpContentsFile() { return HelpPageFile(1); }
 
 QString HelpPageFile(int topic) {
-  return PathFromStd(HelpPagePath(PathToStd(QCoreApplication::applicationDirPath()), topic).string());
+  const std::string programDir = PathToStd(QCoreApplication::applicationDirPath());
+  return PathFromStd(HelpPagePath(programDir, topic).string());
 }
 
 QString HelpPageHtml(const QString& file) {

@@ -41,10 +41,8 @@ class Completion : public ::testing::Test {
                                 array + "); COMP_CWORD=" + std::to_string(count - 1) +
                                 "; _trivanta_cli; printf '%s\\n' \"${COMPREPLY[@]}\"";
     std::string out;
-    EXPECT_EQ(test::RunCommand("cd '" + dir_.file("empty") + "' && bash -c '" + Quoted(program) + "'",
-                               &out),
-              0)
-        << words;
+    const std::string run = "cd '" + dir_.file("empty") + "' && bash -c '" + Quoted(program) + "'";
+    EXPECT_EQ(test::RunCommand(run, &out), 0) << words;
     std::set<std::string> offered;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)

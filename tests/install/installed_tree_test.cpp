@@ -46,9 +46,9 @@ class InstalledTree : public ::testing::Test {
   // Runs an installed program from an empty folder of its own.
   static int RunInstalled(const std::string& arguments, std::string* output) {
     test::TempDir elsewhere;
-    return test::RunCommand("cd '" + elsewhere.path() + "' && '" + (bin() / "trivanta-cli").string() +
-                                "' " + arguments + " 2>&1",
-                            output);
+    const std::string program = (bin() / "trivanta-cli").string();
+    return test::RunCommand(
+        "cd '" + elsewhere.path() + "' && '" + program + "' " + arguments + " 2>&1", output);
   }
 
   static test::TempDir* prefix_;
@@ -128,7 +128,8 @@ TEST_F(InstalledTree, ProgramsFindHelpAndDataFromTheirOwnFolder) {
 
 TEST_F(InstalledTree, DesktopEntryNamesTheInstalledProgramAndIcon) {
   if (!TRIVANTA_WITH_APP) GTEST_SKIP() << "the desktop program is not built";
-  const std::string entry = test::ReadBytes((share() / "applications" / (kAppId + ".desktop")).string());
+  const std::string entry =
+      test::ReadBytes((share() / "applications" / (kAppId + ".desktop")).string());
   EXPECT_NE(entry.find("\nExec=trivanta "), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos) << entry;
   const std::string metainfo =
