@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Halvern Associates");
   QApplication::setApplicationName("Trivanta");
   // No display name: the toolkit would add it to every window's title.
-  QApplication::setDesktopFileName("trivanta");
+  QApplication::setDesktopFileName(TRIVANTA_APP_ID);
   QApplication::setWindowIcon(trv::app::AppIcon());
   trv::app::InstallDialogRules(application);
 

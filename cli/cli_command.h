@@ -46,6 +46,7 @@ struct CliCommand {
   std::vector<std::string> valueOptions; // options that take a value (without "--")
   std::vector<std::string> flagOptions;  // options that stand alone (without "--")
   int (*run)(CliContext&) = nullptr;
+  std::vector<std::string> fields = {};  // the NAME=VALUE fields it takes, for completion
 };
 
 std::vector<CliCommand>& CliCommands();

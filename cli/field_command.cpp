@@ -95,7 +95,7 @@ FieldCommand::FieldCommand(const DialogComputation& computation, std::string nam
   }
   CliRegistrar{CliCommand{std::move(name), std::move(summary),
                           std::move(usage) + "\n" + FieldList(computation.fields),
-                          std::move(options), {}, RunFieldCommand}};
+                          std::move(options), {}, RunFieldCommand, computation.fields}};
 }
 
 bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names) {

@@ -2,14 +2,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/host/text_codec.h"
 #include "app/shell/app_icons.h"
+#include "core/install/program_files.h"
 
 namespace trv::app {
 
@@ -24,13 +25,15 @@ constexpr const char* kNotYetAvailable =
 
 }  // namespace
 
-QString HelpFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/help"); }
+QString HelpFolder() {
+  return PathFromStd(HelpDir(PathToStd(QCoreApplication::applicationDirPath())).string());
+}
 
-QString HelpContentsFile() { return QDir(HelpFolder()).filePath(QStringLiteral("index.html")); }
+QString HelpContentsFile() { return HelpPageFile(1); }
 
 QString HelpPageFile(int topic) {
-  if (topic <= 1) return HelpContentsFile();
-  return QDir(HelpFolder()).filePath(QString::number(topic) + QStringLiteral(".html"));
+  const std::string programDir = PathToStd(QCoreApplication::applicationDirPath());
+  return PathFromStd(HelpPagePath(programDir, topic).string());
 }
 
 QString HelpPageHtml(const QString& file) {

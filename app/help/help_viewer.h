@@ -1,9 +1,9 @@
 #pragma once
 // The help window: one HTML page per help topic, <topic>.html, and the
-// contents page index.html, all in the "help" folder that the build copies
-// beside the program. It is a window of its own (no modal dialog blocks it),
-// with Back, Forward and Contents; a topic or link whose page is missing shows
-// a short "not yet available" page instead of a blank window.
+// contents page index.html, all in the program's help folder
+// (core/install/program_files.h). It is a window of its own (no modal dialog
+// blocks it), with Back, Forward and Contents; a topic or link whose page is
+// missing shows a short "not yet available" page instead of a blank window.
 
 #include <QString>
 #include <QTextBrowser>

@@ -36,6 +36,7 @@
 #include "app/shell/menu_help.h"
 #include "app/shell/startup_settings.h"
 #include "app/viewer/view_form.h"
+#include "core/install/program_files.h"
 
 namespace trv::app {
 
@@ -80,7 +81,9 @@ FrameForm::FrameForm(Host& host, AppState& state, Options options, QWidget* pare
   setWindowTitle(QStringLiteral("Trivanta"));
   setWindowIcon(AppIcon());
   setAcceptDrops(true);
-  if (options_.programDir.isEmpty()) options_.programDir = QCoreApplication::applicationDirPath();
+  if (options_.programDir.isEmpty())
+    options_.programDir =
+        PathFromStd(DataDir(PathToStd(QCoreApplication::applicationDirPath())).string());
   if (!options_.clock) options_.clock = [] { return QDateTime::currentDateTime(); };
   workingFolder_ = QDir::currentPath();
 

@@ -44,7 +44,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
 
  public:
   struct Options {
-    QString programDir;         // where the ".cof" files are looked for
+    QString programDir;         // where the ".cof" files are looked for (the data folder)
     bool showAboutBox = true;   // the about box at start
     std::function<QDateTime()> clock;  // the current date and time
   };

@@ -110,6 +110,7 @@ const CliRegistrar predict{{
     {"output"},
     {},
     RunPredict,
+    StarPrediction().fields,
 }};
 
 }  // namespace

@@ -53,6 +53,7 @@ const CliRegistrar registrar{{
     {"report"},
     {"crd", "dxf"},
     Run,
+    HorizontalCurveFieldNames(),
 }};
 
 }  // namespace

@@ -3,27 +3,20 @@
 // date, from a listed model (--model), a coefficient file (--coefficients) or
 // the newest installed model whose years cover the date.
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/field_command.h"
+#include "core/install/program_files.h"
 #include "geodesy/geomag/magnetic_field.h"
 #include "geodesy/geomag/model_list.h"
 
 namespace trv::cli {
 namespace {
 
-// Beside the program first, then the source tree's coefficient files.
-std::vector<std::string> CoefficientFolders() {
-  std::vector<std::string> folders;
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) folders.push_back(program.parent_path().string());
-  folders.push_back(TRIVANTA_GEOMAG_DIR);
-  return folders;
-}
+// The program's data folder, installed or in the build tree.
+std::vector<std::string> CoefficientFolders() { return {DataDir(RunningProgramDir()).string()}; }
 
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
@@ -140,13 +133,14 @@ const CliRegistrar command{CliCommand{
     "changes. LAT and LON are degrees (with minutes and seconds if wanted),\n"
     "negative to the south and west; HEIGHT is in metres above the ellipsoid.\n"
     "The model is the newest installed one whose years cover the date unless\n"
-    "--model names one of the list (its coefficient file is looked for beside\n"
-    "the program, then in data/geomag) or --coefficients gives a file. With\n"
+    "--model names one of the list (its coefficient file is looked for in the\n"
+    "program's data folder) or --coefficients gives a file. With\n"
     "--output the results heading and the result are appended to FILE.\n\n"
     "Models:\n" + ModelNames() + "\nFields: LAT LON HEIGHT DATE\n",
     {"model", "coefficients", "output"},
     {},
-    Run}};
+    Run,
+    {"LAT", "LON", "HEIGHT", "DATE"}}};
 
 }  // namespace
 }  // namespace trv::cli

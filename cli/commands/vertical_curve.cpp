@@ -46,6 +46,7 @@ const CliRegistrar registrar{{
     {"report"},
     {},
     Run,
+    VerticalCurveComputation().fields,
 }};
 
 }  // namespace

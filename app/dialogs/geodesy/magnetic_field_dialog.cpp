@@ -10,6 +10,7 @@
 
 #include "app/dialogs/form/dialog_road.h"
 #include "app/host/text_codec.h"
+#include "core/install/program_files.h"
 #include "geodesy/geomag/geomag_model.h"
 #include "geodesy/geomag/magnetic_field.h"
 #include "geodesy/geomag/model_list.h"
@@ -172,9 +173,10 @@ DialogCommand MagneticFieldCommand(std::function<std::vector<std::string>()> fol
 
 namespace {
 
-// Beside the program, then the application's data folders.
+// The program's data folder, then the application's data folders.
 std::vector<std::string> ProgramFolders() {
-  std::vector<std::string> folders = {PathToStd(QCoreApplication::applicationDirPath())};
+  std::vector<std::string> folders = {
+      DataDir(PathToStd(QCoreApplication::applicationDirPath())).string()};
   for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation))
     folders.push_back(PathToStd(dir));
   return folders;
