@@ -7,6 +7,8 @@
 //     points hundreds of metres apart in height, heights adjusted in 1D;
 //   field-free: no point held; the pseudo-inverse solution of the normal
 //     equations (orientations eliminated), with its standard deviations;
+//   field-free-subset: the same with inner constraints over four of the five
+//     points (DATUM), by bordered normal equations;
 //   field-blunder: field-directions with 10 sigma added to direction C - A.
 
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@
 #include "adjust/field_adjustment.h"
 #include "adjust/field_reader.h"
 #include "adjust/field_solver.h"
+#include "adjust/horizontal_network.h"
+#include "adjust/network_to_field.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -56,7 +60,8 @@ TEST(FieldNetwork, AdjustedCoordinatesMatchTheIndependentSolution) {
     bool deviations;   // the third and fourth are se and sn
   };
   for (const Case c : {Case{"field-directions", false, false}, Case{"field-hilly", true, false},
-                       Case{"field-free", false, true}}) {
+                       Case{"field-free", false, true},
+                       Case{"field-free-subset", false, false}}) {
     for (const SolverChoice choice : {SolverChoice::Packed, SolverChoice::Sparse}) {
       SCOPED_TRACE(std::string(c.base) + (choice == SolverChoice::Packed ? " packed" : " sparse"));
       test::ScriptedHost host;
@@ -147,6 +152,38 @@ TEST(FieldNetwork, ReportNamesTheFirstSuspect) {
   EXPECT_NE(report.find("First suspect: direction C - A (line "), std::string::npos);
   EXPECT_NE(report.find("\r\nOrientation unknowns of the sets\r\n"), std::string::npos);
   EXPECT_EQ(report.find('\n', 0), report.find("\r\n", 0) + 1);
+}
+
+// The horizontal network file converted and adjusted as field observations
+// gives the coordinates of the horizontal network adjustment, to within that
+// adjustment's convergence tolerance (half a unit of its last coordinate
+// decimal); the example network's unknown stations are written to 2 decimals.
+TEST(FieldNetwork, ConvertedNetworkFileAdjustsToTheSameCoordinates) {
+  for (const std::string source : {TRIVANTA_EXAMPLES "/horizontal-network.dat",
+                                   TRIVANTA_TEST_DATA "/mixed-decimals.dat",
+                                   TRIVANTA_TEST_DATA "/unweighted.dat"}) {
+    SCOPED_TRACE(source);
+    test::TempDir dir;
+    test::ScriptedHost host;
+    std::string name = dir.write("net.dat", test::ReadBytes(source));
+    AdjustedNetwork specified;
+    ASSERT_TRUE(SolveNetwork(name, host, specified));
+    std::string field = name;
+    ASSERT_TRUE(ConvertNetworkToField(field, host));
+    EXPECT_EQ(field, dir.file("net.fld"));
+    AdjustedFieldNetwork adjusted;
+    ASSERT_TRUE(RunFieldNetwork(field, host, adjusted));
+    EXPECT_TRUE(host.log.empty());
+    const Network& net = specified.network;
+    ASSERT_EQ(static_cast<int>(adjusted.network.points.size()), net.stationCount());
+    for (int s = 1; s <= net.stationCount(); ++s) {
+      SCOPED_TRACE(net.stations.name(s));
+      const FieldPoint& p = adjusted.network.points[s - 1];
+      EXPECT_EQ(p.name, net.stations.name(s));
+      EXPECT_NEAR(p.easting, net.point(s).easting, net.convergenceTolerance);
+      EXPECT_NEAR(p.northing, net.point(s).northing, net.convergenceTolerance);
+    }
+  }
 }
 
 TEST(FieldNetwork, FaultsAreNamedWithTheirLine) {

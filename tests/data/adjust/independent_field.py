@@ -76,7 +76,7 @@ class Problem:
         return np.concatenate(parts + [np.array(orientations, float)])
 
 
-def solve(problem, x, free=False, tol=1e-10):
+def solve(problem, x, free=False, tol=1e-10, datum=None):
     coord_count = 2 * len(problem.unknown_names())
     for _ in range(50):
         def f(xx):
@@ -104,7 +104,15 @@ def solve(problem, x, free=False, tol=1e-10):
             Noo_inv = np.linalg.inv(N[c:, c:])
             Nred = N[:c, :c] - N[:c, c:] @ Noo_inv @ N[c:, :c]
             Ured = U[:c] - N[:c, c:] @ Noo_inv @ U[c:]
-            dc = np.linalg.pinv(Nred, rcond=1e-12) @ Ured
+            if datum is None:
+                dc = np.linalg.pinv(Nred, rcond=1e-12) @ Ured
+            else:
+                # Bordered normal equations with the inner constraints over
+                # the datum points: C' dc = 0, C the translation and rotation
+                # columns on the datum points' coordinates only.
+                C = datum_columns(problem, x, datum)
+                B = np.block([[Nred, C], [C.T, np.zeros((3, 3))]])
+                dc = np.linalg.solve(B, np.concatenate([Ured, np.zeros(3)]))[:c]
             do = Noo_inv @ (U[c:] - N[c:, :c] @ dc)
             dx = np.concatenate([dc, do])
         else:
@@ -122,6 +130,19 @@ def solve(problem, x, free=False, tol=1e-10):
     else:
         Q = np.linalg.inv(N)[:coord_count, :coord_count]
     return x, Q, s02
+
+
+def datum_columns(problem, x, datum):
+    coords, _ = problem.unpack(x)
+    names = problem.unknown_names()
+    ce = np.mean([coords[n][0] for n in datum])
+    cn = np.mean([coords[n][1] for n in datum])
+    C = np.zeros((2 * len(names), 3))
+    for i, n in enumerate(names):
+        if n in datum:
+            C[2 * i, :] = [1, 0, coords[n][1] - cn]
+            C[2 * i + 1, :] = [0, 1, -(coords[n][0] - ce)]
+    return C
 
 
 def free_defect(problem):
@@ -334,6 +355,15 @@ def free_case(rng):
         rows.append((n, coords[n][0], coords[n][1], math.sqrt(s02 * Q[2 * i, 2 * i]),
                      math.sqrt(s02 * Q[2 * i + 1, 2 * i + 1])))
     write_expected("field-free.expected", rows)
+    # The same network with inner constraints over four of the five points.
+    datum = ["F1", "F2", "F3", "F4"]
+    last_point = max(i for i, l in enumerate(lines) if l.startswith("POINT"))
+    lines.insert(last_point + 1, "DATUM " + " ".join(datum))
+    with open("field-free-subset.fld", "w", newline="\r\n") as f:
+        f.write("\n".join(lines) + "\n")
+    x, _, _ = solve(problem, problem.start(orientations), free=True, datum=datum)
+    coords, _ = problem.unpack(x)
+    write_expected("field-free-subset.expected", [(n, coords[n][0], coords[n][1]) for n in truth])
 
 
 if __name__ == "__main__":
