@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "adjust/adjustment_data.h"
 #include "adjust/field_reduction.h"
@@ -95,6 +96,7 @@ class FieldParser {
   void observation(FieldKind kind, const Fields& f, int line);
 
   FieldNetwork& net_;
+  std::unordered_map<std::string, int> index_;  // upper-case name -> point
   int openSet_ = -1;
   bool anyObservation_ = false;
 };
@@ -132,9 +134,10 @@ double FieldParser::angularSigma(const std::string& text) const {
 }
 
 int FieldParser::point(const std::string& name) const {
-  const int index = net_.findPoint(name);
-  if (index < 0) throw LineFault("the point " + name + " has not been declared by a POINT line.");
-  return index;
+  const auto found = index_.find(UpperCase(name));
+  if (found == index_.end())
+    throw LineFault("the point " + name + " has not been declared by a POINT line.");
+  return found->second;
 }
 
 void FieldParser::expect(const Fields& f, std::size_t count, const std::string& record,
@@ -209,7 +212,7 @@ void FieldParser::instrument(const Fields& f) {
 void FieldParser::pointRecord(const Fields& f) {
   expect(f, 3, "POINT", {"FIX"});
   if (f.positional.size() > 4) throw LineFault("POINT has at most 4 fields: name, E, N, height.");
-  if (net_.findPoint(f.positional[0]) >= 0)
+  if (!index_.emplace(UpperCase(f.positional[0]), static_cast<int>(net_.points.size())).second)
     throw LineFault("the point " + f.positional[0] + " is declared twice.");
   FieldPoint pt;
   pt.name = f.positional[0];
