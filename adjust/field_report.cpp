@@ -25,7 +25,7 @@ class FieldLayout {
   }
   // A small angle in seconds or mgon.
   std::string small(double radians, int width) const {
-    return Str(radians * (gons() ? 200000 / kPi : 648000 / kPi), width, gons() ? 2 : 2);
+    return Str(radians * (gons() ? 200000 / kPi : 648000 / kPi), width, 2);
   }
   std::string smallUnit() const { return gons() ? "mgon" : "\""; }
   std::string name(int point, int width) const { return Right(net_.points[point].name, width); }

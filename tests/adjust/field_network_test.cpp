@@ -113,6 +113,85 @@ TEST(FieldNetwork, FreeNetworkStatesItsDatum) {
   EXPECT_NEAR(turn, 0, 1e-3);
 }
 
+std::vector<std::string> LinesOf(const std::string& base) {
+  std::vector<std::string> lines;
+  std::istringstream in(test::ReadBytes(TRIVANTA_TEST_DATA "/" + base + ".fld"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Replaced(std::vector<std::string> lines, const std::string& from,
+                                  const std::string& to, const std::string& onLineWith = "") {
+  for (std::string& line : lines) {
+    const auto at = line.find(from);
+    if (at != std::string::npos && line.find(onLineWith) != std::string::npos)
+      line.replace(at, from.size(), to);
+  }
+  return lines;
+}
+
+// Direction sets only and nothing held: translations, rotation and scale are
+// all free; the corrections from the approximate coordinates neither shift,
+// turn nor scale the network about the centroid.
+TEST(FieldNetwork, FreeDirectionNetworkKeepsPositionOrientationAndScale) {
+  test::ScriptedHost host;
+  FieldNetwork approx, net;
+  const auto lines = Replaced(LinesOf("field-directions"), " FIX=EN", "");
+  ASSERT_TRUE(ParseFieldNetwork(lines, host, approx));
+  ASSERT_TRUE(ParseFieldNetwork(lines, host, net));
+  FieldSolution sol;
+  ASSERT_TRUE(AdjustFieldNetwork(net, host, sol));
+  EXPECT_EQ(sol.planeDefects, 4);
+  double ce = 0, cn = 0;
+  const double n = static_cast<double>(approx.points.size());
+  for (const FieldPoint& p : approx.points) ce += p.easting / n, cn += p.northing / n;
+  double shiftE = 0, shiftN = 0, turn = 0, scale = 0;
+  for (std::size_t i = 0; i < net.points.size(); ++i) {
+    const double de = net.points[i].easting - approx.points[i].easting;
+    const double dn = net.points[i].northing - approx.points[i].northing;
+    const double e = approx.points[i].easting - ce, nn = approx.points[i].northing - cn;
+    shiftE += de, shiftN += dn, turn += de * nn - dn * e, scale += de * e + dn * nn;
+  }
+  EXPECT_NEAR(shiftE, 0, 1e-6);
+  EXPECT_NEAR(shiftN, 0, 1e-6);
+  EXPECT_NEAR(turn, 0, 1e-3);
+  EXPECT_NEAR(scale, 0, 1e-3);
+  // The shape is that of the network held at two points: the same ratio of sides.
+  test::ScriptedHost heldHost;
+  FieldNetwork held = Read("field-directions", heldHost);
+  FieldSolution heldSol;
+  ASSERT_TRUE(AdjustFieldNetwork(held, heldHost, heldSol));
+  auto side = [](const FieldNetwork& f, int a, int b) {
+    return std::hypot(f.points[b].easting - f.points[a].easting,
+                      f.points[b].northing - f.points[a].northing);
+  };
+  EXPECT_NEAR(side(net, 2, 3) / side(net, 0, 1), side(held, 2, 3) / side(held, 0, 1), 1e-9);
+}
+
+// Heights with none held: the same height differences as with one height held,
+// and no mean correction over the points.
+TEST(FieldNetwork, FreeHeightsKeepTheirMean) {
+  test::ScriptedHost host;
+  const auto oneHeld = Replaced(LinesOf("field-hilly"), "FIX=ENH", "FIX=EN", "POINT P2 ");
+  const auto noneHeld = Replaced(oneHeld, "FIX=ENH", "FIX=EN");
+  FieldNetwork approx, free, held;
+  ASSERT_TRUE(ParseFieldNetwork(noneHeld, host, approx));
+  ASSERT_TRUE(ParseFieldNetwork(noneHeld, host, free));
+  ASSERT_TRUE(ParseFieldNetwork(oneHeld, host, held));
+  FieldSolution freeSol, heldSol;
+  ASSERT_TRUE(AdjustFieldNetwork(free, host, freeSol));
+  ASSERT_TRUE(AdjustFieldNetwork(held, host, heldSol));
+  EXPECT_TRUE(freeSol.heightFree);
+  EXPECT_FALSE(heldSol.heightFree);
+  double mean = 0;
+  for (std::size_t i = 0; i < free.points.size(); ++i) {
+    mean += free.points[i].height - approx.points[i].height;
+    EXPECT_NEAR(free.points[i].height - free.points[0].height,
+                held.points[i].height - held.points[0].height, 1e-9);
+  }
+  EXPECT_NEAR(mean, 0, 1e-9);
+}
+
 TEST(FieldNetwork, BlunderInADirectionSetIsFlagged) {
   test::ScriptedHost host;
   FieldNetwork net = Read("field-blunder", host);
