@@ -127,8 +127,8 @@ double FieldParser::angle(const std::string& text, const std::string& what) cons
 }
 
 double FieldParser::angularSigma(const std::string& text) const {
-  const double value = NumberOf(text, "The standard deviation");
-  if (value <= 0) throw LineFault("A standard deviation must be greater than 0.");
+  const double value = NumberOf(text, "the standard deviation");
+  if (value <= 0) throw LineFault("a standard deviation must be greater than 0.");
   return net_.angleUnit == FieldAngleUnit::Gons ? value * 1e-3 * kPi / 200.0
                                                 : value * kPi / (180.0 * 3600.0);
 }
@@ -158,8 +158,8 @@ void FieldParser::sigmaOption(const Fields& f, FieldObservation& obs, bool angul
   if (angular) {
     obs.sigma = angularSigma(sd->second);
   } else {
-    obs.sigma = NumberOf(sd->second, "The standard deviation");
-    if (obs.sigma <= 0) throw LineFault("A standard deviation must be greater than 0.");
+    obs.sigma = NumberOf(sd->second, "the standard deviation");
+    if (obs.sigma <= 0) throw LineFault("a standard deviation must be greater than 0.");
   }
 }
 
@@ -181,7 +181,7 @@ void FieldParser::instrument(const Fields& f) {
   FieldInstrument& ins = net_.instrument;
   auto value = [&](std::size_t k, const std::string& key) {
     if (k >= p.size()) throw LineFault("INSTRUMENT " + key + " needs its value.");
-    const double v = NumberOf(p[k], "The value of " + key);
+    const double v = NumberOf(p[k], "the value of " + key);
     if (v < 0) throw LineFault("INSTRUMENT " + key + " cannot be negative.");
     return v;
   };
@@ -211,15 +211,15 @@ void FieldParser::instrument(const Fields& f) {
 
 void FieldParser::pointRecord(const Fields& f) {
   expect(f, 3, "POINT", {"FIX"});
-  if (f.positional.size() > 4) throw LineFault("POINT has at most 4 fields: name, E, N, height.");
+  if (f.positional.size() > 4) throw LineFault("POINT has at most 4 fields: name, easting, northing, height.");
   if (!index_.emplace(UpperCase(f.positional[0]), static_cast<int>(net_.points.size())).second)
     throw LineFault("the point " + f.positional[0] + " is declared twice.");
   FieldPoint pt;
   pt.name = f.positional[0];
-  pt.easting = length(f.positional[1], "The easting");
-  pt.northing = length(f.positional[2], "The northing");
+  pt.easting = length(f.positional[1], "the easting");
+  pt.northing = length(f.positional[2], "the northing");
   if (f.positional.size() == 4) {
-    pt.height = length(f.positional[3], "The height");
+    pt.height = length(f.positional[3], "the height");
     pt.hasHeight = true;
   }
   const auto fix = f.options.find("FIX");
@@ -247,7 +247,7 @@ void FieldParser::observation(FieldKind kind, const Fields& f, int line) {
       obs.set = openSet_;
       obs.from = net_.sets[openSet_].station;
       obs.to = point(p[0]);
-      obs.value = angle(p[1], "The direction");
+      obs.value = angle(p[1], "the direction");
       sigmaOption(f, obs, true);
       break;
     case FieldKind::Angle:
@@ -255,14 +255,14 @@ void FieldParser::observation(FieldKind kind, const Fields& f, int line) {
       obs.back = point(p[0]);
       obs.from = point(p[1]);
       obs.to = point(p[2]);
-      obs.value = angle(p[3], "The angle");
+      obs.value = angle(p[3], "the angle");
       sigmaOption(f, obs, true);
       break;
     case FieldKind::Azimuth:
       expect(f, 3, "AZIMUTH", {"SD"});
       obs.from = point(p[0]);
       obs.to = point(p[1]);
-      obs.value = angle(p[2], "The azimuth");
+      obs.value = angle(p[2], "the azimuth");
       sigmaOption(f, obs, true);
       break;
     case FieldKind::Distance:
@@ -270,7 +270,7 @@ void FieldParser::observation(FieldKind kind, const Fields& f, int line) {
       expect(f, 3, kind == FieldKind::Distance ? "DIST" : "HDIFF", {"SD"});
       obs.from = point(p[0]);
       obs.to = point(p[1]);
-      obs.value = length(p[2], kind == FieldKind::Distance ? "The distance" : "The difference");
+      obs.value = length(p[2], kind == FieldKind::Distance ? "the distance" : "the difference");
       if (kind == FieldKind::Distance && obs.value <= 0)
         throw LineFault("a distance must be greater than 0.");
       sigmaOption(f, obs, false);
@@ -279,9 +279,9 @@ void FieldParser::observation(FieldKind kind, const Fields& f, int line) {
       expect(f, 4, "SLOPE", {"HI", "HT", "SD", "SDZ"});
       obs.from = point(p[0]);
       obs.to = point(p[1]);
-      obs.value = length(p[2], "The slope distance");
+      obs.value = length(p[2], "the slope distance");
       if (obs.value <= 0) throw LineFault("a distance must be greater than 0.");
-      obs.zenith = angle(p[3], "The zenith angle");
+      obs.zenith = angle(p[3], "the zenith angle");
       if (obs.zenith <= 0 || obs.zenith >= kPi)
         throw LineFault("a zenith angle lies between 0 and 180 degrees (200 gons).");
       auto option = [&](const char* key) {
@@ -318,7 +318,7 @@ void FieldParser::record(const std::vector<std::string>& tokens, int line) {
     instrument(f);
   } else if (keyword == "REFRACTION") {
     expect(f, 1, "REFRACTION", {});
-    net_.refraction = NumberOf(f.positional[0], "The coefficient");
+    net_.refraction = NumberOf(f.positional[0], "the coefficient");
   } else if (keyword == "DATUM") {
     expect(f, 1, "DATUM", {});
     for (const std::string& name : f.positional) net_.datumPoints.push_back(point(name));
