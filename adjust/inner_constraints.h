@@ -32,7 +32,7 @@ struct DatumParameter {
 
 class InnerConstraints {
  public:
-  // False from prepare when G' W G is singular (too few datum points).
+  // Not regular when G' W G is singular (too few datum points).
   InnerConstraints(std::vector<DatumParameter> parameters, int defects);
   bool regular() const { return regular_; }
 
