@@ -1,0 +1,31 @@
+#pragma once
+// The field network adjustment from data file to report: reading and checking
+// the field file (field_reader.h), the adjustment (field_solver.h) and the
+// report (field_report.h), written beside the file with the extension ".RPT".
+// Nothing is written when the file cannot be read or the network solved.
+
+#include <string>
+
+#include "adjust/adjustment_statistics.h"
+#include "adjust/field_network.h"
+#include "adjust/field_solver.h"
+#include "adjust/network_plot.h"
+#include "core/host/host.h"
+
+namespace trv {
+
+struct AdjustedFieldNetwork {
+  FieldNetwork network;  // points at their adjusted coordinates and heights
+  FieldSolution solution;
+};
+
+// True when the report was written; dataPath is then replaced by the report's.
+bool RunFieldNetwork(std::string& dataPath, Host& host, AdjustedFieldNetwork& result,
+                     StatisticsSection statistics = StatisticsSection::Appended);
+
+// The picture's data: every point with its standard ellipse, the distances
+// (horizontal and slope) as distance lines, the angles, and the azimuths and
+// directions as sight lines.
+NetworkPlotData FieldPlotData(const AdjustedFieldNetwork& adjusted);
+
+}  // namespace trv

@@ -1,0 +1,74 @@
+// trivanta-cli field-network FILE [--plot PICTURE] [--no-statistics]: least
+// squares adjustment of a field-observation file (direction sets, slope
+// distances with zenith angles, free networks); the report is written beside
+// FILE as ".RPT", and the network with its error ellipses optionally drawn
+// into a PNG, SVG or PDF picture.
+
+#include <ostream>
+
+#include "adjust/field_adjustment.h"
+#include "adjust/field_reader.h"
+#include "cli/cli_command.h"
+#include "plot_output/plot_file.h"
+
+namespace trv::cli {
+namespace {
+
+int Run(CliContext& c) {
+  if (c.args.positional.size() != 1) return UsageError(c, "give one field file");
+  const std::string plot = c.args.option("plot");
+  const auto plotFormat = PlotFormatOf(plot);
+  if (c.args.has("plot") && !plotFormat)
+    return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
+  if (!plot.empty() && !CheckAddedOutput(c.host, FieldNetworkRunFiles(c.args.positional[0]),
+                                         OutputRole::Plot, plot))
+    return ExitFailed;
+  std::string name = c.args.positional[0];
+  AdjustedFieldNetwork adjusted;
+  const auto statistics =
+      c.args.has("no-statistics") ? StatisticsSection::Omitted : StatisticsSection::Appended;
+  if (!RunFieldNetwork(name, c.host, adjusted, statistics)) return ExitFailed;
+  if (plotFormat) {
+    NetworkPlotOptions options;
+    options.azimuths = true;
+    const auto scene = NetworkPlot(FieldPlotData(adjusted), options);
+    if (!scene || !WritePlotFile(*scene, plot, *plotFormat)) {
+      c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
+      return ExitFailed;
+    }
+  }
+  c.out << name << '\n';
+  return ExitOk;
+}
+
+const CliRegistrar registrar{{
+    "field-network",
+    "Least squares adjustment of field observations (direction sets, slope distances, free networks)",
+    "Usage: trivanta-cli field-network FILE [--plot PICTURE] [--no-statistics]\n\n"
+    "Adjusts the field-observation file FILE (.fld) in the plane, and its heights\n"
+    "in 1D, and writes the report beside it with the extension .RPT, then prints\n"
+    "the report's path. With no coordinate held the network is free: inner\n"
+    "constraints over the DATUM points (all points when none are named).\n\n"
+    "  --no-statistics leave the statistical testing out of the report\n"
+    "  --plot PICTURE  also draw the adjusted network into PICTURE, a .png, .svg\n"
+    "                  or .pdf file: the points and their names, distances and\n"
+    "                  directions or azimuths as lines, the error ellipses\n"
+    "                  exaggerated 5000 times\n\n"
+    "FILE: one record a line, a keyword first (# starts a comment):\n"
+    "  TITLE text                 UNITS METRES|FEET DEGREES|GONS\n"
+    "  INSTRUMENT DIRECTION s ZENITH s AZIMUTH s DISTANCE c ppm CENTRING ci ct HEIGHT s\n"
+    "  REFRACTION k               DATUM name ...\n"
+    "  POINT name E N [H] [FIX=ENH]\n"
+    "  DIST from to d [SD=s]      ANGLE back at fore a [SD=s]\n"
+    "  AZIMUTH from to a [SD=s]   HDIFF from to dh [SD=s]\n"
+    "  SLOPE from to s zenith [HI=h] [HT=h] [SD=s] [SDZ=s]\n"
+    "  SET at / DIR to direction [SD=s] ... / END\n"
+    "Angles D-M-S (87-43-48.5) or decimal degrees, or decimal gons; angular\n"
+    "standard deviations in seconds, or mgon. See the help page for the details.\n",
+    {"plot"},
+    {"no-statistics"},
+    Run,
+}};
+
+}  // namespace
+}  // namespace trv::cli
