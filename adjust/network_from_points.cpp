@@ -172,7 +172,7 @@ bool BuildNetworkFile(Host& host, const NetworkFromPoints& job) {
           std::to_string(chosen.size()) + "\r\n";
   for (int i : chosen) {
     const ExchangePoint& p = (*points)[i];
-    text += p.name + "  " + ExchangeNumber(p.easting) + "  " + ExchangeNumber(p.northing) + "\r\n";
+    text += p.name + "  " + PointFileNumber(p.easting) + "  " + PointFileNumber(p.northing) + "\r\n";
   }
   for (const std::string& line : obs->lines) text += line + "\r\n";
   if (!WriteWholeFile(job.networkPath, text)) {

@@ -66,8 +66,8 @@ std::string LandXmlText(const std::vector<ExchangePoint>& points, LengthUnit uni
     pugi::xml_node point = group.append_child("CgPoint");
     point.append_attribute("name") = XmlText(p.name).c_str();
     if (!p.description.empty()) point.append_attribute("desc") = XmlText(p.description).c_str();
-    std::string position = ExchangeNumber(p.northing) + ' ' + ExchangeNumber(p.easting);
-    if (p.elevation) position += ' ' + ExchangeNumber(*p.elevation);
+    std::string position = PointFileNumber(p.northing) + ' ' + PointFileNumber(p.easting);
+    if (p.elevation) position += ' ' + PointFileNumber(*p.elevation);
     point.text().set(position.c_str());
   }
   std::ostringstream out;

@@ -96,7 +96,7 @@ bool IsHeading(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-std::string ExchangeNumber(double value) {
+std::string PointFileNumber(double value) {
   if (value == 0) value = 0;  // no "-0"
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
@@ -106,8 +106,8 @@ std::string ExchangeNumber(double value) {
 std::string PnezdText(const std::vector<ExchangePoint>& points) {
   std::string text;
   for (const ExchangePoint& p : points) {
-    text += CsvField(p.name) + ',' + ExchangeNumber(p.northing) + ',' + ExchangeNumber(p.easting) +
-            ',' + (p.elevation ? ExchangeNumber(*p.elevation) : std::string()) + ',' +
+    text += CsvField(p.name) + ',' + PointFileNumber(p.northing) + ',' + PointFileNumber(p.easting) +
+            ',' + (p.elevation ? PointFileNumber(*p.elevation) : std::string()) + ',' +
             CsvField(p.description) + "\r\n";
   }
   return text;

@@ -23,7 +23,7 @@ namespace trv {
 std::string PnezdText(const std::vector<ExchangePoint>& points);
 
 // A number as the exchange files write it: shortest round-trip, fixed notation.
-std::string ExchangeNumber(double value);
+std::string PointFileNumber(double value);
 
 struct PnezdParse {
   std::vector<ExchangePoint> points;

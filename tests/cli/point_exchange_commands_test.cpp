@@ -117,15 +117,17 @@ TEST(PointExport, TraverseAndRadialPoints) {
   EXPECT_NEAR(std::stod(stations[3].northing), 20105.09, 1e-9);
   EXPECT_NEAR(std::stod(stations[3].easting), 10991.97, 1e-9);
 
-  // A polygon's return to station 1 is not given twice.
+  // A polygon of 5 courses has 5 stations: its return to station 1 is not
+  // given twice. Station 1 is where the data file puts it.
   const std::string polygon =
       dir.write("p.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/traverse-polygon-azimuths.dat"));
   ASSERT_EQ(test::RunCommand(kCli + " traverse '" + polygon + "' --kind polygon-azimuths --points '" +
                              dir.file("p.csv") + "'"),
             0);
   const std::vector<ReadPoint> ring = ReadBack(dir.file("p.csv"));
-  ASSERT_FALSE(ring.empty());
-  EXPECT_NE(ring.back().northing + ring.back().easting, ring[0].northing + ring[0].easting);
+  ASSERT_EQ(ring.size(), 5u);
+  EXPECT_EQ(ring[0].name + " " + ring[0].northing + " " + ring[0].easting, "1 5000 5000");
+  EXPECT_EQ(ring[4].name, "5");
 
   // Radial points carry their elevations and descriptions. P2, reduced by
   // hand: sighted level (zenith 90), azimuth 350 + 20 = 10 degrees, 100 m

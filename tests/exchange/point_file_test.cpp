@@ -19,7 +19,7 @@
 namespace trv {
 namespace {
 
-TEST(ExchangeNumber, IsShortestFixedAndRoundTrips) {
+TEST(PointFileNumber, IsShortestFixedAndRoundTrips) {
   struct Case {
     const char* label;
     double value;
@@ -36,13 +36,13 @@ TEST(ExchangeNumber, IsShortestFixedAndRoundTrips) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_EQ(ExchangeNumber(c.value), c.text);
+    EXPECT_EQ(PointFileNumber(c.value), c.text);
   }
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> coordinate(-1e7, 1e7);
   for (int i = 0; i < 1000; ++i) {
     const double v = coordinate(random);
-    EXPECT_EQ(std::strtod(ExchangeNumber(v).c_str(), nullptr), v);
+    EXPECT_EQ(std::strtod(PointFileNumber(v).c_str(), nullptr), v);
   }
 }
 
