@@ -13,6 +13,7 @@ namespace {
 bool RunHorizontal(Host& host, std::string& fileName, const AdjustmentHooks& hooks) {
   AdjustedNetwork result;
   if (!SolveNetwork(fileName, host, result, hooks.statistics)) return false;
+  if (hooks.networkAdjusted) hooks.networkAdjusted(result);
   if (hooks.showNetworkPlot) hooks.showNetworkPlot(result);
   fileName = result.network.reportName;
   return true;

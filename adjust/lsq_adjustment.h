@@ -17,6 +17,9 @@ struct AdjustmentHooks {
   std::function<void(const AdjustedNetwork&)> showNetworkPlot;
   // Whether the report ends with the statistical testing section.
   StatisticsSection statistics = StatisticsSection::Omitted;
+  // Told the adjusted network once its report is written, before the plot
+  // (a front end's copy of the stations in a point exchange file).
+  std::function<void(const AdjustedNetwork&)> networkAdjusted = {};
 };
 
 // Runs the adjustment of the data file fileName. The leveling adjustment

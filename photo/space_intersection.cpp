@@ -146,7 +146,8 @@ RunFiles SpaceIntersectionRunFiles(const SpaceIntersectionInput& input) {
   return files;
 }
 
-bool RunSpaceIntersection(Host& host, const SpaceIntersectionInput& input) {
+bool RunSpaceIntersection(Host& host, const SpaceIntersectionInput& input,
+                          std::vector<ExchangePoint>* groundPoints) {
   const RunFiles files = SpaceIntersectionRunFiles(input);
   try {
     const auto leftText = ReadPhotoInput(host, input.leftFile);
@@ -181,9 +182,11 @@ bool RunSpaceIntersection(Host& host, const SpaceIntersectionInput& input) {
       if (p.status == IntersectedPoint::Status::Skipped) continue;
       if (p.status == IntersectedPoint::Status::Bad)
         line("  *****  Point " + id + " is bad. Recheck your measurements.  *****");
-      else
+      else {
         ground += id + " " + ExchangeNumber(p.X) + " " + ExchangeNumber(p.Y) + " " +
                   ExchangeNumber(p.Z) + "\r\n";
+        if (groundPoints) groundPoints->push_back({id, p.Y, p.X, p.Z, ""});
+      }
       line(PadLeft(id, ' ', 10) + Str(p.X, 10, 1) + Str(p.Y, 10, 1) + Str(p.Z, 10, 1) +
            Str(onLeft->x, 10, 3) + Str(p.v[0], 7, 3) + Str(onLeft->y, 10, 3) + Str(p.v[1], 7, 3) +
            Str(onRight->x, 10, 3) + Str(p.v[2], 7, 3) + Str(onRight->y, 10, 3) +

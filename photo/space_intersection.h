@@ -15,9 +15,11 @@
 // succeeds.
 
 #include <string>
+#include <vector>
 
 #include "core/host/host.h"
 #include "core/io/run_files.h"
+#include "exchange/exchange_point.h"
 
 namespace trv {
 
@@ -33,7 +35,9 @@ RunFiles SpaceIntersectionRunFiles(const SpaceIntersectionInput& input);
 
 // False after its message (a file that cannot be read or holds a malformed
 // value, a file that cannot be written). Bad points are reported in the
-// report itself.
-bool RunSpaceIntersection(Host& host, const SpaceIntersectionInput& input);
+// report itself. When asked, the good points are also handed back for a
+// point exchange file: X as easting, Y as northing, Z as elevation.
+bool RunSpaceIntersection(Host& host, const SpaceIntersectionInput& input,
+                          std::vector<ExchangePoint>* groundPoints = nullptr);
 
 }  // namespace trv

@@ -1,15 +1,18 @@
-// trivanta-cli horizontal-network FILE [--plot PICTURE] [--no-statistics]:
-// least squares adjustment of a horizontal network; the report is written
-// beside FILE as ".OUT" (with its statistical testing section unless
-// --no-statistics), and the network with its error ellipses optionally drawn
-// into a PNG, SVG or PDF picture.
+// trivanta-cli horizontal-network FILE [--plot PICTURE] [--points FILE]
+// [--no-statistics]: least squares adjustment of a horizontal network; the
+// report is written beside FILE as ".OUT" (with its statistical testing
+// section unless --no-statistics), the network with its error ellipses
+// optionally drawn into a PNG, SVG or PDF picture, and the adjusted stations
+// optionally written to a point exchange file.
 
 #include <ostream>
 
 #include "adjust/lsq_adjustment.h"
 #include "adjust/network_plot.h"
+#include "adjust/network_points.h"
 #include "adjust/network_reader.h"
 #include "cli/cli_command.h"
+#include "cli/points_option.h"
 #include "plot_output/plot_file.h"
 
 namespace trv::cli {
@@ -24,12 +27,15 @@ int Run(CliContext& c) {
   if (c.args.has("plot") && !plotFormat) {
     return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
   }
-  if (!plot.empty() && !CheckAddedOutput(c.host, NetworkRunFiles(c.args.positional[0]),
-                                         OutputRole::Plot, plot))
-    return ExitFailed;
+  if (const auto usage = CheckPointsOption(c)) return *usage;
+  if (!CheckAddedOutputs(c, NetworkRunFiles(c.args.positional[0]), plot)) return ExitFailed;
   AdjustmentHooks hooks;
   hooks.statistics =
       c.args.has("no-statistics") ? StatisticsSection::Omitted : StatisticsSection::Appended;
+  bool pointsWritten = true;
+  hooks.networkAdjusted = [&](const AdjustedNetwork& adjusted) {
+    pointsWritten = WritePointsOption(c, NetworkPoints(adjusted.network));
+  };
   bool plotWritten = true;
   if (plotFormat)
     hooks.showNetworkPlot = [&](const AdjustedNetwork& adjusted) {
@@ -39,6 +45,7 @@ int Run(CliContext& c) {
     };
   std::string name = c.args.positional[0];
   if (!RunLsqAdjustment(c.host, name, true, hooks)) return ExitFailed;
+  if (!pointsWritten) return ExitFailed;
   if (!plotWritten) {
     c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
     return ExitFailed;
@@ -50,7 +57,8 @@ int Run(CliContext& c) {
 const CliRegistrar registrar{{
     "horizontal-network",
     "Least squares adjustment of a horizontal network (distances, angles, azimuths)",
-    "Usage: trivanta-cli horizontal-network FILE [--plot PICTURE] [--no-statistics]\n\n"
+    "Usage: trivanta-cli horizontal-network FILE [--plot PICTURE] [--points FILE]\n"
+    "       [--no-statistics]\n\n"
     "Adjusts the network of the data file FILE and writes the report beside it\n"
     "with the extension .OUT, then prints the report's path. The report ends\n"
     "with its statistical testing: the chi-square test of the reference\n"
@@ -60,14 +68,17 @@ const CliRegistrar registrar{{
     "  --plot PICTURE  also draw the adjusted network into PICTURE, a .png, .svg\n"
     "                  or .pdf file (the extension chooses): the stations and\n"
     "                  their names, the distances, and the error ellipses\n"
-    "                  exaggerated 5000 times\n\n"
+    "                  exaggerated 5000 times\n"
+    "  --points FILE   also write every station (the unknown ones as adjusted) to\n"
+    "                  FILE: PNEZD when it ends in .csv, LandXML 1.2 CgPoints when\n"
+    "                  it ends in .xml (see network-from-points for the way back)\n\n"
     "FILE: a title line; a line of counts (distances, angles, azimuths, control\n"
     "stations, all stations); one line per station (name, Easting, Northing;\n"
     "control stations first); then the distance lines (from, to, distance\n"
     "[, sigma]), the angle lines (backsight, occupied, foresight, degrees,\n"
     "minutes [, seconds] [, sigma in seconds]) and the azimuth lines (from, to,\n"
     "degrees, minutes [, seconds] [, sigma in seconds]).\n",
-    {"plot"},
+    {"plot", "points"},
     {"no-statistics"},
     Run,
 }};

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/cli_command.h"
+#include "cli/points_option.h"
 #include "core/io/file_names.h"
 #include "core/text/number_grammar.h"
 #include "photo/interior_orientation.h"
@@ -56,7 +57,11 @@ int RunIntersection(CliContext& c) {
   if (c.args.positional.size() != 2 || !c.args.has("output"))
     return UsageError(c, "give the left and right photo files and --output NAME");
   const SpaceIntersectionInput input{c.args.positional[0], c.args.positional[1], ReportName(c)};
-  if (!RunSpaceIntersection(c.host, input)) return ExitFailed;
+  if (const auto usage = CheckPointsOption(c)) return *usage;
+  if (!CheckAddedOutputs(c, SpaceIntersectionRunFiles(input), {})) return ExitFailed;
+  std::vector<ExchangePoint> ground;
+  if (!RunSpaceIntersection(c.host, input, &ground)) return ExitFailed;
+  if (!WritePointsOption(c, ground)) return ExitFailed;
   c.out << input.reportFile << '\n';
   return ExitOk;
 }
@@ -96,12 +101,15 @@ const CliRegistrar resection{{
 const CliRegistrar intersection{{
     "space-intersection",
     "Space intersection: ground coordinates of points on two oriented photos",
-    "Usage: trivanta-cli space-intersection LEFT RIGHT --output NAME\n\n"
+    "Usage: trivanta-cli space-intersection LEFT RIGHT --output NAME [--points FILE]\n\n"
     "Intersects the points common to the orientation files LEFT and RIGHT (.INT\n"
     "files from space-resection) by least squares, writes the report as NAME with\n"
     "the extension .OUT and the ground coordinates (id X Y Z) as NAME with .GRD,\n"
-    "then prints the report's path. See help topic 80.\n",
-    {"output"},
+    "then prints the report's path. See help topic 80.\n\n"
+    "  --points FILE   also write the ground points (Y as northing, X as easting,\n"
+    "                  Z as elevation) to FILE: PNEZD when it ends in .csv,\n"
+    "                  LandXML 1.2 CgPoints when it ends in .xml\n",
+    {"output", "points"},
     {},
     RunIntersection,
 }};

@@ -1,11 +1,13 @@
 // trivanta-cli radial FILE [--units feet|meters] [--elevations]
-// [--curvature-refraction] [--script --scale N] [--plot PICTURE]: radial
-// survey notes reduced to a report (.OUT), a points file (.PTS) and a drawing
-// script (.SCR) beside FILE, and the radial plot to a picture.
+// [--curvature-refraction] [--script --scale N] [--plot PICTURE] [--points
+// FILE]: radial survey notes reduced to a report (.OUT), a points file (.PTS)
+// and a drawing script (.SCR) beside FILE, the radial plot to a picture and
+// the points to a point exchange file.
 
 #include <ostream>
 
 #include "cli/cli_command.h"
+#include "cli/points_option.h"
 #include "plot_output/plot_file.h"
 #include "traverse/field/option_number.h"
 #include "traverse/field/radial_run.h"
@@ -31,12 +33,13 @@ int Run(CliContext& c) {
   const auto plotFormat = PlotFormatOf(plot);
   if (c.args.has("plot") && !plotFormat)
     return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
+  if (const auto usage = CheckPointsOption(c)) return *usage;
   const std::string& data = c.args.positional[0];
-  if (!plot.empty() &&
-      !CheckAddedOutput(c.host, RadialRunFiles(data, options.script), OutputRole::Plot, plot))
-    return ExitFailed;
+  if (!CheckAddedOutputs(c, RadialRunFiles(data, options.script), plot)) return ExitFailed;
   const RadialRun run = RunRadial(c.host, data, options);
   if (!run.showReport) return ExitFailed;
+  const LengthUnit unit = options.feet ? LengthUnit::Foot : LengthUnit::Meter;
+  if (!WritePointsOption(c, run.exchangePoints, unit)) return ExitFailed;
   if (plotFormat && run.complete &&
       !WritePlotFile(RadialPlot(run.stations), plot, *plotFormat)) {
     c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
@@ -50,7 +53,8 @@ const CliRegistrar registrar{{
     "radial",
     "Radial survey reduction: coordinates and elevations from one set-up",
     "Usage: trivanta-cli radial FILE [--units feet|meters] [--elevations]\n"
-    "       [--curvature-refraction] [--script --scale N] [--plot PICTURE]\n\n"
+    "       [--curvature-refraction] [--script --scale N] [--plot PICTURE]\n"
+    "       [--points FILE]\n\n"
     "Reduces the radial survey notes of FILE and writes the report (.OUT) and\n"
     "the points file (.PTS) beside it, then prints the report's path.\n\n"
     "  --units U               feet or meters (the default): the unit of the\n"
@@ -60,7 +64,11 @@ const CliRegistrar registrar{{
     "  --script                also write a drawing script (.SCR)\n"
     "  --scale N               the map scale's denominator, 1:N, with --script\n"
     "  --plot PICTURE          draw the points into PICTURE, a .png, .svg or .pdf\n"
-    "                          file (the extension chooses)\n\n"
+    "                          file (the extension chooses)\n"
+    "  --points FILE           also write the reduced points (with elevations when\n"
+    "                          computed, and descriptions) to FILE: PNEZD when it\n"
+    "                          ends in .csv, LandXML 1.2 CgPoints when it ends in\n"
+    "                          .xml (its unit: foot with --units feet, else meter)\n\n"
     "FILE: a title line; the set-up: station, X, Y, backsight azimuth (and with\n"
     "elevations the station elevation and instrument height); one line per\n"
     "point: name, slope distance, angle right from the backsight (and with\n"
@@ -68,7 +76,7 @@ const CliRegistrar registrar{{
     "description. Angles in degrees minutes seconds. When a point line is bad\n"
     "the points before it are reported, no plot is drawn and the exit code is 1.\n"
     "See help topic 33.\n",
-    {"units", "scale", "plot"},
+    {"units", "scale", "plot", "points"},
     {"elevations", "curvature-refraction", "script"},
     Run,
 }};

@@ -47,6 +47,8 @@ std::string OutputRoleName(OutputRole role) {
     case OutputRole::Coordinates: return "coordinate file";
     case OutputRole::Exchange: return "exchange file";
     case OutputRole::Plot: return "plot picture";
+    case OutputRole::PointExport: return "point export file";
+    case OutputRole::NetworkData: return "network data file";
   }
   return "output file";
 }

@@ -9,10 +9,10 @@
 // Which collisions really occur: the outputs are named from the data file with
 // fixed, different extensions, so two of them meet only through a link in the
 // data file's folder (a ".SCR" that links to the ".OUT"), or when a front end
-// adds an output the user names (the command line's --plot picture). An output
-// meets the data file when the data file already carries the output's
-// extension (exactly as written: "net.out" is not "net.OUT" on a file system
-// that tells case apart), or through a link.
+// adds an output the user names (the command line's --plot picture and
+// --points file). An output meets the data file when the data file already
+// carries the output's extension (exactly as written: "net.out" is not
+// "net.OUT" on a file system that tells case apart), or through a link.
 
 #include <string>
 #include <vector>
@@ -21,7 +21,11 @@
 
 namespace trv {
 
-enum class OutputRole { Report, Points, Script, Coordinates, Exchange, Plot };
+enum class OutputRole {
+  Report, Points, Script, Coordinates, Exchange, Plot,
+  PointExport,  // the front ends' PNEZD or LandXML copy of a run's points
+  NetworkData,  // a network data file built from a points file
+};
 
 // "report", "drawing script", ... as a message names it.
 std::string OutputRoleName(OutputRole role);

@@ -140,6 +140,28 @@ class PlotNetworkTest : public QObject {
     QCOMPARE(shell.scripted.messages, std::vector<std::string>{});
   }
 
+  // "Save points as..." follows the report: the stations, the unknown ones
+  // as adjusted (19802.346 north for OAK, as the report prints it).
+  void solvedNetworkOffersItsPointsAfterTheReport() {
+    test::TempDir dir;
+    const std::string data =
+        dir.write("net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
+    RecordingShell shell;
+    shell.scripted.answers = {Answer::Yes};
+    shell.scripted.fileNames = {data, dir.file("net.xml")};
+    OpenDialogState dialog;
+    RunFileCommand(*FindFileCommand("HorizontalAdjustment1Click"), dialog, shell,
+                   std::get<FileComputation>(*FindCommandAction("HorizontalAdjustment1Click")));
+    QCOMPARE(shell.events,
+             (std::vector<std::string>{"plot: 1", "report: " + dir.file("net.OUT")}));
+    QCOMPARE(shell.scripted.log.back(), std::string("save: Save points as"));
+    QCOMPARE(shell.scripted.fileRequests.back().defaultName, dir.file("net.csv"));
+    const std::string xml = test::ReadBytes(dir.file("net.xml"));
+    QVERIFY(xml.find("<CgPoint name=\"OAK\">19802.346") != std::string::npos);
+    QVERIFY(xml.find("<CgPoint name=\"HILLTOP\">20756.318 12483.561</CgPoint>") !=
+            std::string::npos);
+  }
+
   void failedAdjustmentShowsNeitherPlotNorReport() {
     test::TempDir dir;
     const std::string data = dir.write("bad.dat", "t\n1 0 0 1 3\n");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/support/test_files.h"
 
 namespace trv {
@@ -47,6 +49,32 @@ TEST(PhotogrammetryCommands, ExampleChainRunsEndToEnd) {
   for (const char* id : {"P1 ", "P2 ", "P3 ", "P4 ", "P5 "})
     EXPECT_TRUE(ground.rfind(id, 0) == 0 || ground.find(std::string("\r\n") + id) != std::string::npos)
         << id;
+
+  // --points: the ground points again, Y as northing, X as easting, Z as
+  // elevation, each the very double the .GRD carries.
+  ASSERT_EQ(test::RunCommand(kCli + " space-intersection " + Quoted(photo[0]) + " " +
+                             Quoted(photo[1]) + " --output " + Quoted(dir.file("again")) +
+                             " --points " + Quoted(dir.file("ground.csv"))),
+            0);
+  std::istringstream grd(ground), csv(test::ReadBytes(dir.file("ground.csv")));
+  std::string id, csvLine;
+  double x, y, z;
+  int points = 0;
+  while (grd >> id >> x >> y >> z && std::getline(csv, csvLine)) {
+    SCOPED_TRACE(id);
+    std::istringstream fields(csvLine);
+    std::string name, n, e, h;
+    std::getline(fields, name, ',');
+    std::getline(fields, n, ',');
+    std::getline(fields, e, ',');
+    std::getline(fields, h, ',');
+    EXPECT_EQ(name, id);
+    EXPECT_EQ(std::stod(n), y);
+    EXPECT_EQ(std::stod(e), x);
+    EXPECT_EQ(std::stod(h), z);
+    ++points;
+  }
+  EXPECT_EQ(points, 5);
 }
 
 TEST(PhotogrammetryCommands, UsageErrors) {

@@ -150,6 +150,9 @@ RadialRun RunRadial(Host& host, const std::string& dataFile, const RadialOptions
                        options.elevations ? std::optional<double>(p.z) : std::nullopt,
                        textHeight);
     run.stations.push_back({p.x, p.y, shot->name});
+    run.exchangePoints.push_back(
+        {shot->name, p.y, p.x, options.elevations ? std::optional<double>(p.z) : std::nullopt,
+         shot->description});
     ++run.points;
   }
   if (!out.close()) {

@@ -20,6 +20,7 @@
 
 #include "core/host/host.h"
 #include "core/io/run_files.h"
+#include "exchange/exchange_point.h"
 #include "traverse/field/radial_reduction.h"
 #include "traverse/plot/station_plot.h"
 
@@ -41,6 +42,9 @@ struct RadialRun {
   int points = 0;
   std::string reportPath, pointsPath, scriptPath;  // scriptPath empty without script
   std::vector<PlotStation> stations;  // the set-up station first, then every point
+  // The reduced points (not the set-up station), with elevation and
+  // description, for a point exchange file.
+  std::vector<ExchangePoint> exchangePoints;
 };
 
 // The data file, the ".OUT" report, the ".PTS" points file and the ".SCR" script.

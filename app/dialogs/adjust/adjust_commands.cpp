@@ -1,15 +1,20 @@
 // The file-based adjustments on the main window's file road, and the GPS
 // loop check: the shell asks for the data file; the report opens in the
 // viewer only when the computation succeeded, after the network plot has been
-// closed.
+// closed. The horizontal network then offers "Save points as...".
 
 #include "adjust/gps_loops.h"
 #include "adjust/lsq_adjustment.h"
+#include "adjust/network_points.h"
+#include "adjust/network_reader.h"
 #include "app/plots/ell_graph.h"
 #include "app/shell/command_registry.h"
+#include "exchange/save_points.h"
 
 namespace trv::app {
 namespace {
+
+constexpr int kNetworkHelpTopic = 17;
 
 StatisticsSection ChosenStatistics(ShellServices& shell) {
   return shell.state().adjustmentStatistics ? StatisticsSection::Appended
@@ -24,10 +29,20 @@ AdjustmentHooks NetworkHooks(ShellServices& shell) {
           ChosenStatistics(shell)};
 }
 
+// The report is shown here, so the offer to save the points follows it.
 const CommandRegistrar horizontal{
     "HorizontalAdjustment1Click",
     FileComputation{[](ShellServices& shell, std::string& name) {
-      return RunLsqAdjustment(shell.host(), name, true, NetworkHooks(shell));
+      const RunFiles files = NetworkRunFiles(name);
+      std::vector<ExchangePoint> points;
+      AdjustmentHooks hooks = NetworkHooks(shell);
+      hooks.networkAdjusted = [&points](const AdjustedNetwork& adjusted) {
+        points = NetworkPoints(adjusted.network);
+      };
+      if (!RunLsqAdjustment(shell.host(), name, true, hooks)) return false;
+      shell.showReport(name);
+      OfferPointsSave(shell.host(), files, points, kNetworkHelpTopic);
+      return false;
     }}};
 
 // Asks "Using distances for weighting?" through the host before reading.

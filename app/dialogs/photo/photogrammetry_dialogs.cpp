@@ -3,6 +3,7 @@
 #include "app/dialogs/form/field_form.h"
 #include "app/shell/command_registry.h"
 #include "core/text/number_grammar.h"
+#include "exchange/save_points.h"
 #include "photo/interior_orientation.h"
 #include "photo/space_intersection.h"
 #include "photo/space_resection.h"
@@ -112,7 +113,11 @@ void RunSpaceIntersectionCommand(Host& host,
   const auto report = host.saveFileName(
       Save("File to enter results of computations", "OUT", kSpaceIntersectionHelpTopic));
   if (!report) return;
-  if (RunSpaceIntersection(host, {*left, *right, *report}) && showReport) showReport(*report);
+  const SpaceIntersectionInput input{*left, *right, *report};
+  std::vector<ExchangePoint> ground;
+  if (!RunSpaceIntersection(host, input, &ground)) return;
+  if (showReport) showReport(*report);
+  OfferPointsSave(host, SpaceIntersectionRunFiles(input), ground, kSpaceIntersectionHelpTopic);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/dialogs/form/field_form.h"
 #include "app/plots/trav_graph.h"
 #include "app/shell/command_registry.h"
+#include "exchange/save_points.h"
 #include "traverse/field/option_number.h"
 #include "traverse/plot/station_plot.h"
 
@@ -50,7 +51,10 @@ void RunRadialCommand(EntryForm& form, Host& host, const RadialCommandActions& a
   if (!name) return;
   const RadialRun run = RunRadial(host, *name, options);
   if (run.complete && run.showReport && actions.showPlot) actions.showPlot(run);
-  if (run.showReport && actions.showReport) actions.showReport(run.reportPath);
+  if (!run.showReport) return;
+  if (actions.showReport) actions.showReport(run.reportPath);
+  if (actions.offerPoints)
+    actions.offerPoints(run, RadialRunFiles(*name, options.script), options.feet);
 }
 
 namespace {
@@ -63,7 +67,12 @@ const CommandRegistrar radial{
                           ShowStationPlot(RadialPlot(run.stations), shell.host(),
                                           shell.mainWindow());
                         },
-                        [&shell](const std::string& report) { shell.showReport(report); }});
+                        [&shell](const std::string& report) { shell.showReport(report); },
+                        [&shell](const RadialRun& run, const RunFiles& files, bool feet) {
+                          OfferPointsSave(shell.host(), files, run.exchangePoints,
+                                          kRadialHelpTopic,
+                                          feet ? LengthUnit::Foot : LengthUnit::Meter);
+                        }});
     }}};
 
 }  // namespace

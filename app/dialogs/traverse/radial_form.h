@@ -2,7 +2,8 @@
 // TRadialForm, "Radial Survey Notes Reduction": the units, elevation,
 // correction and script options (with the map scale), then the data file;
 // the reduction's plot is drawn when the whole file was read, and the report
-// opens in the viewer when at least one point was reduced.
+// opens in the viewer when at least one point was reduced; then the points
+// may be saved as a point file.
 
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@ FormDescription RadialFormDescription();
 struct RadialCommandActions {
   std::function<void(const RadialRun&)> showPlot;      // modal; returns when closed
   std::function<void(const std::string&)> showReport;  // the ".OUT" in the viewer
+  // "Save points as...", given the run, its files and whether it was in feet.
+  std::function<void(const RadialRun&, const RunFiles&, bool feet)> offerPoints = {};
 };
 
 void RunRadialCommand(EntryForm& form, Host& host, const RadialCommandActions& actions);

@@ -3,7 +3,9 @@
 #include "app/dialogs/form/field_form.h"
 #include "app/plots/trav_graph.h"
 #include "app/shell/command_registry.h"
+#include "exchange/save_points.h"
 #include "traverse/plot/station_plot.h"
+#include "traverse/traverse_points.h"
 
 namespace trv::app {
 
@@ -36,10 +38,12 @@ void RunTraverseCommand(EntryForm& form, Host& host, const TraverseCommandAction
     request.helpTopic = kTraverseHelpTopic;
     const auto name = host.openFileName(request);
     if (!name) return;
-    const TraverseRun run = RunTraverse(host, *name, traverseKind, values->checked("ScriptBox"));
+    const bool script = values->checked("ScriptBox");
+    const TraverseRun run = RunTraverse(host, *name, traverseKind, script);
     if (!run.ok) return;
     if (actions.showPlot) actions.showPlot(run);
     if (actions.showReport) actions.showReport(run.reportPath);
+    if (actions.offerPoints) actions.offerPoints(run, TraverseRunFiles(*name, script));
     return;
   }
 }
@@ -56,7 +60,10 @@ const CommandRegistrar traverse{
              ShowStationPlot(TraversePlot(run.x, run.y, run.polygon), shell.host(),
                              shell.mainWindow());
            },
-           [&shell](const std::string& report) { shell.showReport(report); }});
+           [&shell](const std::string& report) { shell.showReport(report); },
+           [&shell](const TraverseRun& run, const RunFiles& files) {
+             OfferPointsSave(shell.host(), files, TraversePoints(run), kTraverseHelpTopic);
+           }});
     }}};
 
 }  // namespace

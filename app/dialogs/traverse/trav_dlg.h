@@ -2,7 +2,7 @@
 // TTravDlg, "Traverse Computations": the kind of traverse and the drawing
 // script option, then the data file; after a successful computation the
 // balanced traverse is plotted and, once the plot is closed, the report opens
-// in the viewer.
+// in the viewer; then the stations may be saved as a point file.
 
 #include <functional>
 #include <string>
@@ -21,6 +21,8 @@ FormDescription TravDlgDescription();
 struct TraverseCommandActions {
   std::function<void(const TraverseRun&)> showPlot;      // modal; returns when closed
   std::function<void(const std::string&)> showReport;    // the ".OUT" in the viewer
+  // "Save points as...", given the run and its files.
+  std::function<void(const TraverseRun&, const RunFiles&)> offerPoints = {};
 };
 
 // The command: the dialog until a kind is chosen (or cancelled), the open

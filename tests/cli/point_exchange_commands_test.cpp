@@ -1,0 +1,309 @@
+// --points of horizontal-network, traverse and radial (PNEZD .csv, LandXML
+// .xml), read back by Python's own csv and xml.etree modules
+// (tests/tools/read_point_files.py), and network-from-points, whose network
+// must adjust to the coordinates of the file it was taken from.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "tests/support/test_files.h"
+
+namespace trv {
+namespace {
+
+const std::string kCli = TRIVANTA_CLI;
+const std::string kPython = "/usr/bin/python3";
+const std::string kReader = TRIVANTA_EXAMPLES "/../tests/tools/read_point_files.py";
+
+struct ReadPoint {
+  std::string name, northing, easting, elevation, description;
+};
+
+// The points of a file as the independent reader sees them, in file order.
+std::vector<ReadPoint> ReadBack(const std::string& path) {
+  std::string out;
+  EXPECT_EQ(test::RunCommand(kPython + " '" + kReader + "' '" + path + "'", &out), 0) << path;
+  std::vector<ReadPoint> points;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+    f.resize(5);
+    points.push_back({f[0], f[1], f[2], f[3], f[4]});
+  }
+  return points;
+}
+
+#define SKIP_WITHOUT_PYTHON() \
+  if (access(kPython.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << kPython
+
+// The example network with OAK renamed so the name holds "&", "<" and a quote.
+const std::string kOddName = "R&D<\"OAK";
+
+std::string NetworkWithOddName() {
+  std::string text = test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat");
+  for (size_t at = 0; (at = text.find("OAK ", at)) != std::string::npos; at += kOddName.size())
+    text.replace(at, 3, kOddName);
+  return text;
+}
+
+TEST(PointExport, NetworkStationsReadBackFromCsvAndLandXml) {
+  SKIP_WITHOUT_PYTHON();
+  test::TempDir dir;
+  const std::string data = dir.write("net.dat", NetworkWithOddName());
+  for (const char* file : {"net.csv", "net.xml"})
+    ASSERT_EQ(test::RunCommand(kCli + " horizontal-network '" + data + "' --no-statistics --points '" +
+                               dir.file(file) + "'"),
+              0)
+        << file;
+  const std::vector<ReadPoint> csv = ReadBack(dir.file("net.csv"));
+  const std::vector<ReadPoint> xml = ReadBack(dir.file("net.xml"));
+
+  // The control stations as the data file gives them; the others as the
+  // independent solver tests/data/adjust/independent_lsq.py adjusts them
+  // (Gauss-Newton to 1e-10, printed to 6 decimals).
+  struct Expected {
+    std::string name;
+    double northing, easting, tolerance;
+  } expected[] = {
+      {"HILLTOP", 20756.318, 12483.561, 0},
+      {"TOWER", 21320.770, 13892.044, 0},
+      {kOddName, 19802.346212, 12910.473275, 2e-6},
+      {"CREEK", 20105.431037, 14120.806521, 2e-6},
+      {"BRIDGE", 20610.908543, 13360.221449, 2e-6},
+  };
+  ASSERT_EQ(csv.size(), std::size(expected));
+  ASSERT_EQ(xml.size(), std::size(expected));
+  for (size_t i = 0; i < csv.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(csv[i].name, expected[i].name);
+    EXPECT_NEAR(std::stod(csv[i].northing), expected[i].northing, expected[i].tolerance);
+    EXPECT_NEAR(std::stod(csv[i].easting), expected[i].easting, expected[i].tolerance);
+    EXPECT_EQ(csv[i].elevation, "-");
+    // Both files carry the same numbers, written the same way.
+    EXPECT_EQ(xml[i].name, csv[i].name);
+    EXPECT_EQ(xml[i].northing, csv[i].northing);
+    EXPECT_EQ(xml[i].easting, csv[i].easting);
+    EXPECT_EQ(xml[i].elevation, "-");
+  }
+  // Plain numbers: no grouping, no exponent, the control given exactly.
+  EXPECT_EQ(csv[0].northing, "20756.318");
+  EXPECT_EQ(csv[1].northing, "21320.77");
+  EXPECT_NE(test::ReadBytes(dir.file("net.csv")).find("\r\n"), std::string::npos);
+}
+
+TEST(PointExport, TraverseAndRadialPoints) {
+  SKIP_WITHOUT_PYTHON();
+  test::TempDir dir;
+  // A link traverse begins and ends on the stations the data file fixes.
+  const std::string traverse =
+      dir.write("t.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/traverse-link-angles.dat"));
+  ASSERT_EQ(test::RunCommand(kCli + " traverse '" + traverse + "' --kind link-angles --points '" +
+                             dir.file("t.xml") + "'"),
+            0);
+  const std::vector<ReadPoint> stations = ReadBack(dir.file("t.xml"));
+  ASSERT_EQ(stations.size(), 4u);
+  EXPECT_EQ(stations[0].name, "1");
+  EXPECT_EQ(stations[0].northing, "20000");
+  EXPECT_EQ(stations[0].easting, "10000");
+  EXPECT_EQ(stations[3].name, "4");
+  EXPECT_NEAR(std::stod(stations[3].northing), 20105.09, 1e-9);
+  EXPECT_NEAR(std::stod(stations[3].easting), 10991.97, 1e-9);
+
+  // A polygon of 5 courses has 5 stations: its return to station 1 is not
+  // given twice. Station 1 is where the data file puts it.
+  const std::string polygon =
+      dir.write("p.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/traverse-polygon-azimuths.dat"));
+  ASSERT_EQ(test::RunCommand(kCli + " traverse '" + polygon + "' --kind polygon-azimuths --points '" +
+                             dir.file("p.csv") + "'"),
+            0);
+  const std::vector<ReadPoint> ring = ReadBack(dir.file("p.csv"));
+  ASSERT_EQ(ring.size(), 5u);
+  EXPECT_EQ(ring[0].name + " " + ring[0].northing + " " + ring[0].easting, "1 5000 5000");
+  EXPECT_EQ(ring[4].name, "5");
+
+  // Radial points carry their elevations and descriptions. P2, reduced by
+  // hand: sighted level (zenith 90), azimuth 350 + 20 = 10 degrees, 100 m
+  // from the station at 5000, 5000; elevation 100.00 + 1.60 - 1.60.
+  const std::string notes = dir.write("r.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/radial.dat"));
+  ASSERT_EQ(test::RunCommand(kCli + " radial '" + notes + "' --elevations --points '" +
+                             dir.file("r.csv") + "'"),
+            0);
+  const std::vector<ReadPoint> shots = ReadBack(dir.file("r.csv"));
+  ASSERT_EQ(shots.size(), 5u);
+  EXPECT_EQ(shots[1].name, "P2");
+  const double azimuth = 10 * M_PI / 180;
+  EXPECT_NEAR(std::stod(shots[1].northing), 5000 + 100 * std::cos(azimuth), 1e-9);
+  EXPECT_NEAR(std::stod(shots[1].easting), 5000 + 100 * std::sin(azimuth), 1e-9);
+  EXPECT_NEAR(std::stod(shots[1].elevation), 100.0, 1e-9);
+  EXPECT_EQ(shots[1].description, "through north");
+  EXPECT_EQ(shots[4].description, "");
+}
+
+TEST(PointExport, BadNamesAndCollisionsAreRefused) {
+  test::TempDir dir;
+  const std::string network = test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat");
+  const std::string data = dir.write("net.dat", network);
+  std::string out;
+  // Only .csv and .xml have a format: anything else is a usage error.
+  for (const char* name : {"net.txt", "net", "net.csv.bak"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + data + "' --points '" +
+                               dir.file(name) + "' 2>&1", &out),
+              2);
+    EXPECT_NE(out.find("--points needs a file name ending in .csv (PNEZD) or .xml (LandXML 1.2)"),
+              std::string::npos);
+  }
+  EXPECT_EQ(test::ReadBytes(dir.file("net.OUT")), "");  // nothing ran
+
+  // The data file itself, or the report through a link: refused before
+  // anything is written.
+  const std::string csvData = dir.write("n.csv", network);
+  EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + csvData + "' --points '" + csvData +
+                             "' 2>&1", &out),
+            1);
+  EXPECT_EQ(out, "Writing " + csvData +
+                     " would replace the data file. Please give the data file another extension.\n");
+  EXPECT_EQ(test::ReadBytes(csvData), network);
+  ASSERT_EQ(symlink(dir.file("net.OUT").c_str(), dir.file("link.xml").c_str()), 0);
+  EXPECT_EQ(test::RunCommand(kCli + " traverse '" + data + "' --kind link-angles --points '" +
+                             dir.file("link.xml") + "' 2>&1", &out),
+            1);
+  EXPECT_EQ(out, "Writing the point export file " + dir.file("link.xml") +
+                     " would replace the report of the same run. Please give them different names.\n");
+  EXPECT_EQ(test::ReadBytes(dir.file("net.OUT")), "");
+
+  // A file that cannot be written fails the run after the report.
+  EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + data + "' --points '" +
+                             dir.file("no/such/p.csv") + "' 2>&1", &out),
+            1);
+  EXPECT_EQ(out, "The points could not be written to " + dir.file("no/such/p.csv") + ".\n");
+}
+
+// The stations of the example network as a surveyor's point file might hold
+// them: a heading, another order, elevations, descriptions, a point the
+// observations never name.
+const std::string kSurveyPoints =
+    "Point,Northing,Easting,Elevation,Description\r\n"
+    "BRIDGE,20611.500,13359.700,101.2,\"deck, east end\"\r\n"
+    "\r\n"
+    "hilltop,20756.318,12483.561,,trig pillar\r\n"
+    "WELL,20000,13000,,not observed\r\n"
+    "OAK,19801.80,12911.20\r\n"
+    "CREEK,20106.20,14120.10,,\"the \"\"old\"\" gauge\"\r\n"
+    "TOWER,21320.770,13892.044\r\n";
+
+// The example network's observations under their counts.
+std::string ExampleObservations() {
+  std::istringstream lines(test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
+  std::string text, line;
+  for (int row = 0; std::getline(lines, line); ++row) {
+    if (row == 1) text += "7 5 1\n";
+    else if (row == 0 || row >= 7) text += line + "\n";
+  }
+  return text;
+}
+
+std::map<std::string, std::pair<double, double>> Coordinates(const std::string& pointsFile) {
+  std::map<std::string, std::pair<double, double>> byName;
+  for (const ReadPoint& p : ReadBack(pointsFile))
+    byName[p.name] = {std::stod(p.northing), std::stod(p.easting)};
+  return byName;
+}
+
+TEST(NetworkFromPoints, AdjustsToTheCoordinatesOfTheOriginalFile) {
+  SKIP_WITHOUT_PYTHON();
+  test::TempDir dir;
+  const std::string points = dir.write("survey.csv", kSurveyPoints);
+  const std::string obs = dir.write("obs.dat", ExampleObservations());
+  std::string out;
+  ASSERT_EQ(test::RunCommand(kCli + " network-from-points '" + points +
+                                 "' --control HILLTOP,TOWER --observations '" + obs + "' --out '" +
+                                 dir.file("built.dat") + "'",
+                             &out),
+            0);
+  EXPECT_EQ(out, dir.file("built.dat") + "\n");
+  // Control in the order named, the rest in the points file's order, WELL left out.
+  const std::string built = test::ReadBytes(dir.file("built.dat"));
+  EXPECT_EQ(built.substr(0, built.find("HILLTOP  OAK")),
+            "Riverside control densification, 2024 field survey\r\n"
+            "7 5 1 2 5\r\n"
+            "hilltop  12483.561  20756.318\r\n"
+            "TOWER  13892.044  21320.77\r\n"
+            "BRIDGE  13359.7  20611.5\r\n"
+            "OAK  12911.2  19801.8\r\n"
+            "CREEK  14120.1  20106.2\r\n");
+
+  const std::string original =
+      dir.write("original.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
+  for (const std::string& name : {std::string("original"), std::string("built")})
+    ASSERT_EQ(test::RunCommand(kCli + " horizontal-network '" + dir.file(name + ".dat") +
+                               "' --points '" + dir.file(name + ".csv") + "'"),
+              0)
+        << name;
+  auto a = Coordinates(dir.file("original.csv"));
+  auto b = Coordinates(dir.file("built.csv"));
+  b["HILLTOP"] = b["hilltop"];
+  b.erase("hilltop");
+  ASSERT_EQ(a.size(), 5u);
+  ASSERT_EQ(b.size(), 5u);
+  for (const auto& [name, ne] : a) {
+    SCOPED_TRACE(name);
+    EXPECT_NEAR(b[name].first, ne.first, 1e-9);
+    EXPECT_NEAR(b[name].second, ne.second, 1e-9);
+  }
+}
+
+TEST(NetworkFromPoints, SaysWhatIsWrong) {
+  test::TempDir dir;
+  const std::string points = dir.write("survey.csv", kSurveyPoints);
+  const std::string obs = dir.write("obs.dat", ExampleObservations());
+  const std::string out = dir.file("net.dat");
+  const std::string run = kCli + " network-from-points ";
+  struct Case {
+    const char* label;
+    std::string arguments, message;
+    int exit = 1;
+  } cases[] = {
+      {"control not in the points", "'" + points + "' --control HILLTOP,MAST --observations '" +
+                                         obs + "' --out '" + out + "'",
+       "The control station MAST is not in survey.csv.\n"},
+      {"observed station not in the points",
+       "'" + dir.write("few.csv", "HILLTOP,1,2\nTOWER,3,4\nOAK,5,6\n") +
+           "' --control HILLTOP,TOWER --observations '" + obs + "' --out '" + out + "'",
+       "The station CREEK is not in few.csv.\n"},
+      {"malformed points line",
+       "'" + dir.write("bad.csv", "A,1,2\nB,1,x2\n") + "' --control A --observations '" + obs +
+           "' --out '" + out + "'",
+       "bad.csv, line 2: the easting \"x2\" is not a number.\n"},
+      {"short observations",
+       "'" + points + "' --control HILLTOP --observations '" + dir.write("short.dat", "t\n3 0 0\nA B 1\n") +
+           "' --out '" + out + "'",
+       "short.dat holds 1 observation lines; its counts call for 3.\n"},
+      {"output over an input",
+       "'" + points + "' --control HILLTOP --observations '" + obs + "' --out '" + obs + "'",
+       "Writing " + obs + " would replace the data file. Please give the data file another extension.\n"},
+      {"no control", "'" + points + "' --observations '" + obs + "' --out '" + out + "'",
+       "trivanta-cli network-from-points: name the control stations with --control\n"
+       "See: trivanta-cli help network-from-points\n",
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string printed;
+    EXPECT_EQ(test::RunCommand(run + c.arguments + " 2>&1", &printed), c.exit);
+    EXPECT_EQ(printed, c.message);
+    EXPECT_FALSE(test::ReadBytes(out).size()) << "nothing written";
+  }
+  EXPECT_EQ(test::ReadBytes(obs), ExampleObservations());
+}
+
+}  // namespace
+}  // namespace trv
