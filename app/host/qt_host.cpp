@@ -94,6 +94,7 @@ std::optional<std::string> QtHost::chooseFile(const FileRequest& request, bool f
   QFileDialog dialog(DialogParent(parent_), FromCp1252(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // Big enough for the name, size, type and date columns.
   dialog.setViewMode(QFileDialog::Detail);
   QSize size(780, 500);

@@ -30,6 +30,9 @@ struct FileRequest {
   std::string defaultExtension;  // without the dot
   bool mustExist = true;
   int helpTopic = 0;
+  // A save dialog asks before a chosen file is replaced; off for a caller
+  // that asks its own question (and may append rather than replace).
+  bool confirmOverwrite = true;
 };
 
 class Host {
