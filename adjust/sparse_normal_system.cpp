@@ -2,7 +2,6 @@
 
 #include <cholmod.h>
 
-#include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,12 +9,23 @@
 
 #include "adjust/sparse_normal_equations.h"
 
+// The dense kernels of the inverse subset, from the BLAS that CHOLMOD uses
+// (reference Fortran interface: arguments by address, matrices by columns).
+extern "C" {
+void dsymm_(const char* side, const char* uplo, const int* m, const int* n, const double* alpha,
+            const double* a, const int* lda, const double* b, const int* ldb, const double* beta,
+            double* c, const int* ldc);
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
+            const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
+            const double* beta, double* c, const int* ldc);
+void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
+            const int* n, const double* alpha, const double* a, const int* lda, double* b,
+            const int* ldb);
+}
+
 namespace trv {
 
 namespace {
-
-using Block = Eigen::Map<Eigen::MatrixXd, 0, Eigen::OuterStride<>>;
-using ConstBlock = Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>>;
 
 // The supernodal factor as CHOLMOD leaves it: supernode s holds the columns
 // super[s] .. super[s+1]-1, all with the rows Ls[pi[s] .. pi[s+1]-1] (its own
@@ -38,10 +48,9 @@ struct Supernodes {
   int columns(int s) const { return super[s + 1] - super[s]; }
   int height(int s) const { return pi[s + 1] - pi[s]; }
   const int* rowsOf(int s) const { return rows + pi[s]; }
-  template <class Values>
-  auto block(Values* x, int s) const {
-    using Map = std::conditional_t<std::is_const_v<Values>, ConstBlock, Block>;
-    return Map(x + px[s], height(s), columns(s), Eigen::OuterStride<>(height(s)));
+  // Entry (r, c) of supernode s's block in values laid out like the factor's.
+  std::size_t at(int s, int r, int c) const {
+    return static_cast<std::size_t>(px[s]) + static_cast<std::size_t>(c) * height(s) + r;
   }
 };
 
@@ -98,8 +107,7 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     const int* rows = l.rowsOf(t);
     const int* it = std::lower_bound(rows + column, rows + height, a);
     if (it == rows + height || *it != a) return 0.0;
-    return inverse_[static_cast<std::size_t>(l.px[t]) + static_cast<std::size_t>(column) * height +
-                    static_cast<std::size_t>(it - rows)];
+    return inverse_[l.at(t, static_cast<int>(it - rows), column)];
   }
 
  private:
@@ -126,10 +134,11 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     const Supernodes l(*factor_);
     const double* x = static_cast<const double*>(factor_->x);
     std::vector<double> pivots(m_);
-    for (int s = 0; s < l.count; ++s) {
-      const ConstBlock block = l.block(x, s);
-      for (int k = 0; k < l.columns(s); ++k) pivots[l.first(s) + k] = block(k, k) * block(k, k);
-    }
+    for (int s = 0; s < l.count; ++s)
+      for (int k = 0; k < l.columns(s); ++k) {
+        const double d = x[l.at(s, k, k)];
+        pivots[l.first(s) + k] = d * d;
+      }
     return judgePivots(pivots.data(), static_cast<const int*>(factor_->Perm));
   }
 
@@ -172,29 +181,33 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
   }
 
   NumericStatus invertSupernode(const Supernodes& l, int s) {
-    const ConstBlock factor = l.block(static_cast<const double*>(factor_->x), s);
-    const int ns = l.columns(s), nr = l.height(s) - ns;
-    const auto lss = factor.topRows(ns).triangularView<Eigen::Lower>();
-    const auto lrs = factor.bottomRows(nr);
+    const int ns = l.columns(s), height = l.height(s), nr = height - ns;
+    const double* lss = static_cast<const double*>(factor_->x) + l.px[s];  // L_SS, then L_RS
+    const double* lrs = lss + ns;
+    double* zss = inverse_.data() + l.px[s];  // Z_SS, then Z_RS, with the factor's layout
+    double* zrs = zss + ns;
     for (int k = 0; k < ns; ++k) {
-      if (!std::isfinite(factor(k, k))) return NumericStatus::NotFinite;
-      if (factor(k, k) == 0) return NumericStatus::Singular;
+      const double pivot = lss[static_cast<std::size_t>(k) * height + k];
+      if (!std::isfinite(pivot)) return NumericStatus::NotFinite;
+      if (pivot == 0) return NumericStatus::Singular;
     }
-
-    Eigen::MatrixXd zss = Eigen::MatrixXd::Identity(ns, ns);
-    lss.solveInPlace(zss);  // L_SS^-1
-    Block z = l.block(inverse_.data(), s);
-    auto zrs = z.bottomRows(nr);
+    const double one = 1, minusOne = -1, zero = 0;
+    // W = L_SS^-1 in Z_SS's place (the part above the diagonal is left zero).
+    for (int k = 0; k < ns; ++k) zss[static_cast<std::size_t>(k) * height + k] = 1;
+    dtrsm_("L", "L", "N", "N", &ns, &ns, &one, lss, &height, zss, &height);
     if (nr > 0) {  // the last supernode has no rows below it
       if (!gatherRowBlock(l, l.rowsOf(s) + ns, nr)) return NumericStatus::Singular;
-      const auto zrr = Eigen::Map<const Eigen::MatrixXd>(rowBlock_.data(), nr, nr);
-      zrs.noalias() = -(zrr.selfadjointView<Eigen::Lower>() * lrs);
-      lss.solveInPlace<Eigen::OnTheRight>(zrs);
-      zss.noalias() -= lrs.transpose() * zrs;
+      // Z_RS = -Z_RR L_RS L_SS^-1;  W -= L_RS' Z_RS.
+      dsymm_("L", "L", &nr, &ns, &minusOne, rowBlock_.data(), &nr, lrs, &height, &zero, zrs,
+             &height);
+      dtrsm_("R", "L", "N", "N", &nr, &ns, &one, lss, &height, zrs, &height);
+      dgemm_("T", "N", &ns, &ns, &nr, &minusOne, lrs, &height, zrs, &height, &one, zss, &height);
     }
-    lss.transpose().solveInPlace(zss);
-    z.topRows(ns) = zss;
-    if (!zss.allFinite() || !zrs.allFinite()) return NumericStatus::NotFinite;
+    // Z_SS = L_SS^-T W.
+    dtrsm_("L", "L", "T", "N", &ns, &ns, &one, lss, &height, zss, &height);
+    for (int k = 0; k < ns; ++k)
+      for (int r = 0; r < height; ++r)
+        if (!std::isfinite(zss[static_cast<std::size_t>(k) * height + r])) return NumericStatus::NotFinite;
     return NumericStatus::Ok;
   }
 
@@ -218,8 +231,7 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
         found_[b] = q;
       }
       for (int c = a; c < next; ++c) {
-        const double* column = inverse_.data() + l.px[t] +
-                               static_cast<std::size_t>(r[c] - l.first(t)) * height;
+        const double* column = inverse_.data() + l.at(t, 0, r[c] - l.first(t));
         double* target = rowBlock_.data() + static_cast<std::size_t>(c) * nr;
         for (int b = c; b < nr; ++b) target[b] = column[found_[b]];
       }

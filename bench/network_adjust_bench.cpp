@@ -24,6 +24,7 @@
 //       coordinates (m) and of statistics (relative); fail beyond 1e-6 m or 1e-9
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -75,26 +76,40 @@ double Seconds(std::chrono::steady_clock::time_point from) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
-// Time and peak memory of each named phase, reported as NAME_s and NAME_MiB.
+// Processor time of the whole process (every thread), user and system.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Each named phase's elapsed time, processor time (all threads: on a shared
+// machine the steadier figure) and peak memory, reported as NAME_s,
+// NAME_cpu_s and NAME_MiB.
 class Phases {
  public:
   void start() {
     ResetPeakMemory();
     from_ = std::chrono::steady_clock::now();
+    processorFrom_ = ProcessorSeconds();
   }
   void stop(const std::string& name) {
     seconds_[name] += Seconds(from_);
+    processor_[name] += ProcessorSeconds() - processorFrom_;
     peak_[name] = std::max(peak_[name], PeakMemoryMiB());
   }
   void report(benchmark::State& state) const {
     const double runs = static_cast<double>(state.iterations());
     for (const auto& [name, seconds] : seconds_) state.counters[name + "_s"] = seconds / runs;
+    for (const auto& [name, seconds] : processor_) state.counters[name + "_cpu_s"] = seconds / runs;
     for (const auto& [name, peak] : peak_) state.counters[name + "_MiB"] = peak;
   }
 
  private:
   std::chrono::steady_clock::time_point from_;
-  std::map<std::string, double> seconds_, peak_;
+  double processorFrom_ = 0;
+  std::map<std::string, double> seconds_, processor_, peak_;
 };
 
 void BM_AdjustNetwork(benchmark::State& state, trv::SolverChoice form) {
