@@ -48,21 +48,60 @@ void SparseNormalEquations::accumulate(int r, int c, double value) {
   pending_.push_back({r, c, value});
 }
 
+// Rebuilt by a counting sort on columns: the entries held (the pattern's and
+// the pending ones, and a zero diagonal for every unknown) are placed by
+// column, then each column is sorted by row and its repeated rows summed.
+// Memory: the pending entries and one more array of the same length, never
+// a second copy of every entry as a triplet list would need.
 bool SparseNormalEquations::assemble() {
   if (pending_.empty() && n_.rows() == m_) return false;
-  std::vector<Eigen::Triplet<double>> entries;
-  entries.reserve(pending_.size() + static_cast<std::size_t>(n_.nonZeros()) + m_);
-  for (const Entry& e : pending_) entries.emplace_back(e.row, e.column, e.value);
-  pending_.clear();
-  pending_.shrink_to_fit();
+  std::vector<int> start(static_cast<std::size_t>(m_) + 1, 0);
+  auto count = [&](int column) { ++start[static_cast<std::size_t>(column) + 1]; };
+  for (int c = 0; c < m_; ++c) count(c);
   for (int c = 0; c < n_.outerSize(); ++c)
-    for (Matrix::InnerIterator it(n_, c); it; ++it)
-      entries.emplace_back(it.row(), it.col(), it.value());
-  for (int c = 0; c < m_; ++c) entries.emplace_back(c, c, 0.0);  // a diagonal for every unknown
+    for (Matrix::InnerIterator it(n_, c); it; ++it) count(c);
+  for (const Entry& e : pending_) count(e.column);
+  for (int c = 0; c < m_; ++c) start[c + 1] += start[c];
+
+  struct Cell {
+    int row;
+    double value;
+  };
+  std::vector<Cell> cells(static_cast<std::size_t>(start[m_]));
+  std::vector<int> next(start.begin(), start.end() - 1);
+  auto place = [&](int row, int column, double value) { cells[next[column]++] = {row, value}; };
+  for (int c = 0; c < m_; ++c) place(c, c, 0.0);
+  for (int c = 0; c < n_.outerSize(); ++c)
+    for (Matrix::InnerIterator it(n_, c); it; ++it) place(it.row(), c, it.value());
+  n_ = Matrix();
+  for (const Entry& e : pending_) place(e.row, e.column, e.value);
+  pending_ = std::vector<Entry>();
+
+  // Each column sorted by row, stably so that repeats are summed in the order
+  // they were added (as a later round adds them in place), and compacted
+  // towards the front.
+  std::size_t kept = 0;
+  std::vector<int> outer(static_cast<std::size_t>(m_) + 1, 0);
+  for (int c = 0; c < m_; ++c) {
+    const auto first = cells.begin() + start[c], last = cells.begin() + start[c + 1];
+    std::stable_sort(first, last, [](const Cell& x, const Cell& y) { return x.row < y.row; });
+    for (auto it = first; it != last; ++it) {
+      if (kept > static_cast<std::size_t>(outer[c]) && cells[kept - 1].row == it->row)
+        cells[kept - 1].value += it->value;
+      else
+        cells[kept++] = *it;
+    }
+    outer[c + 1] = static_cast<int>(kept);
+  }
   Matrix rebuilt(m_, m_);
-  rebuilt.setFromTriplets(entries.begin(), entries.end());
+  rebuilt.reserve(static_cast<Eigen::Index>(kept));
+  rebuilt.resizeNonZeros(static_cast<Eigen::Index>(kept));
+  std::copy(outer.begin(), outer.end(), rebuilt.outerIndexPtr());
+  for (std::size_t k = 0; k < kept; ++k) {
+    rebuilt.innerIndexPtr()[k] = cells[k].row;
+    rebuilt.valuePtr()[k] = cells[k].value;
+  }
   n_ = std::move(rebuilt);
-  n_.makeCompressed();
   return true;
 }
 
