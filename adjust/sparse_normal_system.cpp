@@ -1,10 +1,12 @@
 #include "adjust/sparse_normal_system.h"
 
 #include <cholmod.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 #include "adjust/sparse_normal_equations.h"
@@ -54,9 +56,26 @@ struct Supernodes {
   }
 };
 
+// One BLAS thread unless the environment asks for more: measured on a shared
+// two-core machine, a second OpenBLAS thread doubled the processor time of
+// the factorisations without shortening them, and made a 10,000-station
+// adjustment seven times slower (its threads wait by spinning). Set
+// OPENBLAS_NUM_THREADS to use more.
+void UseOneBlasThread() {
+  static const bool done = [] {
+    if (std::getenv("OPENBLAS_NUM_THREADS")) return true;
+    using SetThreads = void (*)(int);
+    if (void* set = dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))
+      reinterpret_cast<SetThreads>(set)(1);
+    return true;
+  }();
+  (void)done;
+}
+
 class SupernodalNormalSystem final : public SparseNormalEquations {
  public:
   explicit SupernodalNormalSystem(std::size_t m) : SparseNormalEquations(m) {
+    UseOneBlasThread();
     cholmod_start(&common_);
     common_.supernodal = CHOLMOD_SUPERNODAL;
     common_.nmethods = 1;  // nested dissection alone: these graphs are nearly planar
