@@ -57,10 +57,10 @@ struct Supernodes {
 };
 
 // One BLAS thread unless the environment asks for more: measured on a shared
-// two-core machine, a second OpenBLAS thread doubled the processor time of
-// the factorisations without shortening them, and made a 10,000-station
-// adjustment seven times slower (its threads wait by spinning). Set
-// OPENBLAS_NUM_THREADS to use more.
+// two-core machine, a second OpenBLAS thread left a 100,000-station
+// adjustment no faster (and under heavy load doubled its processor time)
+// and made a 10,000-station one up to seven times slower, its threads
+// waiting by spinning. Set OPENBLAS_NUM_THREADS to use more.
 void UseOneBlasThread() {
   static const bool done = [] {
     if (std::getenv("OPENBLAS_NUM_THREADS")) return true;

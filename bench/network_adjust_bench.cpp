@@ -11,7 +11,10 @@
 //   BM_AdjustGps/N/T            GPS networks of 1,000 and 10,000 stations:
 //       read, solve, report with or without its testing section.
 // TRIVANTA_BENCH_MILLION=1 adds networks of 1,000,000 stations (horizontal,
-// supernodal, and leveling; some minutes and several GiB). Run one case per
+// supernodal, and leveling; about two minutes and 5.5 GiB for the first).
+// Each phase reports elapsed seconds (NAME_s), processor seconds of all
+// threads (NAME_cpu_s: the steadier figure on a shared machine) and its peak
+// memory (NAME_MiB). Run one case per
 // process for clean peaks, e.g.
 //   network_adjust_bench --benchmark_filter='BM_AdjustNetwork/supernodal/10000/1'
 //
