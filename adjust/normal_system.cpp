@@ -77,6 +77,7 @@ std::unique_ptr<NormalSystem> MakePackedNormalSystem(std::size_t unknowns) {
 }
 
 std::unique_ptr<NormalSystem> MakeNormalSystem(std::size_t unknowns, SolverChoice choice) {
+  if (choice == SolverChoice::Simplicial) return MakeSimplicialNormalSystem(unknowns);
   const bool packed = choice == SolverChoice::Packed ||
                       (choice == SolverChoice::Automatic && unknowns <= kMaxPackedUnknowns);
   return packed ? MakePackedNormalSystem(unknowns) : MakeSparseNormalSystem(unknowns);

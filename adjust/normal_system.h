@@ -72,7 +72,10 @@ std::unique_ptr<NormalSystem> MakePackedNormalSystem(std::size_t unknowns);
 // grow out of reach, go sparse.
 inline constexpr std::size_t kMaxPackedUnknowns = 361;
 
-enum class SolverChoice { Automatic, Packed, Sparse };
+// Sparse: the supernodal factorisation; Simplicial: the column-by-column
+// sparse factorisation it replaced, kept as a reference (see
+// sparse_normal_system.h).
+enum class SolverChoice { Automatic, Packed, Sparse, Simplicial };
 
 std::unique_ptr<NormalSystem> MakeNormalSystem(std::size_t unknowns,
                                                SolverChoice choice = SolverChoice::Automatic);

@@ -1,80 +1,109 @@
 #include "adjust/sparse_normal_system.h"
 
-#include <Eigen/Dense>
-#include <Eigen/OrderingMethods>
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
+#include <cholmod.h>
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <vector>
 
-#include "core/numeric/normals.h"
+#include "adjust/sparse_normal_equations.h"
+
+// The dense kernels of the inverse subset, from the BLAS that CHOLMOD uses
+// (reference Fortran interface: arguments by address, matrices by columns).
+extern "C" {
+void dsymm_(const char* side, const char* uplo, const int* m, const int* n, const double* alpha,
+            const double* a, const int* lda, const double* b, const int* ldb, const double* beta,
+            double* c, const int* ldc);
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
+            const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
+            const double* beta, double* c, const int* ldc);
+void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
+            const int* n, const double* alpha, const double* a, const int* lda, double* b,
+            const int* ldb);
+}
 
 namespace trv {
 
 namespace {
 
-using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
-using Factor = Eigen::SimplicialLLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<int>>;
-using PivotFactor = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<int>>;
+// The supernodal factor as CHOLMOD leaves it: supernode s holds the columns
+// super[s] .. super[s+1]-1, all with the rows Ls[pi[s] .. pi[s+1]-1] (its own
+// columns first, then the rows below it, ascending), stored by columns from
+// x[px[s]] as a dense block of those rows.
+struct Supernodes {
+  int count;
+  const int* super;
+  const int* pi;
+  const int* px;
+  const int* rows;
 
-// The lower triangle of a symmetric matrix in compressed columns, with rows
-// ascending in each column; used for the factor L and for Q on its pattern.
-struct LowerPattern {
-  std::vector<int> start;     // column c: entries start[c] .. start[c+1]-1 (below the diagonal)
-  std::vector<int> row;
-  std::vector<double> factor; // L below the diagonal
-  std::vector<double> diagonalFactor;
-
-  // The entry of column c in row r (r > c), or -1.
-  long find(int r, int c) const {
-    const auto first = row.begin() + start[c], last = row.begin() + start[c + 1];
-    const auto it = std::lower_bound(first, last, r);
-    return it != last && *it == r ? static_cast<long>(it - row.begin()) : -1;
+  explicit Supernodes(const cholmod_factor& l)
+      : count(static_cast<int>(l.nsuper)),
+        super(static_cast<const int*>(l.super)),
+        pi(static_cast<const int*>(l.pi)),
+        px(static_cast<const int*>(l.px)),
+        rows(static_cast<const int*>(l.s)) {}
+  int first(int s) const { return super[s]; }
+  int columns(int s) const { return super[s + 1] - super[s]; }
+  int height(int s) const { return pi[s + 1] - pi[s]; }
+  const int* rowsOf(int s) const { return rows + pi[s]; }
+  // Entry (r, c) of supernode s's block in values laid out like the factor's.
+  std::size_t at(int s, int r, int c) const {
+    return static_cast<std::size_t>(px[s]) + static_cast<std::size_t>(c) * height(s) + r;
   }
 };
 
-class SparseNormalSystem final : public NormalSystem {
+// One BLAS thread unless the environment asks for more: measured on a shared
+// two-core machine, a second OpenBLAS thread left a 100,000-station
+// adjustment no faster (and under heavy load doubled its processor time)
+// and made a 10,000-station one up to seven times slower, its threads
+// waiting by spinning. Set OPENBLAS_NUM_THREADS to use more.
+void UseOneBlasThread() {
+  static const bool done = [] {
+    if (std::getenv("OPENBLAS_NUM_THREADS")) return true;
+    using SetThreads = void (*)(int);
+    if (void* set = dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))
+      reinterpret_cast<SetThreads>(set)(1);
+    return true;
+  }();
+  (void)done;
+}
+
+class SupernodalNormalSystem final : public SparseNormalEquations {
  public:
-  explicit SparseNormalSystem(std::size_t m) : m_(static_cast<int>(m)), u_(m) { u_.setZero(); }
-
-  std::size_t size() const override { return static_cast<std::size_t>(m_); }
-
-  void clear() override {
-    if (n_.nonZeros() > 0) std::fill_n(n_.valuePtr(), n_.nonZeros(), 0.0);
-    u_.setZero();
-    pending_.clear();
-    solved_ = false;
+  explicit SupernodalNormalSystem(std::size_t m) : SparseNormalEquations(m) {
+    UseOneBlasThread();
+    cholmod_start(&common_);
+    common_.supernodal = CHOLMOD_SUPERNODAL;
+    common_.nmethods = 1;  // nested dissection alone: these graphs are nearly planar
+    common_.method[0].ordering = CHOLMOD_METIS;
+    common_.quick_return_if_not_posdef = true;  // the pivots are judged again below
+    common_.print = 0;
+    common_.error_handler = nullptr;
   }
-
-  void add(const EquationRow& row, double misclosure, double weight) override {
-    solved_ = false;
-    for (int a = 0; a < row.size(); ++a) {
-      const int i = row.unknown(a) - 1;
-      const double wa = weight * row.coefficient(a);
-      u_[i] += wa * misclosure;
-      for (int b = 0; b < row.size(); ++b) {
-        const int j = row.unknown(b) - 1;
-        if (j < i) continue;  // the lower triangle: row j >= column i
-        accumulate(j, i, wa * row.coefficient(b));
-      }
-    }
+  ~SupernodalNormalSystem() override {
+    cholmod_free_factor(&factor_, &common_);
+    cholmod_finish(&common_);
   }
+  SupernodalNormalSystem(const SupernodalNormalSystem&) = delete;
+  SupernodalNormalSystem& operator=(const SupernodalNormalSystem&) = delete;
 
   NumericStatus solve() override {
     solved_ = false;
-    if (!pending_.empty() || n_.rows() != m_) rebuildPattern();  // also before any observation
+    if (assemble()) cholmod_free_factor(&factor_, &common_);  // a new pattern, a new analysis
     if (m_ > 0) {
-      if (!n_.coeffs().allFinite() || !u_.allFinite()) return NumericStatus::NotFinite;
-      if (!factor_) {
-        factor_ = std::make_unique<Factor>();
-        factor_->analyzePattern(n_);
-      }
-      factor_->factorize(n_);
-      const NumericStatus status = factor_->info() == Eigen::Success ? judgeFactor() : judgeFailure();
-      if (status != NumericStatus::Ok) return status;
-      x_ = factor_->solve(u_);
-      if (!x_.allFinite()) return NumericStatus::NotFinite;
+      if (const NumericStatus status = checkFinite(); status != NumericStatus::Ok) return status;
+      cholmod_sparse a = normalsView();
+      if (!factor_) factor_ = cholmod_analyze(&a, &common_);
+      if (!factor_) return NumericStatus::Singular;  // out of memory
+      cholmod_factorize(&a, factor_, &common_);
+      if (common_.status == CHOLMOD_NOT_POSDEF) return judgeFailure();
+      if (common_.status < CHOLMOD_OK || !factor_->is_super) return NumericStatus::Singular;
+      if (const NumericStatus status = judgeFactor(); status != NumericStatus::Ok) return status;
+      if (const NumericStatus status = solveFactored(); status != NumericStatus::Ok) return status;
     }
     solved_ = true;
     return NumericStatus::Ok;
@@ -86,205 +115,165 @@ class SparseNormalSystem final : public NormalSystem {
     if (!solved_) return NumericStatus::NotFactored;
     solved_ = false;
     if (m_ == 0) return NumericStatus::Ok;
-    copyFactor();
-    factor_.reset();  // the factor now lives in pattern_
     return takahashi();
   }
 
   double covariance(int i, int j) const override {
-    int a = position_[i - 1], b = position_[j - 1];
-    if (a == b) return inverseDiagonal_[a];
-    if (a < b) std::swap(a, b);
-    const long k = pattern_.find(a, b);
-    return k < 0 ? 0.0 : inverse_[k];
+    int a = place_[i - 1], b = place_[j - 1];
+    if (a < b) std::swap(a, b);  // Z(a, b) below the diagonal
+    const Supernodes l(*factor_);
+    const int t = supernodeOf_[b], column = b - l.first(t), height = l.height(t);
+    const int* rows = l.rowsOf(t);
+    const int* it = std::lower_bound(rows + column, rows + height, a);
+    if (it == rows + height || *it != a) return 0.0;
+    return inverse_[l.at(t, static_cast<int>(it - rows), column)];
   }
 
  private:
-  // N(r, c) += value for r >= c, on the pattern of the first round of
-  // observations; an entry outside it waits for the next solve.
-  void accumulate(int r, int c, double value) {
-    if (n_.nonZeros() > 0) {
-      const int* rows = n_.innerIndexPtr();
-      const int first = n_.outerIndexPtr()[c], last = n_.outerIndexPtr()[c + 1];
-      const int* it = std::lower_bound(rows + first, rows + last, r);
-      if (it != rows + last && *it == r) {
-        n_.valuePtr()[it - rows] += value;
-        return;
-      }
-    }
-    pending_.emplace_back(r, c, value);
-  }
-
-  void rebuildPattern() {
-    std::vector<Eigen::Triplet<double>> entries(pending_.begin(), pending_.end());
-    entries.reserve(entries.size() + static_cast<std::size_t>(n_.nonZeros()));
-    for (int c = 0; c < n_.outerSize(); ++c)
-      for (SparseMatrix::InnerIterator it(n_, c); it; ++it)
-        entries.emplace_back(it.row(), it.col(), it.value());
-    for (int c = 0; c < m_; ++c) entries.emplace_back(c, c, 0.0);  // a diagonal for every unknown
-    pending_.clear();
-    pending_.shrink_to_fit();
-    SparseMatrix rebuilt(m_, m_);
-    rebuilt.setFromTriplets(entries.begin(), entries.end());
-    n_ = std::move(rebuilt);
-    n_.makeCompressed();
-    factor_.reset();  // a new pattern needs a new ordering
+  // N's lower triangle as CHOLMOD reads it, without a copy.
+  cholmod_sparse normalsView() {
+    cholmod_sparse a{};
+    a.nrow = a.ncol = static_cast<std::size_t>(m_);
+    a.nzmax = static_cast<std::size_t>(n_.nonZeros());
+    a.p = n_.outerIndexPtr();
+    a.i = n_.innerIndexPtr();
+    a.x = n_.valuePtr();
+    a.stype = -1;
+    a.itype = CHOLMOD_INT;
+    a.xtype = CHOLMOD_REAL;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = true;
+    a.packed = true;
+    return a;
   }
 
   // The factor takes any positive pivot; judge each as the packed system does,
   // so that one that rounding alone kept positive is rejected.
   NumericStatus judgeFactor() const {
-    const SparseMatrix& l = factor_->matrixL().nestedExpression();
-    Eigen::VectorXd pivots(m_);
-    for (int c = 0; c < m_; ++c) pivots[c] = l.coeff(c, c) * l.coeff(c, c);
-    return judgePivots(pivots, factor_->permutationP().indices());
-  }
-
-  // The factor stops at a pivot that is not positive without saying what it
-  // was. The L D L' factor goes past it, and its D holds the pivots to judge;
-  // it stops only at an exact zero.
-  NumericStatus judgeFailure() const {
-    const PivotFactor ldlt(n_);
-    if (ldlt.info() != Eigen::Success) return NumericStatus::Singular;
-    const NumericStatus status = judgePivots(ldlt.vectorD(), ldlt.permutationP().indices());
-    return status != NumericStatus::Ok ? status : NumericStatus::Singular;
-  }
-
-  // The first pivot, in the factor's order, that JudgePivot rejects, or Ok.
-  // pivots[c]: the pivot at place c of that order; order[u]: the place of
-  // unknown u (both from 0).
-  NumericStatus judgePivots(const Eigen::VectorXd& pivots, const Eigen::VectorXi& order) const {
-    std::vector<double> originalDiagonal(m_);
-    for (int c = 0; c < m_; ++c) originalDiagonal[order[c]] = n_.coeff(c, c);
-    for (int c = 0; c < m_; ++c)
-      if (const NumericStatus status = JudgePivot(pivots[c], originalDiagonal[c]);
-          status != NumericStatus::Ok)
-        return status;
-    return NumericStatus::Ok;
-  }
-
-  void copyFactor() {
-    const SparseMatrix& l = factor_->matrixL().nestedExpression();
-    const auto& p = factor_->permutationP().indices();
-    position_.assign(p.data(), p.data() + m_);
-    pattern_ = LowerPattern();
-    pattern_.start.assign(m_ + 1, 0);
-    pattern_.diagonalFactor.assign(m_, 0.0);
-    pattern_.row.reserve(static_cast<std::size_t>(l.nonZeros()) - m_);
-    pattern_.factor.reserve(static_cast<std::size_t>(l.nonZeros()) - m_);
-    std::vector<std::pair<int, double>> column;
-    for (int c = 0; c < m_; ++c) {
-      column.clear();
-      for (SparseMatrix::InnerIterator it(l, c); it; ++it) {
-        if (it.row() == c)
-          pattern_.diagonalFactor[c] = it.value();
-        else
-          column.emplace_back(it.row(), it.value());
+    const Supernodes l(*factor_);
+    const double* x = static_cast<const double*>(factor_->x);
+    std::vector<double> pivots(m_);
+    for (int s = 0; s < l.count; ++s)
+      for (int k = 0; k < l.columns(s); ++k) {
+        const double d = x[l.at(s, k, k)];
+        pivots[l.first(s) + k] = d * d;
       }
-      std::sort(column.begin(), column.end());
-      for (const auto& [r, v] : column) {
-        pattern_.row.push_back(r);
-        pattern_.factor.push_back(v);
-      }
-      pattern_.start[c + 1] = static_cast<int>(pattern_.row.size());
-    }
+    return judgePivots(pivots.data(), static_cast<const int*>(factor_->Perm));
   }
 
-  // Z = (L L')^-1 on the pattern of L (Takahashi's recurrences), taken a
-  // supernode at a time from the last column back. A supernode is a run of
-  // columns S whose rows below it are one set R (columns j, j+1 with
-  // struct(j) = {j+1} + struct(j+1)). With the dense blocks L_SS, L_RS:
+  NumericStatus solveFactored() {
+    cholmod_dense b{};
+    b.nrow = b.d = static_cast<std::size_t>(m_);
+    b.ncol = 1;
+    b.nzmax = static_cast<std::size_t>(m_);
+    b.x = u_.data();
+    b.xtype = CHOLMOD_REAL;
+    b.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* x = cholmod_solve(CHOLMOD_A, factor_, &b, &common_);
+    if (!x) return NumericStatus::Singular;  // out of memory
+    const double* values = static_cast<const double*>(x->x);
+    x_.assign(values, values + m_);
+    cholmod_free_dense(&x, &common_);
+    const bool finite = std::all_of(x_.begin(), x_.end(), [](double v) { return std::isfinite(v); });
+    return finite ? NumericStatus::Ok : NumericStatus::NotFinite;
+  }
+
+  // Z = (L L')^-1 on the supernodal pattern of L (Takahashi's recurrences),
+  // a supernode at a time from the last back. For supernode S with the rows R
+  // below it and the dense blocks L_SS, L_RS:
   //   Z_RS = -Z_RR L_RS L_SS^-1,   Z_SS = L_SS^-T (L_SS^-1 - L_RS' Z_RS).
-  // R is a clique of the filled graph, so Z_RR lies on the pattern and is
-  // known from the supernodes after S.
+  // R is a clique of the filled graph, so Z_RR lies on the pattern of the
+  // supernodes after S and is known already.
   NumericStatus takahashi() {
-    inverse_.assign(pattern_.row.size(), 0.0);
-    inverseDiagonal_.assign(m_, 0.0);
-    slot_.assign(m_, -1);
-    for (int last = m_ - 1; last >= 0;) {
-      int first = last;
-      while (first > 0 && continuesSupernode(first - 1)) --first;
-      if (const NumericStatus status = invertSupernode(first, last); status != NumericStatus::Ok)
+    const Supernodes l(*factor_);
+    const int* perm = static_cast<const int*>(factor_->Perm);
+    place_.assign(m_, 0);
+    for (int k = 0; k < m_; ++k) place_[perm[k]] = k;
+    supernodeOf_.assign(m_, 0);
+    for (int s = 0; s < l.count; ++s)
+      std::fill_n(supernodeOf_.begin() + l.first(s), l.columns(s), s);
+    inverse_.assign(factor_->xsize, 0.0);
+    for (int s = l.count - 1; s >= 0; --s)
+      if (const NumericStatus status = invertSupernode(l, s); status != NumericStatus::Ok)
         return status;
-      last = first - 1;
-    }
     return NumericStatus::Ok;
   }
 
-  int columnCount(int c) const { return pattern_.start[c + 1] - pattern_.start[c]; }
-
-  bool continuesSupernode(int j) const {
-    return columnCount(j) == columnCount(j + 1) + 1 && pattern_.row[pattern_.start[j]] == j + 1;
-  }
-
-  NumericStatus invertSupernode(int first, int last) {
-    const LowerPattern& p = pattern_;
-    const int s = last - first + 1;
-    const int nr = columnCount(last);
-    const int* rows = p.row.data() + p.start[last];  // R, ascending
-
-    Eigen::MatrixXd lss = Eigen::MatrixXd::Zero(s, s), lrs(nr, s);
-    for (int a = 0; a < s; ++a) {
-      const int base = p.start[first + a];
-      lss(a, a) = p.diagonalFactor[first + a];
-      if (!std::isfinite(lss(a, a))) return NumericStatus::NotFinite;
-      if (lss(a, a) == 0) return NumericStatus::Singular;
-      for (int b = a + 1; b < s; ++b) lss(b, a) = p.factor[base + (b - a - 1)];
-      for (int r = 0; r < nr; ++r) lrs(r, a) = p.factor[base + (s - 1 - a) + r];
+  NumericStatus invertSupernode(const Supernodes& l, int s) {
+    const int ns = l.columns(s), height = l.height(s), nr = height - ns;
+    const double* lss = static_cast<const double*>(factor_->x) + l.px[s];  // L_SS, then L_RS
+    const double* lrs = lss + ns;
+    double* zss = inverse_.data() + l.px[s];  // Z_SS, then Z_RS, with the factor's layout
+    double* zrs = zss + ns;
+    for (int k = 0; k < ns; ++k) {
+      const double pivot = lss[static_cast<std::size_t>(k) * height + k];
+      if (!std::isfinite(pivot)) return NumericStatus::NotFinite;
+      if (pivot == 0) return NumericStatus::Singular;
     }
-
-    Eigen::MatrixXd zss = Eigen::MatrixXd::Identity(s, s);
-    lss.triangularView<Eigen::Lower>().solveInPlace(zss);  // L_SS^-1
-    Eigen::MatrixXd zrs(nr, s);
+    const double one = 1, minusOne = -1, zero = 0;
+    // W = L_SS^-1 in Z_SS's place (the part above the diagonal is left zero).
+    for (int k = 0; k < ns; ++k) zss[static_cast<std::size_t>(k) * height + k] = 1;
+    dtrsm_("L", "L", "N", "N", &ns, &ns, &one, lss, &height, zss, &height);
     if (nr > 0) {  // the last supernode has no rows below it
-      // Gather Z_RR from the columns of R, scanning each only as far as R's last row.
-      Eigen::MatrixXd zrr(nr, nr);
-      for (int r = 0; r < nr; ++r) slot_[rows[r]] = r;
-      const int lastRow = rows[nr - 1];
-      for (int r = 0; r < nr; ++r) {
-        const int c = rows[r];
-        zrr(r, r) = inverseDiagonal_[c];
-        for (int b = p.start[c]; b < p.start[c + 1] && p.row[b] <= lastRow; ++b) {
-          const int t = slot_[p.row[b]];
-          if (t >= 0) zrr(t, r) = zrr(r, t) = inverse_[b];
-        }
-      }
-      for (int r = 0; r < nr; ++r) slot_[rows[r]] = -1;
-      zrs.noalias() = -(zrr * lrs);
-      lss.triangularView<Eigen::Lower>().solveInPlace<Eigen::OnTheRight>(zrs);
-      zss.noalias() -= lrs.transpose() * zrs;
+      if (!gatherRowBlock(l, l.rowsOf(s) + ns, nr)) return NumericStatus::Singular;
+      // Z_RS = -Z_RR L_RS L_SS^-1;  W -= L_RS' Z_RS.
+      dsymm_("L", "L", &nr, &ns, &minusOne, rowBlock_.data(), &nr, lrs, &height, &zero, zrs,
+             &height);
+      dtrsm_("R", "L", "N", "N", &nr, &ns, &one, lss, &height, zrs, &height);
+      dgemm_("T", "N", &ns, &ns, &nr, &minusOne, lrs, &height, zrs, &height, &one, zss, &height);
     }
-    lss.transpose().triangularView<Eigen::Upper>().solveInPlace(zss);
-    if (!zrs.allFinite() || !zss.allFinite()) return NumericStatus::NotFinite;
-
-    for (int a = 0; a < s; ++a) {
-      const int base = p.start[first + a];
-      inverseDiagonal_[first + a] = zss(a, a);
-      for (int b = a + 1; b < s; ++b) inverse_[base + (b - a - 1)] = zss(b, a);
-      for (int r = 0; r < nr; ++r) inverse_[base + (s - 1 - a) + r] = zrs(r, a);
-    }
+    // Z_SS = L_SS^-T W.
+    dtrsm_("L", "L", "T", "N", &ns, &ns, &one, lss, &height, zss, &height);
+    for (int k = 0; k < ns; ++k)
+      for (int r = 0; r < height; ++r)
+        if (!std::isfinite(zss[static_cast<std::size_t>(k) * height + r])) return NumericStatus::NotFinite;
     return NumericStatus::Ok;
   }
 
-  int m_;
-  SparseMatrix n_;
-  Eigen::VectorXd u_;
-  Eigen::VectorXd x_;
-  std::vector<Eigen::Triplet<double>> pending_;
-  std::unique_ptr<Factor> factor_;
-  bool solved_ = false;  // x_ and factor_ hold the solution of the current N and U
+  // The lower triangle of Z_RR for the rows R (ascending) into rowBlock_,
+  // taken a later supernode at a time: rows of R in one supernode T are
+  // columns of T, and the rows of R after them are rows of T, found by one
+  // merge along T's rows. False if the pattern is not closed, which a
+  // symbolic factorisation never gives.
+  bool gatherRowBlock(const Supernodes& l, const int* r, int nr) {
+    rowBlock_.resize(static_cast<std::size_t>(nr) * nr);
+    found_.resize(nr);
+    for (int a = 0; a < nr;) {
+      const int t = supernodeOf_[r[a]], height = l.height(t);
+      const int end = l.first(t) + l.columns(t);
+      const int* rows = l.rowsOf(t);
+      int next = a;
+      while (next < nr && r[next] < end) ++next;
+      for (int b = a, q = r[a] - l.first(t); b < nr; ++b) {
+        while (q < height && rows[q] < r[b]) ++q;
+        if (q == height || rows[q] != r[b]) return false;
+        found_[b] = q;
+      }
+      for (int c = a; c < next; ++c) {
+        const double* column = inverse_.data() + l.at(t, 0, r[c] - l.first(t));
+        double* target = rowBlock_.data() + static_cast<std::size_t>(c) * nr;
+        for (int b = c; b < nr; ++b) target[b] = column[found_[b]];
+      }
+      a = next;
+    }
+    return true;
+  }
 
-  std::vector<int> position_;  // unknown - 1 -> its place in the factor's order
-  LowerPattern pattern_;
-  std::vector<double> inverse_;         // Z below the diagonal, on the pattern of L
-  std::vector<double> inverseDiagonal_;
-  std::vector<int> slot_;  // row -> its place in the rows below the current supernode
+  cholmod_common common_;
+  cholmod_factor* factor_ = nullptr;  // analysed once, refactorised each round
+  std::vector<double> x_;
+
+  std::vector<int> place_;        // unknown (from 0) -> its place in the factor's order
+  std::vector<int> supernodeOf_;  // place -> its supernode
+  std::vector<double> inverse_;   // Z laid out as the factor's values
+  std::vector<double> rowBlock_;  // Z_RR of the current supernode
+  std::vector<int> found_;        // rows of R -> their places among a supernode's rows
 };
 
 }  // namespace
 
 std::unique_ptr<NormalSystem> MakeSparseNormalSystem(std::size_t unknowns) {
-  return std::make_unique<SparseNormalSystem>(unknowns);
+  return std::make_unique<SupernodalNormalSystem>(unknowns);
 }
 
 }  // namespace trv

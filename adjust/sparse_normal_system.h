@@ -1,11 +1,19 @@
 #pragma once
 // Normal equations of large networks: N kept sparse (only the couplings that
-// observations create), factorised by sparse Cholesky P N P' = L L' after a
-// fill-reducing ordering (approximate minimum degree), and Q = N^-1 known only
-// on the pattern of L: the sparse inverse subset of Takahashi's recurrences.
-// That subset holds every 2x2 block of a station and every pair of unknowns
-// that share an observation, which is all the statistics need. Memory grows
-// with the fill of L, never with the square of the number of unknowns.
+// observations create) and factorised P N P' = L L' by sparse Cholesky; Q =
+// N^-1 is known only on the pattern of L (the sparse inverse subset of
+// Takahashi's recurrences). That subset holds every 2x2 block of a station and
+// every pair of unknowns that share an observation, which is all the
+// statistics need. Memory grows with the fill of L, never with the square of
+// the number of unknowns.
+//
+// MakeSparseNormalSystem: nested-dissection ordering (METIS), analysed once
+// for all the rounds of an adjustment, and a supernodal factor whose dense
+// blocks go through an optimised BLAS (CHOLMOD); the inverse subset is taken
+// on the same supernodes, a dense block at a time.
+// MakeSimplicialNormalSystem: approximate minimum degree and a column-by-column
+// factor (Eigen); slower by an order of magnitude on large networks, kept as
+// the independent reference the supernodal form is checked against.
 
 #include <cstddef>
 #include <memory>
@@ -15,5 +23,6 @@
 namespace trv {
 
 std::unique_ptr<NormalSystem> MakeSparseNormalSystem(std::size_t unknowns);
+std::unique_ptr<NormalSystem> MakeSimplicialNormalSystem(std::size_t unknowns);
 
 }  // namespace trv

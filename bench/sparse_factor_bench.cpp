@@ -11,10 +11,10 @@
 // Measured on the two-core build machine (reference BLAS), 100,000 stations:
 // Eigen 0.3 s analyse + 4.5 s factorise, 21.7M nonzeros, +312 MiB; CHOLMOD
 // 0.15 s + 3.8 s, 20.2M, +250 MiB (METIS: 0.9 s + 2.6 s, 15.1M, +213 MiB).
-// A full adjustment of that network takes about 18 s, of which three
-// factorisations are some 13 s and the inverse subset about 2.7 s, so CHOLMOD
-// would shorten the run by a quarter at most. The sparse normal system keeps
-// Eigen: no extra dependency for a gain well short of one and a half times.
+// With OpenBLAS behind CHOLMOD the METIS factorisation takes about 0.7 s of
+// processor time, and the analysis is made once per adjustment, not once per
+// iteration; the sparse normal system now uses CHOLMOD with METIS (see
+// sparse_normal_system.h and network_adjust_bench's simplicial cases).
 
 #include <benchmark/benchmark.h>
 #include <cholmod.h>

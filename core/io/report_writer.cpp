@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Reports of large networks run to millions of lines: few, large writes.
+constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
+
 // A name beside target that no other writer, in this process or another, uses.
 std::string TemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
@@ -52,13 +55,16 @@ bool ReportWriter::start(const std::string& path, bool keepText) {
     file_ = std::fopen(target_.c_str(), keepText ? "ab" : "wb");
     return file_ != nullptr;
   }
-  std::string previous;
-  if (keepText && FileExists(target_) && ReadFileBytes(target_, previous) != TextFileStatus::Ok)
-    return false;
   temporary_ = TemporaryName(target_);
-  file_ = std::fopen(temporary_.c_str(), "wbx");
+  if (keepText && FileExists(target_)) {
+    // The text so far is copied by the file system, whatever its size.
+    if (!fs::copy_file(target_, temporary_, fs::copy_options::none, ec)) return false;
+    file_ = std::fopen(temporary_.c_str(), "ab");
+  } else {
+    file_ = std::fopen(temporary_.c_str(), "wbx");
+  }
   if (!file_) return false;
-  write(previous);
+  std::setvbuf(file_, nullptr, _IOFBF, kBufferBytes);
   return true;
 }
 

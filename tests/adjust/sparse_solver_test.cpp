@@ -1,6 +1,8 @@
 // The sparse normal equations against the packed ones: the same network
 // adjusted both ways must agree to rounding, statistics included (the
-// sparse inverse subset against the full packed inverse).
+// sparse inverse subset against the full packed inverse). Beyond the packed
+// limit the supernodal form is checked against the simplicial one, two
+// independent orderings, factorisations and inverse subsets.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "adjust/leveling.h"
 #include "adjust/network_reader.h"
 #include "adjust/normal_system.h"
+#include "bench/leveling_network_generator.h"
 #include "bench/network_generator.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
@@ -23,6 +26,14 @@ namespace {
 void ExpectRelative(double sparse, double packed, const char* what) {
   EXPECT_LE(std::fabs(sparse - packed), 1e-9 * std::fabs(packed)) << what;
 }
+
+struct Form {
+  const char* name;
+  SolverChoice choice;
+};
+constexpr Form kForms[] = {{"packed", SolverChoice::Packed},
+                           {"supernodal", SolverChoice::Sparse},
+                           {"simplicial", SolverChoice::Simplicial}};
 
 TEST(SparseSolver, AgreesWithPackedOnAGeneratedNetwork) {
   test::TempDir dir;
@@ -88,12 +99,99 @@ TEST(SparseSolver, SingularSystemFailsWithTheSolutionMessage) {
       dir.write("net.dat",
                 "t\n4 0 0 1 3\nA 0.00 0.00\nP 100.00 0.00\nQ 0.00 100.00\nA P 100.01\nP A 100.02\n"
                 "A P 100.00\nP A 100.01\n");
-  Network net;
-  NetworkSolution sol;
-  ASSERT_TRUE(ReadNetworkFile(path, host, net));
-  EXPECT_FALSE(AdjustNetwork(net, host, sol, SolverChoice::Sparse));
-  EXPECT_EQ(host.messages,
-            std::vector<std::string>{"Solution cannot be determined. Check data file for errors."});
+  for (const SolverChoice choice : {SolverChoice::Sparse, SolverChoice::Simplicial}) {
+    host.messages.clear();
+    Network net;
+    NetworkSolution sol;
+    ASSERT_TRUE(ReadNetworkFile(path, host, net));
+    EXPECT_FALSE(AdjustNetwork(net, host, sol, choice));
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{"Solution cannot be determined. Check data file for errors."});
+  }
+}
+
+// Coordinates to 1e-6 m; standard deviations, ellipses, the cofactors of
+// observed pairs and of adjusted observations to 1e-9 relative.
+void ExpectSameNetwork(const Network& aNet, const NetworkSolution& a, const Network& bNet,
+                       const NetworkSolution& b) {
+  ASSERT_EQ(a.iterations, b.iterations);
+  ExpectRelative(a.referenceVariance, b.referenceVariance, "S0^2");
+  for (int s = 1; s <= bNet.stationCount(); ++s) {
+    EXPECT_NEAR(aNet.point(s).easting, bNet.point(s).easting, 1e-6) << "E of " << s;
+    EXPECT_NEAR(aNet.point(s).northing, bNet.point(s).northing, 1e-6) << "N of " << s;
+  }
+  ASSERT_EQ(a.stations.size(), b.stations.size());
+  for (std::size_t k = 0; k < b.stations.size(); ++k) {
+    ExpectRelative(a.stations[k].sn, b.stations[k].sn, "Sn");
+    ExpectRelative(a.stations[k].se, b.stations[k].se, "Se");
+    ExpectRelative(a.stations[k].ellipse.su, b.stations[k].ellipse.su, "Su");
+    ExpectRelative(a.stations[k].ellipse.sv, b.stations[k].ellipse.sv, "Sv");
+  }
+  ASSERT_EQ(a.pairs.size(), b.pairs.size());
+  for (std::size_t k = 0; k < b.pairs.size(); ++k) {
+    ExpectRelative(a.pairs[k].cofactors.qee, b.pairs[k].cofactors.qee, "pair Qee");
+    ExpectRelative(a.pairs[k].cofactors.qnn, b.pairs[k].cofactors.qnn, "pair Qnn");
+  }
+  for (std::size_t i = 0; i < b.distances.size(); ++i)
+    ExpectRelative(a.distances[i].cofactor, b.distances[i].cofactor, "distance Q");
+  for (std::size_t i = 0; i < b.angles.size(); ++i)
+    ExpectRelative(a.angles[i].cofactor, b.angles[i].cofactor, "angle Q");
+  for (std::size_t i = 0; i < b.azimuths.size(); ++i)
+    ExpectRelative(a.azimuths[i].cofactor, b.azimuths[i].cofactor, "azimuth Q");
+}
+
+TEST(SparseSolver, SupernodalAgreesWithSimplicialOnAThousandStations) {
+  test::TempDir dir;
+  const std::string path = dir.write("grid.dat", bench::NetworkGenerator(1000, 5).text());
+  test::ScriptedHost host;
+  Network supernodalNet, simplicialNet;
+  NetworkSolution supernodal, simplicial;
+  ASSERT_TRUE(ReadNetworkFile(path, host, supernodalNet));
+  ASSERT_TRUE(ReadNetworkFile(path, host, simplicialNet));
+  ASSERT_TRUE(AdjustNetwork(supernodalNet, host, supernodal, SolverChoice::Sparse));
+  ASSERT_TRUE(AdjustNetwork(simplicialNet, host, simplicial, SolverChoice::Simplicial));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(supernodal.outcome, IterationOutcome::Converged);
+  ExpectSameNetwork(supernodalNet, supernodal, simplicialNet, simplicial);
+}
+
+// Generated leveling networks within the packed limit (all three forms) and
+// beyond it (the two sparse forms).
+TEST(SparseSolver, LevelingFormsAgree) {
+  struct Case {
+    const char* what;
+    int stations;
+    std::vector<SolverChoice> forms;  // the first is the reference
+  };
+  const Case cases[] = {
+      {"300 stations", 300, {SolverChoice::Packed, SolverChoice::Sparse, SolverChoice::Simplicial}},
+      {"5000 stations", 5000, {SolverChoice::Simplicial, SolverChoice::Sparse}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    test::ScriptedHost host;
+    const std::string path =
+        dir.write("level.dat", bench::LevelingNetworkGenerator(c.stations, 3).text());
+    std::vector<LevelNetwork> nets(c.forms.size());
+    std::vector<LevelSolution> solutions(c.forms.size());
+    for (std::size_t f = 0; f < c.forms.size(); ++f) {
+      ASSERT_TRUE(ReadLevelData(path, false, host, nets[f]));
+      ASSERT_TRUE(AdjustLeveling(nets[f], host, solutions[f], c.forms[f]));
+    }
+    EXPECT_TRUE(host.messages.empty());
+    const LevelNetwork& refNet = nets[0];
+    const LevelSolution& ref = solutions[0];
+    for (std::size_t f = 1; f < c.forms.size(); ++f) {
+      ExpectRelative(solutions[f].referenceVariance, ref.referenceVariance, "S0^2");
+      for (std::size_t s = 0; s < refNet.elevations.size(); ++s)
+        EXPECT_NEAR(nets[f].elevations[s], refNet.elevations[s], 1e-6) << "H of " << s;
+      for (std::size_t k = 0; k < ref.elevationSds.size(); ++k)
+        ExpectRelative(solutions[f].elevationSds[k], ref.elevationSds[k], "S of H");
+      for (std::size_t j = 0; j < ref.differenceCofactors.size(); ++j)
+        ExpectRelative(solutions[f].differenceCofactors[j], ref.differenceCofactors[j], "Q of dH");
+    }
+  }
 }
 
 // Observations of two unknowns: coefficients a1, a2, misclosure l, weight w.
@@ -142,9 +240,9 @@ TEST(SparseSolver, SmallSystemsGiveTheSameStatusInBothForms) {
       "Solution cannot be determined. Check data file for errors.",
       "Inverse matrix could not be determined."};
   for (const SmallSystem& c : cases) {
-    for (const SolverChoice form : {SolverChoice::Packed, SolverChoice::Sparse}) {
-      SCOPED_TRACE(std::string(c.what) + (form == SolverChoice::Packed ? ", packed" : ", sparse"));
-      const auto system = Build(c, form);
+    for (const Form& form : kForms) {
+      SCOPED_TRACE(std::string(c.what) + ", " + form.name);
+      const auto system = Build(c, form.choice);
       const NumericStatus status = system->solve();
       EXPECT_EQ(status, c.status);
       test::ScriptedHost host;
@@ -170,11 +268,11 @@ TEST(SparseSolver, SmallSystemsGiveTheSameStatusInBothForms) {
 // never after an observation added since.
 TEST(SparseSolver, InversionNeedsACurrentSolution) {
   const SmallSystem system = {"x1 = 1, x2 = 2", {{1, 0, 1, 1}, {0, 1, 2, 1}}, NumericStatus::Ok};
-  for (const SolverChoice form : {SolverChoice::Packed, SolverChoice::Sparse}) {
-    SCOPED_TRACE(form == SolverChoice::Packed ? "packed" : "sparse");
-    const auto unsolved = Build(system, form);
+  for (const Form& form : kForms) {
+    SCOPED_TRACE(form.name);
+    const auto unsolved = Build(system, form.choice);
     EXPECT_EQ(unsolved->invert(), NumericStatus::NotFactored);
-    const auto stale = Build(system, form);
+    const auto stale = Build(system, form.choice);
     ASSERT_EQ(stale->solve(), NumericStatus::Ok);
     EquationRow row;
     row.set(1, 1);
