@@ -49,4 +49,26 @@ NetworkPlotData FieldPlotData(const AdjustedFieldNetwork& adjusted) {
   return data;
 }
 
+std::vector<ExchangePoint> FieldNetworkPoints(const AdjustedFieldNetwork& adjusted) {
+  const FieldNetwork& net = adjusted.network;
+  bool heightsAdjusted = false;
+  for (const FieldPointResult& r : adjusted.solution.points)
+    heightsAdjusted = heightsAdjusted || r.heightAdjusted;
+  std::vector<ExchangePoint> points;
+  points.reserve(net.points.size());
+  for (const FieldPoint& pt : net.points) {
+    ExchangePoint p;
+    p.name = pt.name;
+    p.northing = pt.northing;
+    p.easting = pt.easting;
+    if (heightsAdjusted && pt.hasHeight) p.elevation = pt.height;
+    points.push_back(std::move(p));
+  }
+  return points;
+}
+
+LengthUnit FieldPointsUnit(const FieldNetwork& net) {
+  return net.lengthUnit == FieldLengthUnit::Feet ? LengthUnit::Foot : LengthUnit::Meter;
+}
+
 }  // namespace trv

@@ -11,6 +11,8 @@
 #include "adjust/field_solver.h"
 #include "adjust/network_plot.h"
 #include "core/host/host.h"
+#include "exchange/exchange_point.h"
+#include "exchange/landxml.h"
 
 namespace trv {
 
@@ -27,5 +29,14 @@ bool RunFieldNetwork(std::string& dataPath, Host& host, AdjustedFieldNetwork& re
 // (horizontal and slope) as distance lines, the angles, and the azimuths and
 // directions as sight lines.
 NetworkPlotData FieldPlotData(const AdjustedFieldNetwork& adjusted);
+
+// Every point of the file as an exchange point, in the file's order, at its
+// adjusted coordinates (held ones as given). The elevation is the height the
+// report lists under "Adjusted heights" (adjusted or held), and only when
+// that section is written: when some height was adjusted.
+std::vector<ExchangePoint> FieldNetworkPoints(const AdjustedFieldNetwork& adjusted);
+
+// The file's length unit as the LandXML file states it.
+LengthUnit FieldPointsUnit(const FieldNetwork& net);
 
 }  // namespace trv

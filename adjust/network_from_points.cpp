@@ -108,6 +108,20 @@ bool UsableName(const std::string& name) {
   return name.find_first_of(Delimiters) == std::string::npos;
 }
 
+// A coordinate as the points file wrote it, so its decimals (which set the
+// network report's) stay; a number in another form ("1.2e4") in its shortest
+// plain form.
+std::string CoordinateText(const std::string& written, double value) {
+  size_t i = written.size() > 1 && written[0] == '-' ? 1 : 0;
+  int digits = 0, decimalPoints = 0;
+  for (; i < written.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(written[i]))) ++digits;
+    else if (written[i] == '.' && ++decimalPoints == 1) continue;
+    else return PointFileNumber(value);
+  }
+  return digits > 0 ? written : PointFileNumber(value);
+}
+
 }  // namespace
 
 RunFiles NetworkFromPointsRunFiles(const NetworkFromPoints& job) {
@@ -119,13 +133,14 @@ RunFiles NetworkFromPointsRunFiles(const NetworkFromPoints& job) {
 
 bool BuildNetworkFile(Host& host, const NetworkFromPoints& job) {
   if (!CheckRunFiles(host, NetworkFromPointsRunFiles(job))) return false;
-  const auto points = ReadPnezdFile(host, job.pointsPath);
-  if (!points) return false;
+  const auto parse = ReadPnezdFileTexts(host, job.pointsPath);
+  if (!parse) return false;
+  const std::vector<ExchangePoint>& points = parse->points;
   const auto obs = ReadObservations(host, job.observationsPath);
   if (!obs) return false;
 
   const std::string pointsName = ExtractFileName(job.pointsPath);
-  const std::unordered_map<std::string, int> index = PointIndex(*points);
+  const std::unordered_map<std::string, int> index = PointIndex(points);
   std::vector<int> chosen;  // indices into points, control first
   std::unordered_map<int, bool> taken;
   const auto choose = [&](const std::string& name, const char* what) {
@@ -139,7 +154,7 @@ bool BuildNetworkFile(Host& host, const NetworkFromPoints& job) {
                    " (names count to their first 10 characters, letter case aside).");
       return false;
     }
-    const ExchangePoint& p = (*points)[it->second];
+    const ExchangePoint& p = points[it->second];
     if (!UsableName(p.name)) {
       host.message("The point name \"" + p.name + "\" of " + pointsName +
                    " holds a blank, tab or comma, which a network file cannot hold in a name.");
@@ -171,8 +186,10 @@ bool BuildNetworkFile(Host& host, const NetworkFromPoints& job) {
           std::to_string(obs->counts[2]) + ' ' + std::to_string(controlCount) + ' ' +
           std::to_string(chosen.size()) + "\r\n";
   for (int i : chosen) {
-    const ExchangePoint& p = (*points)[i];
-    text += p.name + "  " + PointFileNumber(p.easting) + "  " + PointFileNumber(p.northing) + "\r\n";
+    const ExchangePoint& p = points[i];
+    const PnezdCoordinateText& written = parse->texts[i];
+    text += p.name + "  " + CoordinateText(written.easting, p.easting) + "  " +
+            CoordinateText(written.northing, p.northing) + "\r\n";
   }
   for (const std::string& line : obs->lines) text += line + "\r\n";
   if (!WriteWholeFile(job.networkPath, text)) {

@@ -8,7 +8,9 @@
 // angle and azimuth lines, copied unchanged. The stations block takes the
 // control stations in the order named, then every other point the
 // observations name, in the points file's order, each as "name Easting
-// Northing" with the coordinates exactly as read. Names are matched as the
+// Northing" with the coordinates as the points file wrote them ("12911.20"
+// stays so, since the decimals of the coordinates set the network report's);
+// one written in another form ("1.29112e4") goes in its shortest plain form. Names are matched as the
 // network reader matches them: by their first 10 characters, letter case
 // aside. Points the observations do not name are left out.
 

@@ -159,6 +159,7 @@ HorizontalCurveTexts ComposeHorizontalCurve(const HorizontalCurveJob& job) {
   if (job.spiral && job.offsets) texts.report += EntranceSpiralOffsetNotes(job, files);
   texts.coordinateFile = files.coordinateText();
   texts.exchangeFile = files.exchangeText();
+  if (job.coordinates) texts.points = files.points();
   return texts;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/numeric/plane_point.h"
 #include "curves/horizontal_curve.h"
+#include "curves/horizontal_curve_points.h"
 #include "curves/spiral.h"
 
 namespace trv {
@@ -43,6 +44,9 @@ struct HorizontalCurveJob {
 
 struct HorizontalCurveTexts {
   std::string report, coordinateFile, exchangeFile;  // the files asked for; others empty
+  // The points of the coordinate file, whether or not it is written; none
+  // without coordinates.
+  std::vector<CurveFilePoint> points;
 };
 
 HorizontalCurveTexts ComposeHorizontalCurve(const HorizontalCurveJob& job);

@@ -13,8 +13,9 @@ CurvePointFiles::CurvePointFiles(bool coordinateFile, bool exchangeFile)
 }
 
 void CurvePointFiles::add(PlanePoint p, const std::string& label, int decimals, bool drawn) {
+  points_.push_back({++count_, p, label});
   if (crd_)
-    coordinates_ += std::to_string(++count_) + "," + Str(p.y, 0, decimals) + "," +
+    coordinates_ += std::to_string(count_) + "," + Str(p.y, 0, decimals) + "," +
                     Str(p.x, 0, decimals) + ", " + label + kEol;
   if (dxf_ && drawn)
     exchange_ += "  0" + kEol + "POINT" + kEol + "  8" + kEol + "0" + kEol + " 10" + kEol +

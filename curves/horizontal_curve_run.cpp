@@ -124,7 +124,7 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   job.coordinateFile = Ticked(t, "CRD");
   job.exchangeFile = Ticked(t, "DXF");
   if ((job.coordinateFile || job.exchangeFile) && !job.coordinates) {
-    host.message("You can only create a coordinate or ACAD dxf file if coordinate computations is selected.");
+    host.message(kCurvePointFilesNeedCoordinates);
     job.coordinateFile = job.exchangeFile = false;
     switchedOff = {"DXF", "CRD"};
   }
@@ -192,12 +192,17 @@ std::string CurveExchangeFileName(const std::string& reportPath) {
   return ChangeFileExt(reportPath, ".DXF");
 }
 
-bool WriteHorizontalCurve(const HorizontalCurveJob& job, const std::string& reportPath, Host& host) {
+RunFiles HorizontalCurveRunFiles(const HorizontalCurveJob& job, const std::string& reportPath) {
   RunFiles files;
   files.addOutput(OutputRole::Report, reportPath);
   if (job.coordinateFile) files.addOutput(OutputRole::Coordinates, CurveCoordinateFileName(reportPath));
   if (job.exchangeFile) files.addOutput(OutputRole::Exchange, CurveExchangeFileName(reportPath));
-  if (!CheckRunFiles(host, files)) return false;
+  return files;
+}
+
+bool WriteHorizontalCurve(const HorizontalCurveJob& job, const std::string& reportPath, Host& host,
+                          std::vector<CurveFilePoint>* points) {
+  if (!CheckRunFiles(host, HorizontalCurveRunFiles(job, reportPath))) return false;
 
   const HorizontalCurveTexts texts = ComposeHorizontalCurve(job);
   const auto write = [&host](const std::string& path, const std::string& text) {
@@ -210,6 +215,7 @@ bool WriteHorizontalCurve(const HorizontalCurveJob& job, const std::string& repo
     return false;
   if (job.exchangeFile && !write(CurveExchangeFileName(reportPath), texts.exchangeFile))
     return false;
+  if (points) *points = texts.points;
   return true;
 }
 

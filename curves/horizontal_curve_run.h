@@ -19,6 +19,7 @@
 
 #include "core/computation/dialog_computation.h"
 #include "core/host/host.h"
+#include "core/io/run_files.h"
 #include "core/text/dialog_fields.h"
 #include "curves/horizontal_curve_notes.h"
 
@@ -41,14 +42,25 @@ struct HorizontalCurveReading {
 // Reads the boxes; a bad one shows its messages through the host.
 HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& texts, Host& host);
 
+// Shown when the ".CRD", the ".DXF" (or another file of the points) is asked
+// for without coordinates.
+inline constexpr const char* kCurvePointFilesNeedCoordinates =
+    "You can only create a coordinate or ACAD dxf file if coordinate computations is selected.";
+
 // The ".CRD" and ".DXF" names that go with a report.
 std::string CurveCoordinateFileName(const std::string& reportPath);
 std::string CurveExchangeFileName(const std::string& reportPath);
 
+// The report and the files the job asks for.
+RunFiles HorizontalCurveRunFiles(const HorizontalCurveJob& job, const std::string& reportPath);
+
 // Writes the report and the files the job asks for. Refuses (with its
 // message, before anything is created) a report name that is one of the other
-// files; shows "Error in writing ..." when a file cannot be written.
-bool WriteHorizontalCurve(const HorizontalCurveJob& job, const std::string& reportPath, Host& host);
+// files; shows "Error in writing ..." when a file cannot be written. points,
+// when given, receives the points of the coordinate file (none without
+// coordinates).
+bool WriteHorizontalCurve(const HorizontalCurveJob& job, const std::string& reportPath, Host& host,
+                          std::vector<CurveFilePoint>* points = nullptr);
 
 // The staking-notes file dialog's set-up.
 FileRequest HorizontalCurveReportRequest();

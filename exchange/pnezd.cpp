@@ -155,6 +155,7 @@ PnezdParse ParsePnezd(const std::vector<std::string>& lines, const std::string& 
     }
     if (fields->size() > 4) p.description = (*fields)[4];
     parse.points.push_back(std::move(p));
+    parse.texts.push_back({(*fields)[1], (*fields)[2]});
   }
   if (parse.points.empty()) parse.problem = fileName + " holds no points.";
   return parse;

@@ -25,8 +25,15 @@ std::string PnezdText(const std::vector<ExchangePoint>& points);
 // A number as the exchange files write it: shortest round-trip, fixed notation.
 std::string PointFileNumber(double value);
 
+// A point's northing and easting as the file wrote them (trimmed, unquoted),
+// for a copy that keeps their decimals: "12911.20" stays "12911.20".
+struct PnezdCoordinateText {
+  std::string northing, easting;
+};
+
 struct PnezdParse {
   std::vector<ExchangePoint> points;
+  std::vector<PnezdCoordinateText> texts;  // one for each point
   std::string problem;  // empty when every line was read
   bool ok() const { return problem.empty(); }
 };

@@ -52,7 +52,7 @@ std::string PointFileWriteProblem(const std::string& path) {
   return "The points could not be written to " + path + ".";
 }
 
-std::optional<std::vector<ExchangePoint>> ReadPnezdFile(Host& host, const std::string& path) {
+std::optional<PnezdParse> ReadPnezdFileTexts(Host& host, const std::string& path) {
   const TextFile file = ReadTextFile(path);
   if (!file.ok()) {
     host.message(TextFileProblem(file.status, path));
@@ -63,7 +63,13 @@ std::optional<std::vector<ExchangePoint>> ReadPnezdFile(Host& host, const std::s
     host.message(parse.problem);
     return std::nullopt;
   }
-  return std::move(parse.points);
+  return parse;
+}
+
+std::optional<std::vector<ExchangePoint>> ReadPnezdFile(Host& host, const std::string& path) {
+  auto parse = ReadPnezdFileTexts(host, path);
+  if (!parse) return std::nullopt;
+  return std::move(parse->points);
 }
 
 }  // namespace trv

@@ -11,6 +11,7 @@
 #include "core/host/host.h"
 #include "exchange/exchange_point.h"
 #include "exchange/landxml.h"
+#include "exchange/pnezd.h"
 
 namespace trv {
 
@@ -32,5 +33,8 @@ std::string PointFileWriteProblem(const std::string& path);
 // Reads a PNEZD file; on a missing, unreadable or malformed file shows the
 // reason through the host and returns nothing.
 std::optional<std::vector<ExchangePoint>> ReadPnezdFile(Host& host, const std::string& path);
+
+// The same, keeping the coordinates' text as the file wrote it.
+std::optional<PnezdParse> ReadPnezdFileTexts(Host& host, const std::string& path);
 
 }  // namespace trv

@@ -227,6 +227,9 @@ const FileCommandSettings* FindFileCommand(const char* handler) {
   for (const FileCommandSettings& settings : kFileCommands) {
     if (std::strcmp(settings.handler, handler) == 0) return &settings;
   }
+  for (const FileCommandSettings& settings : ExtraFileCommands()) {
+    if (std::strcmp(settings.handler, handler) == 0) return &settings;
+  }
   return nullptr;
 }
 

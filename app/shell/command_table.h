@@ -51,7 +51,14 @@ struct FileCommandSettings {
 std::span<const MenuCommand> MenuCommands();
 std::span<const ToolButton> ToolButtons();
 std::span<const FileCommandSettings> FileCommands();
+// Either table's settings for a handler.
 const FileCommandSettings* FindFileCommand(const char* handler);
+
+// The menus added to the classic ones above, which stay exactly as they are:
+// a second table of the same form, whose menus stand after "Programs" on the
+// menu bar, and the file settings of its file commands.
+std::span<const MenuCommand> ExtraMenuCommands();
+std::span<const FileCommandSettings> ExtraFileCommands();
 
 // The open-file dialog's filter list, shared by every file dialog of the shell.
 inline constexpr const char* kFileFilters =
@@ -65,6 +72,9 @@ inline constexpr const char* kFileFilters =
 // tool button that runs the same dialog under a handler name of its own.
 inline constexpr const char* kMagneticFieldHandler = "Magneticfieldparameterscomputations1Click";
 inline constexpr const char* kMagneticFieldButtonHandler = "MagneticFieldComputatons1Click";
+
+// The adjustment of a field-observation file, in the extra menus.
+inline constexpr const char* kFieldNetworkHandler = "FieldNetworkAdjustment1Click";
 
 // The setting that appends the statistical testing to the adjustment reports.
 inline constexpr const char* kStatisticsSettingHandler = "StatisticalTesting1Click";

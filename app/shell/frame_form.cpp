@@ -118,8 +118,27 @@ bool FrameForm::isBuilt(const std::string& handler) const {
 }
 
 void FrameForm::buildMenus() {
+  addMenuRows(MenuCommands(), false);
+  addMenuRows(ExtraMenuCommands(), true);
+  // The recent files stand above Exit once there are any (updateRecentMenu).
+  recentMenu_ = new QMenu(QStringLiteral("&Recent files"), this);
+  recentMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
+  recentMenu_->setProperty("helpTopic", fileMenu_->menuAction()->property("helpTopic"));
+  recentMenu_->menuAction()->setVisible(false);
+  recentSeparator_ = new QAction(this);
+  recentSeparator_->setSeparator(true);
+  connect(recentMenu_, &QMenu::aboutToShow, this, &FrameForm::fillRecentMenu);
+
+  windowListSeparator_ = windowMenu_->addSeparator();
+  windowListSeparator_->setVisible(false);  // shown once documents are listed
+  connect(windowMenu_, &QMenu::aboutToShow, this, &FrameForm::fillWindowMenu);
+}
+
+// The rows of one command table; the top-level menus of the extra table are
+// kept apart, to stand after Programs on the menu bar.
+void FrameForm::addMenuRows(std::span<const MenuCommand> rows, bool extra) {
   std::vector<QMenu*> open;  // the menu at each depth
-  for (const MenuCommand& row : MenuCommands()) {
+  for (const MenuCommand& row : rows) {
     open.resize(static_cast<size_t>(row.depth));
     const QString caption = QString::fromLatin1(row.caption);
     const QString hint = QString::fromLatin1(row.hint);
@@ -134,6 +153,7 @@ void FrameForm::buildMenus() {
       menu->menuAction()->setToolTip(hint);
       menu->menuAction()->setProperty("helpTopic", row.helpTopic);
       if (row.depth == 0) {
+        if (extra) extraMenus_.push_back(menu);
         if (caption == QLatin1String("&File")) fileMenu_ = menu;
         if (caption == QLatin1String("&Programs")) programsMenu_ = menu;
         if (caption == QLatin1String("&Window")) windowMenu_ = menu;
@@ -160,18 +180,6 @@ void FrameForm::buildMenus() {
     open.back()->addAction(action);
     menuCommands_[handler] = action;
   }
-  // The recent files stand above Exit once there are any (updateRecentMenu).
-  recentMenu_ = new QMenu(QStringLiteral("&Recent files"), this);
-  recentMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
-  recentMenu_->setProperty("helpTopic", fileMenu_->menuAction()->property("helpTopic"));
-  recentMenu_->menuAction()->setVisible(false);
-  recentSeparator_ = new QAction(this);
-  recentSeparator_->setSeparator(true);
-  connect(recentMenu_, &QMenu::aboutToShow, this, &FrameForm::fillRecentMenu);
-
-  windowListSeparator_ = windowMenu_->addSeparator();
-  windowListSeparator_->setVisible(false);  // shown once documents are listed
-  connect(windowMenu_, &QMenu::aboutToShow, this, &FrameForm::fillWindowMenu);
 }
 
 void FrameForm::buildToolBar() {
@@ -361,6 +369,7 @@ void FrameForm::rebuildMenuBar() {
     bar->addMenu(fileMenu_);
   }
   bar->addMenu(programsMenu_);
+  for (QMenu* menu : extraMenus_) bar->addMenu(menu);
   bar->addMenu(windowMenu_);
   bar->addMenu(helpMenu_);
   // Ctrl+N belongs to the document's own New while it is active.

@@ -13,7 +13,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/document/document_owner.h"
 #include "app/shell/command_registry.h"
@@ -115,6 +117,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   void updateRecentMenu();
   void showAbout();
   bool isBuilt(const std::string& handler) const;
+  void addMenuRows(std::span<const MenuCommand> rows, bool extra);
 
   Host& host_;
   AppState& state_;
@@ -125,6 +128,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   QMenu* programsMenu_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  std::vector<QMenu*> extraMenus_;  // after Programs, from the extra command table
   QMenu* recentMenu_ = nullptr;
   QAction* recentSeparator_ = nullptr;
   QAction* windowListSeparator_ = nullptr;

@@ -1,14 +1,16 @@
-// trivanta-cli field-network FILE [--plot PICTURE] [--no-statistics]: least
-// squares adjustment of a field-observation file (direction sets, slope
-// distances with zenith angles, free networks); the report is written beside
-// FILE as ".RPT", and the network with its error ellipses optionally drawn
-// into a PNG, SVG or PDF picture.
+// trivanta-cli field-network FILE [--plot PICTURE] [--points FILE]
+// [--no-statistics]: least squares adjustment of a field-observation file
+// (direction sets, slope distances with zenith angles, free networks); the
+// report is written beside FILE as ".RPT", the network with its error
+// ellipses optionally drawn into a PNG, SVG or PDF picture, and the adjusted
+// points optionally written to a point exchange file.
 
 #include <ostream>
 
 #include "adjust/field_adjustment.h"
 #include "adjust/field_reader.h"
 #include "cli/cli_command.h"
+#include "cli/points_option.h"
 #include "plot_output/plot_file.h"
 
 namespace trv::cli {
@@ -20,14 +22,15 @@ int Run(CliContext& c) {
   const auto plotFormat = PlotFormatOf(plot);
   if (c.args.has("plot") && !plotFormat)
     return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
-  if (!plot.empty() && !CheckAddedOutput(c.host, FieldNetworkRunFiles(c.args.positional[0]),
-                                         OutputRole::Plot, plot))
-    return ExitFailed;
+  if (const auto usage = CheckPointsOption(c)) return *usage;
+  if (!CheckAddedOutputs(c, FieldNetworkRunFiles(c.args.positional[0]), plot)) return ExitFailed;
   std::string name = c.args.positional[0];
   AdjustedFieldNetwork adjusted;
   const auto statistics =
       c.args.has("no-statistics") ? StatisticsSection::Omitted : StatisticsSection::Appended;
   if (!RunFieldNetwork(name, c.host, adjusted, statistics)) return ExitFailed;
+  if (!WritePointsOption(c, FieldNetworkPoints(adjusted), FieldPointsUnit(adjusted.network)))
+    return ExitFailed;
   if (plotFormat) {
     NetworkPlotOptions options;
     options.azimuths = true;
@@ -44,7 +47,8 @@ int Run(CliContext& c) {
 const CliRegistrar registrar{{
     "field-network",
     "Least squares adjustment of field observations (direction sets, slope distances, free networks)",
-    "Usage: trivanta-cli field-network FILE [--plot PICTURE] [--no-statistics]\n\n"
+    "Usage: trivanta-cli field-network FILE [--plot PICTURE] [--points FILE]\n"
+    "       [--no-statistics]\n\n"
     "Adjusts the field-observation file FILE (.fld) in the plane, and its heights\n"
     "in 1D, and writes the report beside it with the extension .RPT, then prints\n"
     "the report's path. With no coordinate held the network is free: inner\n"
@@ -53,7 +57,11 @@ const CliRegistrar registrar{{
     "  --plot PICTURE  also draw the adjusted network into PICTURE, a .png, .svg\n"
     "                  or .pdf file: the points and their names, distances and\n"
     "                  directions or azimuths as lines, the error ellipses\n"
-    "                  exaggerated 5000 times\n\n"
+    "                  exaggerated 5000 times\n"
+    "  --points FILE   also write every point (the unknown ones as adjusted, with\n"
+    "                  its height as elevation when heights were adjusted) to\n"
+    "                  FILE: PNEZD when it ends in .csv, LandXML 1.2 CgPoints when\n"
+    "                  it ends in .xml\n\n"
     "FILE: one record a line, a keyword first (# starts a comment):\n"
     "  TITLE text                 UNITS METRES|FEET DEGREES|GONS\n"
     "  INSTRUMENT DIRECTION s ZENITH s AZIMUTH s DISTANCE c ppm CENTRING ci ct HEIGHT s\n"
@@ -65,7 +73,7 @@ const CliRegistrar registrar{{
     "  SET at / DIR to direction [SD=s] ... / END\n"
     "Angles D-M-S (87-43-48.5) or decimal degrees, or decimal gons; angular\n"
     "standard deviations in seconds, or mgon. See the help page for the details.\n",
-    {"plot"},
+    {"plot", "points"},
     {"no-statistics"},
     Run,
 }};

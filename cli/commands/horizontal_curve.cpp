@@ -1,19 +1,31 @@
-// trivanta-cli horizontal-curve FIELD=VALUE ... --report FILE [--crd] [--dxf]:
-// staking notes of a circular curve, with its coordinate and drawing files.
+// trivanta-cli horizontal-curve FIELD=VALUE ... --report FILE [--crd] [--dxf]
+// [--points FILE]: staking notes of a circular curve, with its coordinate and
+// drawing files, and the coordinate file's points in a point exchange file.
 
 #include <ostream>
 
 #include "cli/cli_command.h"
 #include "cli/field_command.h"
+#include "cli/points_option.h"
 #include "curves/horizontal_curve_run.h"
 
 namespace trv::cli {
 namespace {
 
+// The coordinate file's points: its number as the name, its label
+// ("PI", "S12+00.00") as the description.
+std::vector<ExchangePoint> ExchangePoints(const std::vector<CurveFilePoint>& staked) {
+  std::vector<ExchangePoint> points;
+  for (const CurveFilePoint& s : staked)
+    points.push_back({std::to_string(s.number), s.point.y, s.point.x, std::nullopt, s.label});
+  return points;
+}
+
 int Run(CliContext& c) {
   const std::vector<std::string>& names = HorizontalCurveFieldNames();
   if (!CheckFieldNames(c, names) || !CheckChoices(c, HorizontalCurveChoices())) return ExitUsage;
   if (!c.args.positional.empty()) return UsageError(c, "fields are NAME=VALUE");
+  if (const auto usage = CheckPointsOption(c)) return *usage;
   const std::string report = c.args.option("report");
   if (report.empty()) return UsageError(c, "give the report file with --report FILE");
   FieldTexts texts;
@@ -23,7 +35,19 @@ int Run(CliContext& c) {
   FillHorizontalCurveDefaults(texts);
   const HorizontalCurveReading reading = ReadHorizontalCurve(texts, c.host);
   if (!reading.job) return ExitFailed;
-  if (!WriteHorizontalCurve(*reading.job, report, c.host)) return ExitFailed;
+  const HorizontalCurveJob& job = *reading.job;
+  const bool points = c.args.has("points");
+  if (points && !job.coordinates) {
+    // Refused as the .CRD is, and its message shown once.
+    if (reading.switchedOff.empty()) c.host.message(kCurvePointFilesNeedCoordinates);
+  } else if (points && !CheckAddedOutputs(c, HorizontalCurveRunFiles(job, report), "")) {
+    return ExitFailed;
+  }
+  std::vector<CurveFilePoint> staked;
+  if (!WriteHorizontalCurve(job, report, c.host, &staked)) return ExitFailed;
+  // English units are US survey feet (3.2808333... to the metre).
+  const LengthUnit unit = job.metric ? LengthUnit::Meter : LengthUnit::USSurveyFoot;
+  if (job.coordinates && !WritePointsOption(c, ExchangePoints(staked), unit)) return ExitFailed;
   c.out << report << '\n';
   return ExitOk;
 }
@@ -31,7 +55,8 @@ int Run(CliContext& c) {
 const CliRegistrar registrar{{
     "horizontal-curve",
     "Staking notes of a horizontal curve, with coordinate and drawing files",
-    "Usage: trivanta-cli horizontal-curve FIELD=VALUE ... --report FILE [--crd] [--dxf]\n\n"
+    "Usage: trivanta-cli horizontal-curve FIELD=VALUE ... --report FILE [--crd] [--dxf]\n"
+    "       [--points FILE]\n\n"
     "Computes a circular curve from two of its defining values (intersection\n"
     "angle, radius or degree of curvature, length), stations it from the PI or\n"
     "the PC and writes staking notes (deflections and chords from the PC) to\n"
@@ -39,6 +64,10 @@ const CliRegistrar registrar{{
     "coordinates of the stations (and of the offset points); --crd (or CRD=1)\n"
     "writes them beside FILE with .CRD, --dxf (or DXF=1) as drawing points with\n"
     ".DXF. Exits 1 with the dialog's message when a box cannot be used.\n\n"
+    "  --points FILE   also write the coordinate file's points (numbered as it\n"
+    "                  numbers them, its labels as descriptions) to FILE: PNEZD\n"
+    "                  when it ends in .csv, LandXML 1.2 CgPoints when it ends in\n"
+    "                  .xml; needs COORDINATES=1, as --crd does\n\n"
     "  IBOX=1 ID= IM= IS=   intersection angle (ticked by default)\n"
     "  RBOX=1 R=            radius (ticked by default)\n"
     "  DBOX=1 DD= DM= DS=   degree of curvature (needs RBOX=0)\n"
@@ -50,7 +79,7 @@ const CliRegistrar registrar{{
     "  COORDINATES=1 X= Y= (10000.00) AZD= AZM= AZS= (back tangent, PC to PI)\n"
     "  TITLE=  a title line for the report\n\n" +
         FieldList(HorizontalCurveFieldNames()),
-    {"report"},
+    {"report", "points"},
     {"crd", "dxf"},
     Run,
     HorizontalCurveFieldNames(),

@@ -1,13 +1,16 @@
-// --points of horizontal-network, traverse and radial (PNEZD .csv, LandXML
-// .xml), read back by Python's own csv and xml.etree modules
-// (tests/tools/read_point_files.py), and network-from-points, whose network
-// must adjust to the coordinates of the file it was taken from.
+// --points of horizontal-network, traverse, radial, field-network and
+// horizontal-curve (PNEZD .csv, LandXML .xml), read back by Python's own csv
+// and xml.etree modules (tests/tools/read_point_files.py), and
+// network-from-points, whose network must adjust to the coordinates of the
+// file it was taken from.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -147,6 +150,139 @@ TEST(PointExport, TraverseAndRadialPoints) {
   EXPECT_EQ(shots[4].description, "");
 }
 
+// The points of field-hilly.fld as the independent numpy solution
+// tests/data/adjust/independent_field.py gives them (easting, northing,
+// height), in the file's order.
+std::vector<std::vector<std::string>> IndependentFieldPoints(const std::string& base) {
+  std::ifstream in(TRIVANTA_EXAMPLES "/../tests/data/adjust/" + base + ".expected");
+  std::vector<std::vector<std::string>> rows;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> row;
+    for (std::string field; fields >> field;) row.push_back(field);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(PointExport, FieldNetworkPointsWithTheirAdjustedHeights) {
+  SKIP_WITHOUT_PYTHON();
+  struct Case {
+    const char* base;
+    bool heights;  // heights adjusted: every point carries its elevation
+  } cases[] = {{"field-hilly", true}, {"field-directions", false}};
+  for (const Case& c : cases) {
+    for (const char* file : {"net.csv", "net.xml"}) {
+      SCOPED_TRACE(std::string(c.base) + " " + file);
+      test::TempDir dir;
+      const std::string data = dir.write(
+          "net.fld", test::ReadBytes(TRIVANTA_EXAMPLES "/../tests/data/adjust/" +
+                                     std::string(c.base) + ".fld"));
+      ASSERT_EQ(test::RunCommand(kCli + " field-network '" + data + "' --points '" +
+                                 dir.file(file) + "'"),
+                0);
+      const std::vector<ReadPoint> points = ReadBack(dir.file(file));
+      const auto expected = IndependentFieldPoints(c.base);
+      ASSERT_EQ(points.size(), expected.size());
+      for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(expected[i][0]);
+        EXPECT_EQ(points[i].name, expected[i][0]);
+        EXPECT_NEAR(std::stod(points[i].easting), std::stod(expected[i][1]), 1e-4);
+        EXPECT_NEAR(std::stod(points[i].northing), std::stod(expected[i][2]), 1e-4);
+        if (c.heights)
+          EXPECT_NEAR(std::stod(points[i].elevation), std::stod(expected[i][3]), 1e-4);
+        else
+          EXPECT_EQ(points[i].elevation, "-");
+      }
+    }
+  }
+}
+
+// I = 90 deg, R = 100 ft from a PC at 10+00.00 on (1000, 1000), back tangent
+// due north, 25-ft stations: the PI lies 100 ft north of the PC, the centre
+// 100 ft east, and the point s feet along the arc at
+// (E, N) = (1100 - 100 cos(s/100), 1000 + 100 sin(s/100)).
+const std::string kQuarterCircle =
+    " ID=90 R=100 ORIGIN=pc STATION=10+00.00 INTERVAL=25 X=1000 Y=1000";
+
+TEST(PointExport, HorizontalCurveStakedPoints) {
+  SKIP_WITHOUT_PYTHON();
+  test::TempDir dir;
+  ASSERT_EQ(test::RunCommand(kCli + " horizontal-curve" + kQuarterCircle + " COORDINATES=1 --report '" +
+                             dir.file("q.out") + "' --crd --points '" + dir.file("q.csv") + "'"),
+            0);
+  const std::vector<ReadPoint> points = ReadBack(dir.file("q.csv"));
+  const double L = 50 * M_PI;  // the whole arc, 90 degrees of R = 100
+  const std::map<std::string, double> arc = {
+      {"S11+57.08", L}, {"S11+50.00", 150}, {"S11+25.00", 125}, {"S11+00.00", 100},
+      {"S10+75.00", 75}, {"S10+50.00", 50}, {"S10+25.00", 25},  {"S10+00.00", 0}};
+  // PI, PC, the eight stations, and the PC again closing the table: the
+  // coordinate file's eleven records, numbered as it numbers them.
+  ASSERT_EQ(points.size(), 11u);
+  EXPECT_EQ(points[0].name + " " + points[0].northing + " " + points[0].easting + " " +
+                points[0].description,
+            "1 1100 1000 PI");
+  EXPECT_EQ(points[1].name + " " + points[1].northing + " " + points[1].easting + " " +
+                points[1].description,
+            "2 1000 1000 PC");
+  for (size_t i = 2; i < points.size(); ++i) {
+    SCOPED_TRACE(points[i].description);
+    EXPECT_EQ(points[i].name, std::to_string(i + 1));
+    EXPECT_EQ(points[i].elevation, "-");
+    const auto s = arc.find(points[i].description);
+    ASSERT_NE(s, arc.end());
+    EXPECT_NEAR(std::stod(points[i].easting), 1100 - 100 * std::cos(s->second / 100), 1e-9);
+    EXPECT_NEAR(std::stod(points[i].northing), 1000 + 100 * std::sin(s->second / 100), 1e-9);
+  }
+  // The same records as the coordinate file's, in its order.
+  std::istringstream crd(test::ReadBytes(dir.file("q.CRD")));
+  size_t records = 0;
+  for (std::string line; std::getline(crd, line); ++records) {
+    ASSERT_LT(records, points.size());
+    EXPECT_EQ(line.substr(0, line.find(',')), points[records].name);
+    EXPECT_EQ(line.substr(line.rfind(", ") + 2), points[records].description + "\r");
+  }
+  EXPECT_EQ(records, points.size());
+
+  // LandXML states the curve's English units as US survey feet.
+  ASSERT_EQ(test::RunCommand(kCli + " horizontal-curve" + kQuarterCircle + " COORDINATES=1 --report '" +
+                             dir.file("q.out") + "' --points '" + dir.file("q.xml") + "'"),
+            0);
+  EXPECT_NE(test::ReadBytes(dir.file("q.xml")).find("linearUnit=\"USSurveyFoot\""),
+            std::string::npos);
+  ASSERT_EQ(ReadBack(dir.file("q.xml")).size(), 11u);
+}
+
+TEST(PointExport, HorizontalCurveWithoutCoordinatesWritesNoPoints) {
+  test::TempDir dir;
+  struct Case {
+    const char* label;
+    std::string options;
+  } cases[] = {{"points only", ""}, {"with the coordinate file", " --crd"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string out;
+    EXPECT_EQ(test::RunCommand(kCli + " horizontal-curve" + kQuarterCircle + " --report '" +
+                                   dir.file("q.out") + "'" + c.options + " --points '" +
+                                   dir.file("q.csv") + "' 2>&1",
+                               &out),
+              0);
+    // The coordinate file's refusal, shown once; the notes are written.
+    EXPECT_EQ(out, "You can only create a coordinate or ACAD dxf file if coordinate computations "
+                   "is selected.\n" + dir.file("q.out") + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("q.csv")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("q.CRD")));
+  }
+  // A points file named like the report is refused before either is written.
+  std::string out;
+  EXPECT_EQ(test::RunCommand(kCli + " horizontal-curve" + kQuarterCircle + " COORDINATES=1 --report '" +
+                                 dir.file("r.xml") + "' --points '" + dir.file("r.xml") + "' 2>&1",
+                             &out),
+            1);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("r.xml")));
+  EXPECT_NE(out.find("would replace the report of the same run"), std::string::npos) << out;
+}
+
 TEST(PointExport, BadNamesAndCollisionsAreRefused) {
   test::TempDir dir;
   const std::string network = test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat");
@@ -236,10 +372,10 @@ TEST(NetworkFromPoints, AdjustsToTheCoordinatesOfTheOriginalFile) {
             "Riverside control densification, 2024 field survey\r\n"
             "7 5 1 2 5\r\n"
             "hilltop  12483.561  20756.318\r\n"
-            "TOWER  13892.044  21320.77\r\n"
-            "BRIDGE  13359.7  20611.5\r\n"
-            "OAK  12911.2  19801.8\r\n"
-            "CREEK  14120.1  20106.2\r\n");
+            "TOWER  13892.044  21320.770\r\n"
+            "BRIDGE  13359.700  20611.500\r\n"
+            "OAK  12911.20  19801.80\r\n"
+            "CREEK  14120.10  20106.20\r\n");
 
   const std::string original =
       dir.write("original.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
@@ -259,6 +395,37 @@ TEST(NetworkFromPoints, AdjustsToTheCoordinatesOfTheOriginalFile) {
     EXPECT_NEAR(b[name].first, ne.first, 1e-9);
     EXPECT_NEAR(b[name].second, ne.second, 1e-9);
   }
+}
+
+// Every coordinate of the points file ends in 0. The decimals written (3)
+// are the network report's, as they would be for the same stations typed
+// into a network file; their shortest forms would make them 2.
+TEST(NetworkFromPoints, KeepsTheDecimalsThePointsFileWrote) {
+  test::TempDir dir;
+  const std::string points = dir.write("survey.csv",
+                                       "HILLTOP,20756.320,12483.560\r\n"
+                                       "TOWER,21320.770,13892.040\r\n"
+                                       "OAK,19801.800,12911.200\r\n"
+                                       "CREEK,20106.200,14120.100\r\n"
+                                       "BRIDGE,20611.500,13359.700\r\n");
+  const std::string obs = dir.write("obs.dat", ExampleObservations());
+  ASSERT_EQ(test::RunCommand(kCli + " network-from-points '" + points +
+                             "' --control HILLTOP,TOWER --observations '" + obs + "' --out '" +
+                             dir.file("built.dat") + "'"),
+            0);
+  const std::string built = test::ReadBytes(dir.file("built.dat"));
+  EXPECT_NE(built.find("HILLTOP  12483.560  20756.320\r\n"
+                       "TOWER  13892.040  21320.770\r\n"
+                       "OAK  12911.200  19801.800\r\n"),
+            std::string::npos)
+      << built;
+  ASSERT_EQ(test::RunCommand(kCli + " horizontal-network '" + dir.file("built.dat") +
+                             "' --no-statistics"),
+            0);
+  const std::string report = test::ReadBytes(dir.file("built.OUT"));
+  for (const char* line : {"       OAK     19,801.800     12,911.200\r\n",
+                           "   HILLTOP     12,483.560     20,756.320\r\n"})
+    EXPECT_NE(report.find(line), std::string::npos) << line;
 }
 
 TEST(NetworkFromPoints, SaysWhatIsWrong) {

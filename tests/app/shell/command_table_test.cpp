@@ -1,7 +1,9 @@
 // The main window's menus and tool bar against the command table as written
 // down in tests/data/app (captions, shortcuts, hints, help topics, handlers,
 // order, separators), the enabling of commands that are not built, and that
-// every registered computation names a command of the table.
+// every registered computation names a command of the table. The classic
+// menus (menu_commands.tsv) are pinned exactly; the menus of the extra table
+// (extra_menu_commands.tsv) are checked on their own, after Programs.
 
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +54,37 @@ void Walk(QMenu* menu, const QString& path, std::map<QString, QStringList>& item
   }
 }
 
+// Checks every row of a table file against the menu items found, and
+// collects each menu's captions in the file's order.
+void CheckRows(const char* table, std::map<QString, QAction*>& actions,
+               std::map<QString, QStringList>& expected) {
+  for (const QStringList& row : ReadTable(table)) {
+    const QString& under = row[0];
+    const QString& caption = row[1];
+    const QString key = under + QStringLiteral(" | ") + caption;
+    if (!under.isEmpty()) expected[under] << caption;
+    QAction* action = actions.count(key) ? actions[key] : nullptr;
+    QVERIFY2(action, qPrintable(QStringLiteral("missing: ") + key));
+    QCOMPARE(action->shortcut().toString(), row[2]);
+    QCOMPARE(action->property("helpTopic").toInt(), row[3].toInt());
+    QCOMPARE(action->statusTip(), row[4]);
+    const QString handler = row[5];
+    if (handler.isEmpty()) continue;
+    QCOMPARE(action->objectName(), handler);
+    const bool built = row[6] == QLatin1String("shell") ||
+                       FindCommandAction(handler.toStdString()) != nullptr;
+    QVERIFY2(action->isEnabled() == built, qPrintable(key));
+  }
+}
+
+// The menu-bar captions of a table file.
+QStringList BarMenus(const char* table) {
+  QStringList menus;
+  for (const QStringList& row : ReadTable(table))
+    if (row[0].isEmpty()) menus << row[1];
+  return menus;
+}
+
 }  // namespace
 
 class CommandTableTest : public QObject {
@@ -73,25 +106,23 @@ class CommandTableTest : public QObject {
       actions[QStringLiteral(" | ") + top->text()] = top->menu()->menuAction();
       Walk(top->menu(), Plain(top->text()), items, actions);
     }
-    QCOMPARE(bar, (QStringList{"&File", "&Programs", "&Window", "&Help"}));
+    // The classic menus exactly, the extra ones right after Programs.
+    const QStringList extraMenus = BarMenus("extra_menu_commands.tsv");
+    QCOMPARE(extraMenus, QStringList{"Field &Networks"});
+    QStringList classic = bar;
+    for (const QString& menu : extraMenus) classic.removeOne(menu);
+    QCOMPARE(classic, (QStringList{"&File", "&Programs", "&Window", "&Help"}));
+    QCOMPARE(bar.mid(bar.indexOf("&Programs") + 1, extraMenus.size()), extraMenus);
 
     std::map<QString, QStringList> expected;
-    for (const QStringList& row : ReadTable("menu_commands.tsv")) {
-      const QString& under = row[0];
-      const QString& caption = row[1];
-      const QString key = under + QStringLiteral(" | ") + caption;
-      if (!under.isEmpty()) expected[under] << caption;
-      QAction* action = actions.count(key) ? actions[key] : nullptr;
-      QVERIFY2(action, qPrintable(QStringLiteral("missing: ") + key));
-      QCOMPARE(action->shortcut().toString(), row[2]);
-      QCOMPARE(action->property("helpTopic").toInt(), row[3].toInt());
-      QCOMPARE(action->statusTip(), row[4]);
-      const QString handler = row[5];
-      if (handler.isEmpty()) continue;
-      QCOMPARE(action->objectName(), handler);
-      const bool built = row[6] == QLatin1String("shell") ||
-                         FindCommandAction(handler.toStdString()) != nullptr;
-      QVERIFY2(action->isEnabled() == built, qPrintable(key));
+    CheckRows("menu_commands.tsv", actions, expected);
+    if (QTest::currentTestFailed()) return;
+    std::map<QString, QStringList> extraExpected;
+    CheckRows("extra_menu_commands.tsv", actions, extraExpected);
+    if (QTest::currentTestFailed()) return;
+    for (const auto& [menu, list] : extraExpected) {
+      QVERIFY2(!expected.count(menu), qPrintable(menu));
+      QCOMPARE(items[menu], list);
     }
 
     // Order within each menu, with the separators where they stand.
@@ -116,6 +147,11 @@ class CommandTableTest : public QObject {
     std::map<std::string, CommandKind> kinds;
     for (const MenuCommand& row : MenuCommands()) {
       if (*row.handler) kinds[row.handler] = row.kind;
+    }
+    for (const MenuCommand& row : ExtraMenuCommands()) {
+      if (!*row.handler) continue;
+      QVERIFY2(!kinds.count(row.handler), row.handler);  // in one table only
+      kinds[row.handler] = row.kind;
     }
     const std::vector<std::string> handlers = RegisteredHandlers();
     QVERIFY(!handlers.empty());

@@ -175,16 +175,19 @@ class FrameFormTest : public QObject {
     Fixture f;
     f.frame->startUp();
     f.frame->show();
-    QCOMPARE(f.frame->menuBar()->actions().size(), 4);
+    // The menus of the extra command table stand after Programs.
+    const int extraMenus = 1;  // Field Networks
+    QCOMPARE(f.frame->menuBar()->actions().size(), 4 + extraMenus);
     f.frame->runCommand("New1Click");
     QStringList bar;
     for (QAction* a : f.frame->menuBar()->actions()) bar << a->text();
+    QCOMPARE(bar.takeAt(3), QStringLiteral("Field &Networks"));
     QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Programs", "&Window", "&Help"}));
     QCOMPARE(f.frame->menuBar()->actions().first()->menu(), f.frame->activeChild()->fileMenu());
     // Ctrl+N is the document's own while it is active.
     QVERIFY(f.frame->menuCommand("New1Click")->shortcut().isEmpty());
     f.frame->activeChild()->closeByCommand();
-    QTRY_COMPARE(f.frame->menuBar()->actions().size(), 4);
+    QTRY_COMPARE(f.frame->menuBar()->actions().size(), 4 + extraMenus);
     QCOMPARE(f.frame->menuCommand("New1Click")->shortcut(), QKeySequence("Ctrl+N"));
   }
 
