@@ -1,7 +1,8 @@
 #pragma once
 // --points FILE.csv|FILE.xml, taken by the commands that produce points: a
 // copy of the points in a PNEZD (.csv) or LandXML 1.2 (.xml) exchange file,
-// the format chosen by the extension.
+// the format chosen by the extension. --points-unit states the length unit
+// of a LandXML file where the computation's data do not say it.
 
 #include <optional>
 #include <string>
@@ -14,13 +15,8 @@
 
 namespace trv::cli {
 
-// The option's line for a command's usage text.
-inline constexpr const char* kPointsOptionUsage =
-    "  --points FILE   also write the points to FILE: PNEZD when it ends in .csv,\n"
-    "                  LandXML 1.2 CgPoints when it ends in .xml\n";
-
 // A usage error (its exit code) when --points names a file of no known
-// format; nothing when the option is absent or good.
+// format or --points-unit names no unit; nothing when both are absent or good.
 std::optional<int> CheckPointsOption(const CliContext& c);
 
 // Checks the --plot picture (when named) and the --points file (when given)
@@ -28,8 +24,9 @@ std::optional<int> CheckPointsOption(const CliContext& c);
 // the refusal.
 bool CheckAddedOutputs(CliContext& c, RunFiles files, const std::string& plot);
 
-// Writes the points to the --points file when one was given; false after the
-// message when it could not be written.
+// Writes the points to the --points file when one was given, in the unit
+// --points-unit states or else in `unit`; false after the message when it
+// could not be written.
 bool WritePointsOption(CliContext& c, const std::vector<ExchangePoint>& points,
                        LengthUnit unit = LengthUnit::Meter);
 

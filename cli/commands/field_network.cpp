@@ -61,7 +61,10 @@ const CliRegistrar registrar{{
     "  --points FILE   also write every point (the unknown ones as adjusted, with\n"
     "                  its height as elevation when heights were adjusted) to\n"
     "                  FILE: PNEZD when it ends in .csv, LandXML 1.2 CgPoints when\n"
-    "                  it ends in .xml\n\n"
+    "                  it ends in .xml\n"
+    "  --points-unit metre|foot|us-foot\n"
+    "                  the length unit the LandXML file states (default: the\n"
+    "                  file's UNITS)\n\n"
     "FILE: one record a line, a keyword first (# starts a comment):\n"
     "  TITLE text                 UNITS METRES|FEET DEGREES|GONS\n"
     "  INSTRUMENT DIRECTION s ZENITH s AZIMUTH s DISTANCE c ppm CENTRING ci ct HEIGHT s\n"
@@ -73,7 +76,7 @@ const CliRegistrar registrar{{
     "  SET at / DIR to direction [SD=s] ... / END\n"
     "Angles D-M-S (87-43-48.5) or decimal degrees, or decimal gons; angular\n"
     "standard deviations in seconds, or mgon. See the help page for the details.\n",
-    {"plot", "points"},
+    {"plot", "points", "points-unit"},
     {"no-statistics"},
     Run,
 }};

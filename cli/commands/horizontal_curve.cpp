@@ -67,7 +67,10 @@ const CliRegistrar registrar{{
     "  --points FILE   also write the coordinate file's points (numbered as it\n"
     "                  numbers them, its labels as descriptions) to FILE: PNEZD\n"
     "                  when it ends in .csv, LandXML 1.2 CgPoints when it ends in\n"
-    "                  .xml; needs COORDINATES=1, as --crd does\n\n"
+    "                  .xml; needs COORDINATES=1, as --crd does\n"
+    "  --points-unit metre|foot|us-foot\n"
+    "                  the length unit the LandXML file states (default: us-foot\n"
+    "                  for English units, metre for metric)\n\n"
     "  IBOX=1 ID= IM= IS=   intersection angle (ticked by default)\n"
     "  RBOX=1 R=            radius (ticked by default)\n"
     "  DBOX=1 DD= DM= DS=   degree of curvature (needs RBOX=0)\n"
@@ -79,7 +82,7 @@ const CliRegistrar registrar{{
     "  COORDINATES=1 X= Y= (10000.00) AZD= AZM= AZS= (back tangent, PC to PI)\n"
     "  TITLE=  a title line for the report\n\n" +
         FieldList(HorizontalCurveFieldNames()),
-    {"report", "points"},
+    {"report", "points", "points-unit"},
     {"crd", "dxf"},
     Run,
     HorizontalCurveFieldNames(),

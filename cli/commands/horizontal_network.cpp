@@ -71,14 +71,16 @@ const CliRegistrar registrar{{
     "                  exaggerated 5000 times\n"
     "  --points FILE   also write every station (the unknown ones as adjusted) to\n"
     "                  FILE: PNEZD when it ends in .csv, LandXML 1.2 CgPoints when\n"
-    "                  it ends in .xml (see network-from-points for the way back)\n\n"
+    "                  it ends in .xml (see network-from-points for the way back)\n"
+    "  --points-unit metre|foot|us-foot\n"
+    "                  the length unit the LandXML file states (default metre)\n\n"
     "FILE: a title line; a line of counts (distances, angles, azimuths, control\n"
     "stations, all stations); one line per station (name, Easting, Northing;\n"
     "control stations first); then the distance lines (from, to, distance\n"
     "[, sigma]), the angle lines (backsight, occupied, foresight, degrees,\n"
     "minutes [, seconds] [, sigma in seconds]) and the azimuth lines (from, to,\n"
     "degrees, minutes [, seconds] [, sigma in seconds]).\n",
-    {"plot", "points"},
+    {"plot", "points", "points-unit"},
     {"no-statistics"},
     Run,
 }};

@@ -108,8 +108,10 @@ const CliRegistrar intersection{{
     "then prints the report's path. See help topic 80.\n\n"
     "  --points FILE   also write the ground points (Y as northing, X as easting,\n"
     "                  Z as elevation) to FILE: PNEZD when it ends in .csv,\n"
-    "                  LandXML 1.2 CgPoints when it ends in .xml\n",
-    {"output", "points"},
+    "                  LandXML 1.2 CgPoints when it ends in .xml\n"
+    "  --points-unit metre|foot|us-foot\n"
+    "                  the length unit the LandXML file states (default metre)\n",
+    {"output", "points", "points-unit"},
     {},
     RunIntersection,
 }};

@@ -68,7 +68,9 @@ const CliRegistrar registrar{{
     "  --points FILE           also write the reduced points (with elevations when\n"
     "                          computed, and descriptions) to FILE: PNEZD when it\n"
     "                          ends in .csv, LandXML 1.2 CgPoints when it ends in\n"
-    "                          .xml (its unit: foot with --units feet, else meter)\n\n"
+    "                          .xml (its unit: foot with --units feet, else meter)\n"
+    "  --points-unit metre|foot|us-foot\n"
+    "                          the length unit the LandXML file states instead\n\n"
     "FILE: a title line; the set-up: station, X, Y, backsight azimuth (and with\n"
     "elevations the station elevation and instrument height); one line per\n"
     "point: name, slope distance, angle right from the backsight (and with\n"
@@ -76,7 +78,7 @@ const CliRegistrar registrar{{
     "description. Angles in degrees minutes seconds. When a point line is bad\n"
     "the points before it are reported, no plot is drawn and the exit code is 1.\n"
     "See help topic 33.\n",
-    {"units", "scale", "plot", "points"},
+    {"units", "scale", "plot", "points", "points-unit"},
     {"elevations", "curvature-refraction", "script"},
     Run,
 }};

@@ -67,14 +67,16 @@ const CliRegistrar registrar{{
     "                  or .pdf file (the extension chooses)\n"
     "  --points FILE   also write the balanced stations, named 1 to n+1, to FILE:\n"
     "                  PNEZD when it ends in .csv, LandXML 1.2 CgPoints when it\n"
-    "                  ends in .xml\n\n"
+    "                  ends in .xml\n"
+    "  --points-unit metre|foot|us-foot\n"
+    "                  the length unit the LandXML file states (default metre)\n\n"
     "FILE: a title line; the number of courses (and for the angle kinds the\n"
     "turning sign, 1 or -1); for the angle kinds a line of the starting direction\n"
     "(a link traverse adds the first angle and the closing direction); one line\n"
     "per course: length and direction (or angle); the X Y of the first station,\n"
     "and for a link traverse the X Y of the last. Directions are azimuths\n"
     "(degrees minutes seconds) or bearings such as N 45 30 15 E. See help topic 9.\n",
-    {"kind", "plot", "points"},
+    {"kind", "plot", "points", "points-unit"},
     {"script"},
     Run,
 }};

@@ -323,6 +323,31 @@ TEST(PointExport, BadNamesAndCollisionsAreRefused) {
   EXPECT_EQ(out, "The points could not be written to " + dir.file("no/such/p.csv") + ".\n");
 }
 
+// A network file does not say its unit: --points-unit states it in the
+// LandXML Units element, and a unit that is none is a usage error.
+TEST(PointExport, LandXmlStatesTheUnitAsked) {
+  test::TempDir dir;
+  const std::string data =
+      dir.write("net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
+  const std::string cases[][2] = {{"", "<Metric linearUnit=\"meter\""},
+                                  {"metre", "<Metric linearUnit=\"meter\""},
+                                  {"foot", "<Imperial linearUnit=\"foot\""},
+                                  {"us-foot", "<Imperial linearUnit=\"USSurveyFoot\""}};
+  for (const auto& [unit, element] : cases) {
+    SCOPED_TRACE(unit);
+    const std::string option = unit.empty() ? "" : " --points-unit " + unit;
+    EXPECT_EQ(test::RunCommand(kCli + " horizontal-network '" + data + "' --points '" +
+                               dir.file("net.xml") + "'" + option),
+              0);
+    EXPECT_NE(test::ReadBytes(dir.file("net.xml")).find(element), std::string::npos);
+  }
+  std::string out;
+  EXPECT_EQ(test::RunCommand(kCli + " traverse '" + data + "' --kind link-angles --points '" +
+                             dir.file("t.xml") + "' --points-unit yards 2>&1", &out),
+            2);
+  EXPECT_NE(out.find("--points-unit is metre, foot or us-foot"), std::string::npos);
+}
+
 // The stations of the example network as a surveyor's point file might hold
 // them: a heading, another order, elevations, descriptions, a point the
 // observations never name.
