@@ -92,7 +92,7 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
   SupernodalNormalSystem& operator=(const SupernodalNormalSystem&) = delete;
 
   NumericStatus solve() override {
-    solved_ = false;
+    solved_ = factored_ = false;
     if (assemble()) cholmod_free_factor(&factor_, &common_);  // a new pattern, a new analysis
     if (m_ > 0) {
       if (const NumericStatus status = checkFinite(); status != NumericStatus::Ok) return status;
@@ -103,9 +103,11 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
       if (common_.status == CHOLMOD_NOT_POSDEF) return judgeFailure();
       if (common_.status < CHOLMOD_OK || !factor_->is_super) return NumericStatus::Singular;
       if (const NumericStatus status = judgeFactor(); status != NumericStatus::Ok) return status;
-      if (const NumericStatus status = solveFactored(); status != NumericStatus::Ok) return status;
+      factored_ = true;
+      x_ = u_;
+      if (const NumericStatus status = solveWithFactor(x_); status != NumericStatus::Ok) return status;
     }
-    solved_ = true;
+    solved_ = factored_ = true;
     return NumericStatus::Ok;
   }
 
@@ -116,6 +118,12 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     solved_ = false;
     if (m_ == 0) return NumericStatus::Ok;
     return takahashi();
+  }
+
+  NumericStatus solveFor(std::vector<double>& rhs) const override {
+    if (!factored_) return NumericStatus::NotFactored;
+    if (rhs.size() != static_cast<std::size_t>(m_)) return NumericStatus::WrongSize;
+    return m_ == 0 ? NumericStatus::Ok : solveWithFactor(rhs);
   }
 
   double covariance(int i, int j) const override {
@@ -161,20 +169,23 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     return judgePivots(pivots.data(), static_cast<const int*>(factor_->Perm));
   }
 
-  NumericStatus solveFactored() {
-    cholmod_dense b{};
-    b.nrow = b.d = static_cast<std::size_t>(m_);
-    b.ncol = 1;
-    b.nzmax = static_cast<std::size_t>(m_);
-    b.x = u_.data();
-    b.xtype = CHOLMOD_REAL;
-    b.dtype = CHOLMOD_DOUBLE;
-    cholmod_dense* x = cholmod_solve(CHOLMOD_A, factor_, &b, &common_);
+  // x = N^-1 b in place with the factor held.
+  NumericStatus solveWithFactor(std::vector<double>& b) const {
+    if (!std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); }))
+      return NumericStatus::NotFinite;
+    cholmod_dense view{};
+    view.nrow = view.d = static_cast<std::size_t>(m_);
+    view.ncol = 1;
+    view.nzmax = static_cast<std::size_t>(m_);
+    view.x = b.data();
+    view.xtype = CHOLMOD_REAL;
+    view.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* x = cholmod_solve(CHOLMOD_A, factor_, &view, &common_);
     if (!x) return NumericStatus::Singular;  // out of memory
     const double* values = static_cast<const double*>(x->x);
-    x_.assign(values, values + m_);
+    std::copy(values, values + m_, b.begin());
     cholmod_free_dense(&x, &common_);
-    const bool finite = std::all_of(x_.begin(), x_.end(), [](double v) { return std::isfinite(v); });
+    const bool finite = std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); });
     return finite ? NumericStatus::Ok : NumericStatus::NotFinite;
   }
 
@@ -259,7 +270,7 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     return true;
   }
 
-  cholmod_common common_;
+  mutable cholmod_common common_;  // CHOLMOD's workspace and statistics, also for a const solve
   cholmod_factor* factor_ = nullptr;  // analysed once, refactorised each round
   std::vector<double> x_;
 
