@@ -59,7 +59,9 @@ class NormalSystem {
   virtual NumericStatus solveFor(std::vector<double>& rhs) const = 0;
 
   // a Q a' for the row a; never below 0 (rounding of a zero variance).
-  double quadraticForm(const EquationRow& row) const;
+  // Summed as sum_i a_i (sum_j Q(j, i) a_j) in every form; a form may look
+  // up the row's block of Q at once rather than entry by entry.
+  virtual double quadraticForm(const EquationRow& row) const;
 };
 
 // What the adjustments tell the user when the normal equations fail: one

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -124,6 +125,43 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     if (!factored_) return NumericStatus::NotFactored;
     if (rhs.size() != static_cast<std::size_t>(m_)) return NumericStatus::WrongSize;
     return m_ == 0 ? NumericStatus::Ok : solveWithFactor(rhs);
+  }
+
+  // The row's block of Z gathered at once: with its places in ascending
+  // order, the entries below each diagonal lie along one column of a
+  // supernode, found in one forward search of its rows. Summed as the
+  // entry-by-entry form sums.
+  double quadraticForm(const EquationRow& row) const override {
+    const int n = row.size();
+    std::array<int, EquationRow::kMaxTerms> place{}, order{};
+    for (int k = 0; k < n; ++k) {  // insertion into order by place
+      place[k] = place_[row.unknown(k) - 1];
+      int j = k;
+      for (; j > 0 && place[order[j - 1]] > place[k]; --j) order[j] = order[j - 1];
+      order[j] = k;
+    }
+    std::array<std::array<double, EquationRow::kMaxTerms>, EquationRow::kMaxTerms> q{};
+    const Supernodes l(*factor_);
+    for (int a = 0; a < n; ++a) {
+      const int b = place[order[a]], t = supernodeOf_[b], column = b - l.first(t);
+      const int* rows = l.rowsOf(t);
+      const int* end = rows + l.height(t);
+      const double* z = inverse_.data() + l.at(t, 0, column);
+      const int* it = rows + column;  // the diagonal
+      q[order[a]][order[a]] = z[column];
+      for (int c = a + 1; c < n; ++c) {
+        it = std::lower_bound(it, end, place[order[c]]);
+        const double v = it != end && *it == place[order[c]] ? z[it - rows] : 0.0;
+        q[order[a]][order[c]] = q[order[c]][order[a]] = v;
+      }
+    }
+    double total = 0;
+    for (int i = 0; i < n; ++i) {
+      double s = 0;
+      for (int j = 0; j < n; ++j) s += q[j][i] * row.coefficient(j);
+      total += row.coefficient(i) * s;
+    }
+    return std::max(total, 0.0);
   }
 
   double covariance(int i, int j) const override {
