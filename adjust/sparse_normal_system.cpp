@@ -62,12 +62,19 @@ struct Supernodes {
 // adjustment no faster (and under heavy load doubled its processor time)
 // and made a 10,000-station one up to seven times slower, its threads
 // waiting by spinning. Set OPENBLAS_NUM_THREADS to use more.
-void UseOneBlasThread() {
+//
+// CHOLMOD's own OpenMP loops ask for four threads whatever the machine;
+// letting the runtime size the team by the processors idle (OMP_DYNAMIC)
+// measured 13 % less processor time in the 10,000-station solution on the
+// loaded two-core machine, and still allows two threads on an idle one.
+void LimitThreads() {
   static const bool done = [] {
-    if (std::getenv("OPENBLAS_NUM_THREADS")) return true;
-    using SetThreads = void (*)(int);
-    if (void* set = dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))
-      reinterpret_cast<SetThreads>(set)(1);
+    using SetCount = void (*)(int);
+    if (!std::getenv("OPENBLAS_NUM_THREADS"))
+      if (void* set = dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))
+        reinterpret_cast<SetCount>(set)(1);
+    if (!std::getenv("OMP_DYNAMIC"))
+      if (void* set = dlsym(RTLD_DEFAULT, "omp_set_dynamic")) reinterpret_cast<SetCount>(set)(1);
     return true;
   }();
   (void)done;
@@ -76,7 +83,7 @@ void UseOneBlasThread() {
 class SupernodalNormalSystem final : public SparseNormalEquations {
  public:
   explicit SupernodalNormalSystem(std::size_t m) : SparseNormalEquations(m) {
-    UseOneBlasThread();
+    LimitThreads();
     cholmod_start(&common_);
     common_.supernodal = CHOLMOD_SUPERNODAL;
     common_.nmethods = 1;  // nested dissection alone: these graphs are nearly planar
