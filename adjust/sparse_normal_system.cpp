@@ -80,14 +80,21 @@ void LimitThreads() {
   (void)done;
 }
 
+constexpr int kMinimumDegreeUnknowns = 100000;
+
 class SupernodalNormalSystem final : public SparseNormalEquations {
  public:
   explicit SupernodalNormalSystem(std::size_t m) : SparseNormalEquations(m) {
     LimitThreads();
     cholmod_start(&common_);
     common_.supernodal = CHOLMOD_SUPERNODAL;
-    common_.nmethods = 1;  // nested dissection alone: these graphs are nearly planar
-    common_.method[0].ordering = CHOLMOD_METIS;
+    // One ordering, chosen by size: these graphs are nearly planar, so nested
+    // dissection (METIS) gives the least fill on large ones, but its analysis
+    // costs more than it saves on smaller ones. Measured (full report):
+    // 20,000 unknowns, solution 0.25 s with METIS, 0.20 s with minimum degree;
+    // 200,000 unknowns, 3.47 s either way but 100 MiB more with minimum degree.
+    common_.nmethods = 1;
+    common_.method[0].ordering = m_ <= kMinimumDegreeUnknowns ? CHOLMOD_AMD : CHOLMOD_METIS;
     common_.quick_return_if_not_posdef = true;  // the pivots are judged again below
     common_.print = 0;
     common_.error_handler = nullptr;
