@@ -89,12 +89,15 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     cholmod_start(&common_);
     common_.supernodal = CHOLMOD_SUPERNODAL;
     // One ordering, chosen by size: these graphs are nearly planar, so nested
-    // dissection (METIS) gives the least fill on large ones, but its analysis
-    // costs more than it saves on smaller ones. Measured (full report):
-    // 20,000 unknowns, solution 0.25 s with METIS, 0.20 s with minimum degree;
-    // 200,000 unknowns, 3.47 s either way but 100 MiB more with minimum degree.
+    // dissection gives the least fill on large ones, but its analysis costs
+    // more than it saves on smaller ones. Measured (full report): 20,000
+    // unknowns, solution 0.25 s with METIS, 0.20 s with minimum degree;
+    // 200,000 unknowns, 3.47 s either way but 100 MiB more with minimum
+    // degree. CHOLMOD's own nested dissection (METIS bisections, constrained
+    // minimum degree within the parts) beat METIS's whole ordering: 3.25
+    // against 3.38-3.47 s at 200,000 unknowns, 53 against 66 s at 2,000,000.
     common_.nmethods = 1;
-    common_.method[0].ordering = m_ <= kMinimumDegreeUnknowns ? CHOLMOD_AMD : CHOLMOD_METIS;
+    common_.method[0].ordering = m_ <= kMinimumDegreeUnknowns ? CHOLMOD_AMD : CHOLMOD_NESDIS;
     common_.quick_return_if_not_posdef = true;  // the pivots are judged again below
     common_.print = 0;
     common_.error_handler = nullptr;

@@ -8,7 +8,7 @@
 // the number of unknowns.
 //
 // MakeSparseNormalSystem: approximate minimum degree up to 100,000 unknowns,
-// nested-dissection ordering (METIS) above, analysed once
+// nested dissection (CHOLMOD's, on METIS bisections) above, analysed once
 // for all the rounds of an adjustment, and a supernodal factor whose dense
 // blocks go through an optimised BLAS (CHOLMOD); the inverse subset is taken
 // on the same supernodes, a dense block at a time.
