@@ -17,26 +17,6 @@ std::unique_ptr<NormalSystem> FormNormals(const LeastSquaresModel& model, Solver
   return normals;
 }
 
-// N y = b through the normal equations' own interface: the right-hand side
-// enters as one row per unknown whose weight is far below the rounding of N
-// (so N is unchanged) and whose weight times misclosure is b.
-std::optional<std::vector<double>> SolveForRightHandSide(const LeastSquaresModel& model,
-                                                         SolverChoice choice,
-                                                         const std::vector<double>& b) {
-  constexpr double kNegligibleWeight = 1e-40;
-  auto normals = FormNormals(model, choice, false);
-  for (std::size_t u = 1; u < b.size(); ++u) {
-    if (b[u] == 0) continue;
-    EquationRow row;
-    row.set(static_cast<int>(u), 1.0);
-    normals->add(row, b[u] / kNegligibleWeight, kNegligibleWeight);
-  }
-  if (normals->solve() != NumericStatus::Ok) return std::nullopt;
-  std::vector<double> y(b.size(), 0.0);
-  for (std::size_t u = 1; u < b.size(); ++u) y[u] = normals->solution(static_cast<int>(u));
-  return y;
-}
-
 std::vector<double> Corrections(const LeastSquaresModel& model, const NormalSystem& normals) {
   std::vector<double> x(model.parameterCount(), 0.0);
   for (int p = 0; p < model.parameterCount(); ++p)
@@ -82,10 +62,7 @@ bool SolveLeastSquares(LeastSquaresModel& model, Host& host, double tolerance, i
   run.inner = model.innerConstraints();
   if (run.inner) {
     if (!run.inner->regular()) return DatumMessage(host);
-    const bool prepared = run.inner->prepareCofactors(
-        model.unknownCount(),
-        [&](const std::vector<double>& b) { return SolveForRightHandSide(model, choice, b); });
-    if (!CheckInverse(prepared ? NumericStatus::Ok : NumericStatus::Singular, host)) return false;
+    if (!CheckInverse(run.inner->prepareCofactors(*run.normals), host)) return false;
   }
   return true;
 }

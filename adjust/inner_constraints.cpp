@@ -64,22 +64,21 @@ std::vector<double> InnerConstraints::transform(const std::vector<double>& minim
   return inner;
 }
 
-bool InnerConstraints::prepareCofactors(std::size_t unknowns, const SolveFor& solveFor) {
+NumericStatus InnerConstraints::prepareCofactors(const NormalSystem& normals) {
   m_.assign(parameters_.size(), DatumRow{});
   for (int k = 0; k < defects_; ++k) {
-    std::vector<double> b(unknowns + 1, 0.0);
+    std::vector<double> y(normals.size(), 0.0);
     for (std::size_t a = 0; a < parameters_.size(); ++a)
-      if (parameters_[a].unknown > 0) b[parameters_[a].unknown] = h_[a][k];
-    const auto y = solveFor(b);
-    if (!y) return false;
+      if (parameters_[a].unknown > 0) y[parameters_[a].unknown - 1] = h_[a][k];
+    if (const NumericStatus status = normals.solveFor(y); status != NumericStatus::Ok) return status;
     for (std::size_t a = 0; a < parameters_.size(); ++a)
-      if (parameters_[a].unknown > 0) m_[a][k] = (*y)[parameters_[a].unknown];
+      if (parameters_[a].unknown > 0) m_[a][k] = y[parameters_[a].unknown - 1];
   }
   hm_ = {};
   for (std::size_t a = 0; a < parameters_.size(); ++a)
     for (int k = 0; k < defects_; ++k)
       for (int l = 0; l < defects_; ++l) hm_[k][l] += h_[a][k] * m_[a][l];
-  return true;
+  return NumericStatus::Ok;
 }
 
 double InnerConstraints::cofactor(int a, int b, double minimalCofactor) const {

@@ -15,9 +15,10 @@
 // per datum defect), so nothing of the size parameters^2 is held.
 
 #include <array>
-#include <functional>
-#include <optional>
 #include <vector>
+
+#include "adjust/normal_system.h"
+#include "core/numeric/numeric_status.h"
 
 namespace trv {
 
@@ -39,9 +40,9 @@ class InnerConstraints {
   // Corrections per parameter (0 where held) in the minimal datum -> inner datum.
   std::vector<double> transform(const std::vector<double>& minimal) const;
 
-  // solveFor(b) solves N y = b (b and y indexed by unknown, from 1).
-  using SolveFor = std::function<std::optional<std::vector<double>>(const std::vector<double>&)>;
-  bool prepareCofactors(std::size_t unknowns, const SolveFor& solveFor);
+  // Forms M with the factor of the minimal datum's normal equations (after
+  // their Ok solve); the status of the first solution that fails, else Ok.
+  NumericStatus prepareCofactors(const NormalSystem& normals);
 
   // Q_i(a, b) of two parameters from Q_m(a, b) (0 when either is held).
   double cofactor(int a, int b, double minimalCofactor) const;

@@ -52,22 +52,38 @@ class PackedNormalSystem final : public NormalSystem {
   }
 
   std::size_t size() const override { return m_; }
-  void clear() override { normals_.InitNormals(m_); }
+  void clear() override {
+    factor_.reset();
+    normals_.InitNormals(m_);
+  }
 
   void add(const EquationRow& row, double misclosure, double weight) override {
+    factor_.reset();
     for (int k = 0; k < row.size(); ++k) normals_.Coefficient(row.unknown(k)) = row.coefficient(k);
     normals_.AddObservation(m_, misclosure, weight);
     for (int k = 0; k < row.size(); ++k) normals_.Coefficient(row.unknown(k)) = 0;
   }
 
-  NumericStatus solve() override { return normals_.CholeskySolve(m_); }
+  NumericStatus solve() override {
+    factor_.reset();
+    return normals_.CholeskySolve(m_);
+  }
   double solution(int unknown) const override { return normals_.Vector(unknown); }
-  NumericStatus invert() override { return normals_.InvertNormals(m_); }
+  NumericStatus invert() override {
+    factor_ = std::make_unique<NormalEquations>(normals_);  // R, kept for solveFor
+    const NumericStatus status = normals_.InvertNormals(m_);
+    if (status != NumericStatus::Ok) factor_.reset();
+    return status;
+  }
+  NumericStatus solveFor(std::vector<double>& rhs) const override {
+    return (factor_ ? *factor_ : normals_).SolveFactored(rhs);
+  }
   double covariance(int i, int j) const override { return normals_.Normal(i, j); }
 
  private:
   std::size_t m_;
   NormalEquations normals_;
+  std::unique_ptr<NormalEquations> factor_;  // R after invert (normals_ then holds Q)
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "core/host/host.h"
 #include "core/numeric/numeric_status.h"
@@ -51,8 +52,16 @@ class NormalSystem {
   // Q(i, j) for two unknowns of one station or of one observation.
   virtual double covariance(int i, int j) const = 0;
 
+  // After an Ok solve (also after invert): replaces rhs (size() values, the
+  // unknown u at rhs[u - 1]) by the solution x of N x = rhs with the same
+  // factor. NotFactored when no factor of the current N is held; NotFinite
+  // for an infinite or NaN value given or computed.
+  virtual NumericStatus solveFor(std::vector<double>& rhs) const = 0;
+
   // a Q a' for the row a; never below 0 (rounding of a zero variance).
-  double quadraticForm(const EquationRow& row) const;
+  // Summed as sum_i a_i (sum_j Q(j, i) a_j) in every form; a form may look
+  // up the row's block of Q at once rather than entry by entry.
+  virtual double quadraticForm(const EquationRow& row) const;
 };
 
 // What the adjustments tell the user when the normal equations fail: one

@@ -37,7 +37,7 @@ class SimplicialNormalSystem final : public SparseNormalEquations {
   explicit SimplicialNormalSystem(std::size_t m) : SparseNormalEquations(m) {}
 
   NumericStatus solve() override {
-    solved_ = false;
+    solved_ = factored_ = false;
     if (assemble()) factor_.reset();  // a new pattern needs a new ordering
     if (m_ > 0) {
       if (const NumericStatus status = checkFinite(); status != NumericStatus::Ok) return status;
@@ -48,10 +48,11 @@ class SimplicialNormalSystem final : public SparseNormalEquations {
       factor_->factorize(n_);
       const NumericStatus status = factor_->info() == Eigen::Success ? judgeFactor() : judgeFailure();
       if (status != NumericStatus::Ok) return status;
+      factored_ = true;
       x_ = factor_->solve(Eigen::Map<const Eigen::VectorXd>(u_.data(), m_));
       if (!x_.allFinite()) return NumericStatus::NotFinite;
     }
-    solved_ = true;
+    solved_ = factored_ = true;
     return NumericStatus::Ok;
   }
 
@@ -64,6 +65,18 @@ class SimplicialNormalSystem final : public SparseNormalEquations {
     copyFactor();
     factor_.reset();  // the factor now lives in pattern_
     return takahashi();
+  }
+
+  NumericStatus solveFor(std::vector<double>& rhs) const override {
+    if (!factored_) return NumericStatus::NotFactored;
+    if (rhs.size() != static_cast<std::size_t>(m_)) return NumericStatus::WrongSize;
+    Eigen::Map<Eigen::VectorXd> b(rhs.data(), m_);
+    if (!b.allFinite()) return NumericStatus::NotFinite;
+    if (factor_)
+      b = factor_->solve(b).eval();
+    else
+      substitute(b);  // after invert the factor is held in pattern_
+    return b.allFinite() ? NumericStatus::Ok : NumericStatus::NotFinite;
   }
 
   double covariance(int i, int j) const override {
@@ -112,6 +125,24 @@ class SimplicialNormalSystem final : public SparseNormalEquations {
       }
       pattern_.start[c + 1] = static_cast<int>(pattern_.row.size());
     }
+  }
+
+  // N^-1 b in place from the copied factor: P N P' = L L', so with y = P b,
+  // L z = y, L' w = z, x = P' w.
+  void substitute(Eigen::Map<Eigen::VectorXd>& b) const {
+    const LowerPattern& p = pattern_;
+    Eigen::VectorXd y(m_);
+    for (int u = 0; u < m_; ++u) y[position_[u]] = b[u];
+    for (int c = 0; c < m_; ++c) {
+      y[c] /= p.diagonalFactor[c];
+      for (int k = p.start[c]; k < p.start[c + 1]; ++k) y[p.row[k]] -= p.factor[k] * y[c];
+    }
+    for (int c = m_ - 1; c >= 0; --c) {
+      double s = y[c];
+      for (int k = p.start[c]; k < p.start[c + 1]; ++k) s -= p.factor[k] * y[p.row[k]];
+      y[c] = s / p.diagonalFactor[c];
+    }
+    for (int u = 0; u < m_; ++u) b[u] = y[position_[u]];
   }
 
   // Z = (L L')^-1 on the pattern of L (Takahashi's recurrences), taken a

@@ -16,11 +16,11 @@ void SparseNormalEquations::clear() {
   if (n_.nonZeros() > 0) std::fill_n(n_.valuePtr(), n_.nonZeros(), 0.0);
   std::fill(u_.begin(), u_.end(), 0.0);
   pending_.clear();
-  solved_ = false;
+  solved_ = factored_ = false;
 }
 
 void SparseNormalEquations::add(const EquationRow& row, double misclosure, double weight) {
-  solved_ = false;
+  solved_ = factored_ = false;
   for (int a = 0; a < row.size(); ++a) {
     const int i = row.unknown(a) - 1;
     const double wa = weight * row.coefficient(a);

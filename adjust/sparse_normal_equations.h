@@ -45,6 +45,7 @@ class SparseNormalEquations : public NormalSystem {
   Matrix n_;  // lower triangle, compressed, rows ascending in each column
   std::vector<double> u_;
   bool solved_ = false;  // the derived factor and solution belong to the current N and U
+  bool factored_ = false;  // the derived factor belongs to the current N (also after invert)
 
  private:
   void accumulate(int r, int c, double value);

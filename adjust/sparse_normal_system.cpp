@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -61,25 +62,42 @@ struct Supernodes {
 // adjustment no faster (and under heavy load doubled its processor time)
 // and made a 10,000-station one up to seven times slower, its threads
 // waiting by spinning. Set OPENBLAS_NUM_THREADS to use more.
-void UseOneBlasThread() {
+//
+// CHOLMOD's own OpenMP loops ask for four threads whatever the machine;
+// letting the runtime size the team by the processors idle (OMP_DYNAMIC)
+// measured 13 % less processor time in the 10,000-station solution on the
+// loaded two-core machine, and still allows two threads on an idle one.
+void LimitThreads() {
   static const bool done = [] {
-    if (std::getenv("OPENBLAS_NUM_THREADS")) return true;
-    using SetThreads = void (*)(int);
-    if (void* set = dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))
-      reinterpret_cast<SetThreads>(set)(1);
+    using SetCount = void (*)(int);
+    if (!std::getenv("OPENBLAS_NUM_THREADS"))
+      if (void* set = dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))
+        reinterpret_cast<SetCount>(set)(1);
+    if (!std::getenv("OMP_DYNAMIC"))
+      if (void* set = dlsym(RTLD_DEFAULT, "omp_set_dynamic")) reinterpret_cast<SetCount>(set)(1);
     return true;
   }();
   (void)done;
 }
 
+constexpr int kMinimumDegreeUnknowns = 100000;
+
 class SupernodalNormalSystem final : public SparseNormalEquations {
  public:
   explicit SupernodalNormalSystem(std::size_t m) : SparseNormalEquations(m) {
-    UseOneBlasThread();
+    LimitThreads();
     cholmod_start(&common_);
     common_.supernodal = CHOLMOD_SUPERNODAL;
-    common_.nmethods = 1;  // nested dissection alone: these graphs are nearly planar
-    common_.method[0].ordering = CHOLMOD_METIS;
+    // One ordering, chosen by size: these graphs are nearly planar, so nested
+    // dissection gives the least fill on large ones, but its analysis costs
+    // more than it saves on smaller ones. Measured (full report): 20,000
+    // unknowns, solution 0.25 s with METIS, 0.20 s with minimum degree;
+    // 200,000 unknowns, 3.47 s either way but 100 MiB more with minimum
+    // degree. CHOLMOD's own nested dissection (METIS bisections, constrained
+    // minimum degree within the parts) beat METIS's whole ordering: 3.25
+    // against 3.38-3.47 s at 200,000 unknowns, 53 against 66 s at 2,000,000.
+    common_.nmethods = 1;
+    common_.method[0].ordering = m_ <= kMinimumDegreeUnknowns ? CHOLMOD_AMD : CHOLMOD_NESDIS;
     common_.quick_return_if_not_posdef = true;  // the pivots are judged again below
     common_.print = 0;
     common_.error_handler = nullptr;
@@ -92,7 +110,7 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
   SupernodalNormalSystem& operator=(const SupernodalNormalSystem&) = delete;
 
   NumericStatus solve() override {
-    solved_ = false;
+    solved_ = factored_ = false;
     if (assemble()) cholmod_free_factor(&factor_, &common_);  // a new pattern, a new analysis
     if (m_ > 0) {
       if (const NumericStatus status = checkFinite(); status != NumericStatus::Ok) return status;
@@ -103,9 +121,11 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
       if (common_.status == CHOLMOD_NOT_POSDEF) return judgeFailure();
       if (common_.status < CHOLMOD_OK || !factor_->is_super) return NumericStatus::Singular;
       if (const NumericStatus status = judgeFactor(); status != NumericStatus::Ok) return status;
-      if (const NumericStatus status = solveFactored(); status != NumericStatus::Ok) return status;
+      factored_ = true;
+      x_ = u_;
+      if (const NumericStatus status = solveWithFactor(x_); status != NumericStatus::Ok) return status;
     }
-    solved_ = true;
+    solved_ = factored_ = true;
     return NumericStatus::Ok;
   }
 
@@ -116,6 +136,49 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     solved_ = false;
     if (m_ == 0) return NumericStatus::Ok;
     return takahashi();
+  }
+
+  NumericStatus solveFor(std::vector<double>& rhs) const override {
+    if (!factored_) return NumericStatus::NotFactored;
+    if (rhs.size() != static_cast<std::size_t>(m_)) return NumericStatus::WrongSize;
+    return m_ == 0 ? NumericStatus::Ok : solveWithFactor(rhs);
+  }
+
+  // The row's block of Z gathered at once: with its places in ascending
+  // order, the entries below each diagonal lie along one column of a
+  // supernode, found in one forward search of its rows. Summed as the
+  // entry-by-entry form sums.
+  double quadraticForm(const EquationRow& row) const override {
+    const int n = row.size();
+    std::array<int, EquationRow::kMaxTerms> place{}, order{};
+    for (int k = 0; k < n; ++k) {  // insertion into order by place
+      place[k] = place_[row.unknown(k) - 1];
+      int j = k;
+      for (; j > 0 && place[order[j - 1]] > place[k]; --j) order[j] = order[j - 1];
+      order[j] = k;
+    }
+    std::array<std::array<double, EquationRow::kMaxTerms>, EquationRow::kMaxTerms> q{};
+    const Supernodes l(*factor_);
+    for (int a = 0; a < n; ++a) {
+      const int b = place[order[a]], t = supernodeOf_[b], column = b - l.first(t);
+      const int* rows = l.rowsOf(t);
+      const int* end = rows + l.height(t);
+      const double* z = inverse_.data() + l.at(t, 0, column);
+      const int* it = rows + column;  // the diagonal
+      q[order[a]][order[a]] = z[column];
+      for (int c = a + 1; c < n; ++c) {
+        it = std::lower_bound(it, end, place[order[c]]);
+        const double v = it != end && *it == place[order[c]] ? z[it - rows] : 0.0;
+        q[order[a]][order[c]] = q[order[c]][order[a]] = v;
+      }
+    }
+    double total = 0;
+    for (int i = 0; i < n; ++i) {
+      double s = 0;
+      for (int j = 0; j < n; ++j) s += q[j][i] * row.coefficient(j);
+      total += row.coefficient(i) * s;
+    }
+    return std::max(total, 0.0);
   }
 
   double covariance(int i, int j) const override {
@@ -161,20 +224,23 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     return judgePivots(pivots.data(), static_cast<const int*>(factor_->Perm));
   }
 
-  NumericStatus solveFactored() {
-    cholmod_dense b{};
-    b.nrow = b.d = static_cast<std::size_t>(m_);
-    b.ncol = 1;
-    b.nzmax = static_cast<std::size_t>(m_);
-    b.x = u_.data();
-    b.xtype = CHOLMOD_REAL;
-    b.dtype = CHOLMOD_DOUBLE;
-    cholmod_dense* x = cholmod_solve(CHOLMOD_A, factor_, &b, &common_);
+  // x = N^-1 b in place with the factor held.
+  NumericStatus solveWithFactor(std::vector<double>& b) const {
+    if (!std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); }))
+      return NumericStatus::NotFinite;
+    cholmod_dense view{};
+    view.nrow = view.d = static_cast<std::size_t>(m_);
+    view.ncol = 1;
+    view.nzmax = static_cast<std::size_t>(m_);
+    view.x = b.data();
+    view.xtype = CHOLMOD_REAL;
+    view.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* x = cholmod_solve(CHOLMOD_A, factor_, &view, &common_);
     if (!x) return NumericStatus::Singular;  // out of memory
     const double* values = static_cast<const double*>(x->x);
-    x_.assign(values, values + m_);
+    std::copy(values, values + m_, b.begin());
     cholmod_free_dense(&x, &common_);
-    const bool finite = std::all_of(x_.begin(), x_.end(), [](double v) { return std::isfinite(v); });
+    const bool finite = std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); });
     return finite ? NumericStatus::Ok : NumericStatus::NotFinite;
   }
 
@@ -259,7 +325,7 @@ class SupernodalNormalSystem final : public SparseNormalEquations {
     return true;
   }
 
-  cholmod_common common_;
+  mutable cholmod_common common_;  // CHOLMOD's workspace and statistics, also for a const solve
   cholmod_factor* factor_ = nullptr;  // analysed once, refactorised each round
   std::vector<double> x_;
 

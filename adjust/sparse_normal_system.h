@@ -7,7 +7,8 @@
 // statistics need. Memory grows with the fill of L, never with the square of
 // the number of unknowns.
 //
-// MakeSparseNormalSystem: nested-dissection ordering (METIS), analysed once
+// MakeSparseNormalSystem: approximate minimum degree up to 100,000 unknowns,
+// nested dissection (CHOLMOD's, on METIS bisections) above, analysed once
 // for all the rounds of an adjustment, and a supernodal factor whose dense
 // blocks go through an optimised BLAS (CHOLMOD); the inverse subset is taken
 // on the same supernodes, a dense block at a time.

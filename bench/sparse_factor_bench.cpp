@@ -13,7 +13,8 @@
 // 0.15 s + 3.8 s, 20.2M, +250 MiB (METIS: 0.9 s + 2.6 s, 15.1M, +213 MiB).
 // With OpenBLAS behind CHOLMOD the METIS factorisation takes about 0.7 s of
 // processor time, and the analysis is made once per adjustment, not once per
-// iteration; the sparse normal system now uses CHOLMOD with METIS (see
+// iteration; the sparse normal system now uses CHOLMOD, with minimum degree
+// on moderate networks and CHOLMOD's nested dissection on large ones (see
 // sparse_normal_system.h and network_adjust_bench's simplicial cases).
 
 #include <benchmark/benchmark.h>

@@ -80,21 +80,34 @@ NumericStatus NormalEquations::CholeskySolve(std::size_t m) {
       return status;
     column[j - 1] = std::sqrt(pivot);
   }
-  // R'y = U, then R x = y.
-  for (std::size_t i = 1; i <= m; ++i) {
-    const double* column = r + ColumnStart(i);
-    u_[i - 1] = (u_[i - 1] - Dot(column, u_.data(), i - 1)) / column[i - 1];
-  }
-  for (std::size_t j = m; j >= 1; --j) {
-    const double* column = r + ColumnStart(j);
-    const double x = u_[j - 1] / column[j - 1];
-    u_[j - 1] = x;
-    for (std::size_t k = 0; k + 1 < j; ++k) u_[k] -= column[k] * x;
-  }
+  Substitute(m, u_.data());
   if (!AllFinite(u_.data(), u_.data() + m)) return NumericStatus::NotFinite;
   factored_ = true;
   factoredSize_ = m;
   return NumericStatus::Ok;
+}
+
+// R'y = b, then R x = y, in place.
+void NormalEquations::Substitute(std::size_t m, double* b) const {
+  const double* r = n_.data();
+  for (std::size_t i = 1; i <= m; ++i) {
+    const double* column = r + ColumnStart(i);
+    b[i - 1] = (b[i - 1] - Dot(column, b, i - 1)) / column[i - 1];
+  }
+  for (std::size_t j = m; j >= 1; --j) {
+    const double* column = r + ColumnStart(j);
+    const double x = b[j - 1] / column[j - 1];
+    b[j - 1] = x;
+    for (std::size_t k = 0; k + 1 < j; ++k) b[k] -= column[k] * x;
+  }
+}
+
+NumericStatus NormalEquations::SolveFactored(std::vector<double>& b) const {
+  if (!factored_) return NumericStatus::NotFactored;
+  if (b.size() != factoredSize_) return NumericStatus::WrongSize;
+  if (!AllFinite(b.data(), b.data() + b.size())) return NumericStatus::NotFinite;
+  Substitute(factoredSize_, b.data());
+  return AllFinite(b.data(), b.data() + b.size()) ? NumericStatus::Ok : NumericStatus::NotFinite;
 }
 
 // R^-1 in place, then Q = R^-1 R^-T in place, both column by column.

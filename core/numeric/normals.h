@@ -44,6 +44,11 @@ class NormalEquations {
   // transformed). WrongSize when m exceeds the system.
   NumericStatus CholeskySolve(std::size_t m);
 
+  // After an Ok CholeskySolve of m = b.size() parameters: replaces b by the
+  // solution of N x = b with the same factor R (exactly as CholeskySolve
+  // solves for U). NotFactored, WrongSize or NotFinite otherwise.
+  NumericStatus SolveFactored(std::vector<double>& b) const;
+
   // After an Ok CholeskySolve of the same m: replaces R by Q = N^-1.
   // NotFactored or WrongSize otherwise; Singular on a zero pivot of R,
   // NotFinite when a value of Q overflows.
@@ -54,6 +59,8 @@ class NormalEquations {
   double QuadraticForm(std::span<const int> list) const;
 
  private:
+  void Substitute(std::size_t m, double* b) const;
+
   std::vector<double> n_;  // packed N, then R, then Q
   std::vector<double> u_;
   std::vector<double> a_;

@@ -36,7 +36,10 @@ std::string Str(double value, int width, int decimals) {
   const detail::FixedDigits digits = detail::RoundFixed(std::fabs(value), decimals);
   std::string text = (value < 0 && !digits.isZero()) ? "-" : "";
   text += digits.whole;
-  if (decimals > 0) text += "." + digits.fraction;
+  if (decimals > 0) {
+    text += '.';
+    text += digits.fraction;
+  }
   return PadLeft(text, ' ', width);
 }
 

@@ -281,6 +281,70 @@ TEST(SparseSolver, InversionNeedsACurrentSolution) {
   }
 }
 
+// N = tridiag(-1, 2, -1) of three unknowns, from the rows x1, x1 - x2,
+// x2 - x3, x3 at weight 1; by hand N^-1 = [[3,2,1],[2,4,2],[1,2,3]] / 4.
+// Another right-hand side is solved with the factor held, before and after
+// the inverse, and the row forms a Q a' are read from that inverse (for rows
+// of unknowns that share an observation, as the sparse subset holds).
+TEST(SparseSolver, SolvesAnotherRightHandSideWithTheSameFactor) {
+  struct RightHandSide {
+    const char* what;
+    std::vector<double> b, x;
+  };
+  const RightHandSide sides[] = {{"N (1,2,3)", {0, 0, 4}, {1, 2, 3}},
+                                 {"N (1,1,1)", {1, 0, 1}, {1, 1, 1}},
+                                 {"first column of N^-1", {1, 0, 0}, {0.75, 0.5, 0.25}}};
+  struct QuadraticCase {
+    const char* what;
+    std::vector<std::pair<int, double>> row;
+    double aqa;
+  };
+  const QuadraticCase forms[] = {{"x1 - x2", {{1, 1}, {2, -1}}, 0.75},
+                                 {"x2 + x1", {{2, 1}, {1, 1}}, 2.75},
+                                 {"2 x2", {{2, 2}}, 4.0}};
+  for (const Form& form : kForms) {
+    SCOPED_TRACE(form.name);
+    auto system = MakeNormalSystem(3, form.choice);
+    std::vector<double> unsolved = {1, 0, 0};
+    EXPECT_EQ(system->solveFor(unsolved), NumericStatus::NotFactored);
+    auto add = [&](std::vector<std::pair<int, double>> terms, double l) {
+      EquationRow row;
+      for (const auto& [u, a] : terms) row.set(u, a);
+      system->add(row, l, 1);
+    };
+    add({{1, 1}}, 1);  // at x = (1, 2, 3): l = 1, -1, -1, 3
+    add({{1, 1}, {2, -1}}, -1);
+    add({{2, 1}, {3, -1}}, -1);
+    add({{3, 1}}, 3);
+    ASSERT_EQ(system->solve(), NumericStatus::Ok);
+    for (const bool inverted : {false, true}) {
+      if (inverted) {
+        ASSERT_EQ(system->invert(), NumericStatus::Ok);
+      }
+      for (const RightHandSide& c : sides) {
+        SCOPED_TRACE(std::string(c.what) + (inverted ? ", after the inverse" : ""));
+        std::vector<double> y = c.b;
+        ASSERT_EQ(system->solveFor(y), NumericStatus::Ok);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(y[k], c.x[k], 1e-14) << k;
+      }
+      for (int u = 1; u <= 3; ++u) EXPECT_NEAR(system->solution(u), u, 1e-14);
+    }
+    for (const QuadraticCase& c : forms) {
+      SCOPED_TRACE(c.what);
+      EquationRow row;
+      for (const auto& [u, a] : c.row) row.set(u, a);
+      EXPECT_NEAR(system->quadraticForm(row), c.aqa, 1e-14);
+    }
+    std::vector<double> wrongSize = {1, 0};
+    EXPECT_EQ(system->solveFor(wrongSize), NumericStatus::WrongSize);
+    std::vector<double> notFinite = {std::numeric_limits<double>::quiet_NaN(), 0, 0};
+    EXPECT_EQ(system->solveFor(notFinite), NumericStatus::NotFinite);
+    add({{1, 1}}, 1);
+    std::vector<double> stale = {1, 0, 0};
+    EXPECT_EQ(system->solveFor(stale), NumericStatus::NotFactored);
+  }
+}
+
 // Beyond the packed limit the whole report is written: every unknown station
 // and the outcome.
 TEST(SparseSolver, LargeNetworkReportsInFull) {

@@ -23,6 +23,11 @@ TEST(Str, RoundsTheFifteenDigitFormHalfAwayFromZero) {
       {0.95, 1, "1.0"},     {9.995, 2, "10.00"}, {29.949999999999996, 1, "30.0"},
       {123456.78901, 4, "123456.7890"},          {1e20, 0, "100000000000000000000"},
       {0.0005, 3, "0.001"}, {0.0004, 3, "0.000"},
+      // 16-digit shortest forms ending in 5: the exact binary value, just above
+      // or just below, decides the 15th digit; and a carry through every digit.
+      {1.398259791907485, 14, "1.39825979190749"},
+      {1.290404796669725, 14, "1.29040479666972"},
+      {9.999999999999998, 14, "10.00000000000000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Str(c.value, 0, c.decimals), c.text)
