@@ -1,6 +1,7 @@
 #include "adjust/network_listing.h"
 
 #include "adjust/report_layout.h"
+#include "core/io/report_table.h"
 #include "core/io/report_writer.h"
 #include "core/text/format.h"
 
@@ -23,11 +24,12 @@ void WriteStations(ReportWriter& out, const Network& net) {
   WriteEmptyLines(out, 2);
   out.line(Right("Station", 10) + Right("Northing", cd + 12) + Right("Easting", cd + 12));
   out.line(Replicate('=', 2 * cd + 34));
-  for (int s = net.controlCount + 1; s <= net.stationCount(); ++s) {
+  WriteTableRows(out, static_cast<std::size_t>(net.unknownStationCount()), [&](std::size_t k) {
+    const int s = net.controlCount + 1 + static_cast<int>(k);
     const NetPoint& p = net.point(s);
-    out.line(Right(net.stations.name(s), 10) + FormatNumber(cd + 12, cd, p.northing) +
-             FormatNumber(cd + 12, cd, p.easting));
-  }
+    return Right(net.stations.name(s), 10) + FormatNumber(cd + 12, cd, p.northing) +
+           FormatNumber(cd + 12, cd, p.easting);
+  });
   WriteEmptyLines(out, 2);
   out.line("Control Stations");
   out.line(Replicate('~', 16));
@@ -52,11 +54,12 @@ void WriteDistances(ReportWriter& out, const Network& net) {
   if (net.sigmaGiven) heading += Right("S", dd + 8);
   out.line(heading);
   out.line(Replicate('=', net.sigmaGiven ? 2 * dd + 40 : dd + 32));
-  for (const DistanceObs& d : net.distances) {
+  WriteTableRows(out, net.distances.size(), [&](std::size_t i) {
+    const DistanceObs& d = net.distances[i];
     std::string row = Right(d.from, 10) + Right(d.to, 10) + FormatNumber(dd + 12, dd, d.distance);
     if (net.sigmaGiven) row += Str(d.sigma, 10, dd + 1);
-    out.line(row);
-  }
+    return row;
+  });
 }
 
 void WriteAngles(ReportWriter& out, const Network& net) {
@@ -71,12 +74,13 @@ void WriteAngles(ReportWriter& out, const Network& net) {
   if (net.sigmaGiven) heading += Right("S", ad + 8);
   out.line(heading);
   out.line(Replicate('=', net.sigmaGiven ? 2 * ad + 70 : ad + 62));
-  for (const AngleObs& a : net.angles) {
+  WriteTableRows(out, net.angles.size(), [&](std::size_t i) {
+    const AngleObs& a = net.angles[i];
     std::string row = Right(a.backsight, 15) + Right(a.occupied, 15) + Right(a.foresight, 15) +
                       FormatDMS(ad + 17, ad, net.anglesInMinutes, a.angle);
     if (net.sigmaGiven) row += Str(a.sigma * kSecondsPerRadian, ad + 8, ad + 1) + "\"";
-    out.line(row);
-  }
+    return row;
+  });
 }
 
 void WriteAzimuths(ReportWriter& out, const Network& net) {
@@ -90,12 +94,13 @@ void WriteAzimuths(ReportWriter& out, const Network& net) {
   if (net.sigmaGiven) heading += Right("S", zd + 8);
   out.line(heading);
   out.line(Replicate('=', net.sigmaGiven ? 2 * zd + 45 : zd + 37));
-  for (const AzimuthObs& z : net.azimuths) {
+  WriteTableRows(out, net.azimuths.size(), [&](std::size_t i) {
+    const AzimuthObs& z = net.azimuths[i];
     std::string row = Right(z.from, 10) + Right(z.to, 10) +
                       FormatDMS(zd + 17, zd, net.azimuthsInMinutes, z.azimuth);
     if (net.sigmaGiven) row += Str(z.sigma * kSecondsPerRadian, 8, zd + 1) + "\"";
-    out.line(row);
-  }
+    return row;
+  });
 }
 
 }  // namespace

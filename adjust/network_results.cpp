@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "adjust/report_layout.h"
+#include "core/io/report_table.h"
 #include "core/io/report_writer.h"
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
@@ -25,16 +26,15 @@ void WriteStations(ReportWriter& out, const Network& net, const NetworkSolution&
            Right("Sn", cd + 8) + Right("Se", cd + 8) + Right("Su", cd + 8) + Right("Sv", cd + 8) +
            Right("t", 6));
   out.line(Replicate('=', 6 * cd + 76));
-  for (int k = 0; k < net.unknownStationCount(); ++k) {
-    const int s = net.controlCount + 1 + k;
+  WriteTableRows(out, static_cast<std::size_t>(net.unknownStationCount()), [&](std::size_t k) {
+    const int s = net.controlCount + 1 + static_cast<int>(k);
     const NetPoint& p = net.point(s);
     const AdjustedStation& st = sol.stations[k];
-    out.line(Right(net.stations.name(s), 10) + FormatNumber(cd + 12, cd, p.northing) +
-             FormatNumber(cd + 12, cd, p.easting) + Str(st.sn, cd + 8, cd + 1) +
-             Str(st.se, cd + 8, cd + 1) + Str(st.ellipse.su, cd + 8, cd + 1) +
-             Str(st.ellipse.sv, cd + 8, cd + 1) + Str(st.ellipse.azimuth * kRadToDeg, 9, 2) +
-             "\xB0");
-  }
+    return Right(net.stations.name(s), 10) + FormatNumber(cd + 12, cd, p.northing) +
+           FormatNumber(cd + 12, cd, p.easting) + Str(st.sn, cd + 8, cd + 1) +
+           Str(st.se, cd + 8, cd + 1) + Str(st.ellipse.su, cd + 8, cd + 1) +
+           Str(st.ellipse.sv, cd + 8, cd + 1) + Str(st.ellipse.azimuth * kRadToDeg, 9, 2) + "\xB0";
+  });
 }
 
 void WriteDistances(ReportWriter& out, const Network& net, const NetworkSolution& sol) {
@@ -47,12 +47,12 @@ void WriteDistances(ReportWriter& out, const Network& net, const NetworkSolution
   out.line(Right("Occupied", 10) + Right("Sighted", 10) + Right("Distance", 12) + Right("V", 8) +
            Right("S", 9));
   out.line(Replicate('=', 52));
-  for (std::size_t i = 0; i < net.distances.size(); ++i) {
+  WriteTableRows(out, net.distances.size(), [&](std::size_t i) {
     const DistanceObs& d = net.distances[i];
     const AdjustedObservation& a = sol.distances[i];
-    out.line(Right(d.from, 10) + Right(d.to, 10) + FormatNumber(12, dd, a.adjusted) +
-             Str(a.residual, 10, dd + 1) + Str(a.sd, 10, dd + 1));
-  }
+    return Right(d.from, 10) + Right(d.to, 10) + FormatNumber(12, dd, a.adjusted) +
+           Str(a.residual, 10, dd + 1) + Str(a.sd, 10, dd + 1);
+  });
 }
 
 void WriteAngles(ReportWriter& out, const Network& net, const NetworkSolution& sol) {
@@ -65,13 +65,13 @@ void WriteAngles(ReportWriter& out, const Network& net, const NetworkSolution& s
   out.line(Right("Backsighted", 15) + Right("Occupied", 15) + Right("Foresighted", 15) +
            Right("Angle", 17) + Right("V", 6) + Right("S", 8));
   out.line(Replicate('=', 78));
-  for (std::size_t i = 0; i < net.angles.size(); ++i) {
+  WriteTableRows(out, net.angles.size(), [&](std::size_t i) {
     const AngleObs& o = net.angles[i];
     const AdjustedObservation& a = sol.angles[i];
-    out.line(Right(o.backsight, 15) + Right(o.occupied, 15) + Right(o.foresight, 15) +
-             FormatDMS(17, ad, net.anglesInMinutes, a.adjusted) + Seconds(a.residual, 7, ad + 1) +
-             Seconds(a.sd, 7, ad + 1));
-  }
+    return Right(o.backsight, 15) + Right(o.occupied, 15) + Right(o.foresight, 15) +
+           FormatDMS(17, ad, net.anglesInMinutes, a.adjusted) + Seconds(a.residual, 7, ad + 1) +
+           Seconds(a.sd, 7, ad + 1);
+  });
 }
 
 void WriteAzimuths(ReportWriter& out, const Network& net, const NetworkSolution& sol) {
@@ -84,13 +84,13 @@ void WriteAzimuths(ReportWriter& out, const Network& net, const NetworkSolution&
   out.line(Right("Occupied", 10) + Right("Sighted", 10) + Right("Azimuth", 17) + Right("V", 8) +
            Right("S", 8));
   out.line(Replicate('=', 53));
-  for (std::size_t i = 0; i < net.azimuths.size(); ++i) {
+  WriteTableRows(out, net.azimuths.size(), [&](std::size_t i) {
     const AzimuthObs& z = net.azimuths[i];
     const AdjustedObservation& a = sol.azimuths[i];
-    out.line(Right(z.from, 10) + Right(z.to, 10) +
-             FormatDMS(17, zd, net.azimuthsInMinutes, a.adjusted) + Seconds(a.residual, 7, zd + 1) +
-             Seconds(a.sd, 7, zd + 1));
-  }
+    return Right(z.from, 10) + Right(z.to, 10) +
+           FormatDMS(17, zd, net.azimuthsInMinutes, a.adjusted) + Seconds(a.residual, 7, zd + 1) +
+           Seconds(a.sd, 7, zd + 1);
+  });
 }
 
 void WriteOutcome(ReportWriter& out, const NetworkSolution& sol) {

@@ -7,6 +7,7 @@
 #include "adjust/network_statistics.h"
 #include "adjust/report_layout.h"
 #include "adjust/statistics_layout.h"
+#include "core/io/report_table.h"
 #include "core/io/report_writer.h"
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
@@ -26,9 +27,10 @@ void WriteDistanceTests(ReportWriter& out, const Network& net, const NetworkTest
   out.line(Right("Station", 10) + Right("Station", 10));
   out.line(Right("Occupied", 10) + Right("Sighted", 10) + TestColumnsHeader());
   out.line(Replicate('=', 43));
-  for (std::size_t i = 0; i < net.distances.size(); ++i)
-    out.line(Right(net.distances[i].from, 10) + Right(net.distances[i].to, 10) +
-             TestColumns(t.distances[i]));
+  WriteTableRows(out, net.distances.size(), [&](std::size_t i) {
+    return Right(net.distances[i].from, 10) + Right(net.distances[i].to, 10) +
+           TestColumns(t.distances[i]);
+  });
 }
 
 void WriteAngleTests(ReportWriter& out, const Network& net, const NetworkTesting& t) {
@@ -38,11 +40,11 @@ void WriteAngleTests(ReportWriter& out, const Network& net, const NetworkTesting
   out.line(Right("Backsighted", 15) + Right("Occupied", 15) + Right("Foresighted", 15) +
            TestColumnsHeader());
   out.line(Replicate('=', 68));
-  for (std::size_t i = 0; i < net.angles.size(); ++i) {
+  WriteTableRows(out, net.angles.size(), [&](std::size_t i) {
     const AngleObs& a = net.angles[i];
-    out.line(Right(a.backsight, 15) + Right(a.occupied, 15) + Right(a.foresight, 15) +
-             TestColumns(t.angles[i]));
-  }
+    return Right(a.backsight, 15) + Right(a.occupied, 15) + Right(a.foresight, 15) +
+           TestColumns(t.angles[i]);
+  });
 }
 
 void WriteAzimuthTests(ReportWriter& out, const Network& net, const NetworkTesting& t) {
@@ -51,9 +53,10 @@ void WriteAzimuthTests(ReportWriter& out, const Network& net, const NetworkTesti
   out.line(Right("Station", 10) + Right("Station", 10));
   out.line(Right("Occupied", 10) + Right("Sighted", 10) + TestColumnsHeader());
   out.line(Replicate('=', 43));
-  for (std::size_t i = 0; i < net.azimuths.size(); ++i)
-    out.line(Right(net.azimuths[i].from, 10) + Right(net.azimuths[i].to, 10) +
-             TestColumns(t.azimuths[i]));
+  WriteTableRows(out, net.azimuths.size(), [&](std::size_t i) {
+    return Right(net.azimuths[i].from, 10) + Right(net.azimuths[i].to, 10) +
+           TestColumns(t.azimuths[i]);
+  });
 }
 
 double RedundancySum(const NetworkTesting& t) {
@@ -107,9 +110,10 @@ void WriteConfidenceEllipses(ReportWriter& out, const Network& net, const Networ
   out.line();
   out.line(Right("Station", 10) + EllipseHeader(cd));
   out.line(Replicate('=', 4 * cd + 56));
-  for (int k = 0; k < net.unknownStationCount(); ++k)
-    out.line(Right(net.stations.name(net.controlCount + 1 + k), 10) +
-             EllipseColumns(sol.stations[k].ellipse, cd));
+  WriteTableRows(out, static_cast<std::size_t>(net.unknownStationCount()), [&](std::size_t k) {
+    return Right(net.stations.name(net.controlCount + 1 + static_cast<int>(k)), 10) +
+           EllipseColumns(sol.stations[k].ellipse, cd);
+  });
 }
 
 void WriteRelativeEllipses(ReportWriter& out, const Network& net, const NetworkSolution& sol) {
@@ -121,12 +125,13 @@ void WriteRelativeEllipses(ReportWriter& out, const Network& net, const NetworkS
   out.line();
   out.line(Right("Station", 10) + Right("Station", 10) + EllipseHeader(cd));
   out.line(Replicate('=', 4 * cd + 66));
-  for (const StationPair& p : sol.pairs) {
+  WriteTableRows(out, sol.pairs.size(), [&](std::size_t i) {
+    const StationPair& p = sol.pairs[i];
     const CoordinateCofactors& q = p.cofactors;
     const ErrorEllipse e = StandardErrorEllipse(q.qee, q.qnn, q.qen, sol.referenceVariance);
-    out.line(Right(net.stations.name(p.first), 10) + Right(net.stations.name(p.second), 10) +
-             EllipseColumns(e, cd));
-  }
+    return Right(net.stations.name(p.first), 10) + Right(net.stations.name(p.second), 10) +
+           EllipseColumns(e, cd);
+  });
 }
 
 // With reference variance 1: the precision the file's standard deviations

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "core/io/file_names.h"
+#include "core/io/report_table.h"
 #include "core/io/report_writer.h"
 #include "core/io/run_files.h"
 #include "core/io/text_file.h"
@@ -152,6 +155,43 @@ TEST(ReportWriter, AppendingKeepsTheTextAndReplacingKeepsLinkAndPermissions) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                 std::filesystem::perms::group_read);
   EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"link.OUT", "real.OUT"}));
+}
+
+// Rows formatted on two threads come out in order, whole, with nothing
+// repeated, whether the table is short, splits in halves, or spans blocks.
+TEST(ReportTable, RowsComeOutInOrderAsIfWrittenOneByOne) {
+  TempDir dir;
+  const struct {
+    const char* label;
+    std::size_t rows;
+  } cases[] = {{"empty", 0},         {"one row", 1},
+               {"short table", 2047}, {"split in halves", 2048},
+               {"odd rows", 5001},    {"across blocks", 2 * 65536 + 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto row = [](std::size_t i) { return "row " + std::to_string(i); };
+    std::string expected = "head\r\n";
+    for (std::size_t i = 0; i < c.rows; ++i) expected += row(i) + "\r\n";
+    expected += "tail\r\n";
+    ReportWriter w;
+    ASSERT_TRUE(w.open(dir.file("t.OUT")));
+    w.line("head");
+    WriteTableRows(w, c.rows, row);
+    w.line("tail");
+    ASSERT_TRUE(w.close());
+    EXPECT_EQ(ReadBytes(dir.file("t.OUT")), expected);
+  }
+}
+
+TEST(ReportTable, AFailingRowReachesTheCaller) {
+  TempDir dir;
+  ReportWriter w;
+  ASSERT_TRUE(w.open(dir.file("t.OUT")));
+  const auto row = [](std::size_t i) -> std::string {
+    if (i == 9000) throw std::runtime_error("row 9000");
+    return "row";
+  };
+  EXPECT_THROW(WriteTableRows(w, 10000, row), std::runtime_error);
 }
 
 TEST(FileNames, ReplacesOnlyTheLastComponentsExtension) {
