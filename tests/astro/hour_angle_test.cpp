@@ -32,7 +32,7 @@ TEST(ClockText, RoundsToTenthsBeforeSplitting) {
   for (const auto& c : cases) EXPECT_EQ(ClockText(c.hours), c.text) << c.label;
   // Every whole minute of the day prints as itself.
   for (int minute = 0; minute < 1440; ++minute) {
-    char text[16];
+    char text[32];  // room for any int, as the compiler checks
     std::snprintf(text, sizeof text, "%d:%02d:00.0", minute / 60, minute % 60);
     ASSERT_EQ(ClockText(minute / 60.0), text) << minute;
   }
