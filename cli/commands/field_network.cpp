@@ -10,19 +10,17 @@
 #include "adjust/field_adjustment.h"
 #include "adjust/field_reader.h"
 #include "cli/cli_command.h"
+#include "cli/plot_option.h"
 #include "cli/points_option.h"
-#include "plot_output/plot_file.h"
 
 namespace trv::cli {
 namespace {
 
 int Run(CliContext& c) {
   if (c.args.positional.size() != 1) return UsageError(c, "give one field file");
-  const std::string plot = c.args.option("plot");
-  const auto plotFormat = PlotFormatOf(plot);
-  if (c.args.has("plot") && !plotFormat)
-    return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
+  if (const auto usage = CheckPlotOption(c)) return *usage;
   if (const auto usage = CheckPointsOption(c)) return *usage;
+  const std::string plot = c.args.option("plot");
   if (!CheckAddedOutputs(c, FieldNetworkRunFiles(c.args.positional[0]), plot)) return ExitFailed;
   std::string name = c.args.positional[0];
   AdjustedFieldNetwork adjusted;
@@ -31,14 +29,10 @@ int Run(CliContext& c) {
   if (!RunFieldNetwork(name, c.host, adjusted, statistics)) return ExitFailed;
   if (!WritePointsOption(c, FieldNetworkPoints(adjusted), FieldPointsUnit(adjusted.network)))
     return ExitFailed;
-  if (plotFormat) {
+  if (PlotWanted(c)) {
     NetworkPlotOptions options;
     options.azimuths = true;
-    const auto scene = NetworkPlot(FieldPlotData(adjusted), options);
-    if (!scene || !WritePlotFile(*scene, plot, *plotFormat)) {
-      c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
-      return ExitFailed;
-    }
+    if (!WritePlotOption(c, NetworkPlot(FieldPlotData(adjusted), options))) return ExitFailed;
   }
   c.out << name << '\n';
   return ExitOk;

@@ -12,8 +12,8 @@
 #include "adjust/network_points.h"
 #include "adjust/network_reader.h"
 #include "cli/cli_command.h"
+#include "cli/plot_option.h"
 #include "cli/points_option.h"
-#include "plot_output/plot_file.h"
 
 namespace trv::cli {
 namespace {
@@ -22,12 +22,9 @@ int Run(CliContext& c) {
   if (c.args.positional.size() != 1) {
     return UsageError(c, "give one data file");
   }
-  const std::string plot = c.args.option("plot");
-  const auto plotFormat = PlotFormatOf(plot);
-  if (c.args.has("plot") && !plotFormat) {
-    return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
-  }
+  if (const auto usage = CheckPlotOption(c)) return *usage;
   if (const auto usage = CheckPointsOption(c)) return *usage;
+  const std::string plot = c.args.option("plot");
   if (!CheckAddedOutputs(c, NetworkRunFiles(c.args.positional[0]), plot)) return ExitFailed;
   AdjustmentHooks hooks;
   hooks.statistics =
@@ -37,17 +34,17 @@ int Run(CliContext& c) {
     pointsWritten = WritePointsOption(c, NetworkPoints(adjusted.network));
   };
   bool plotWritten = true;
-  if (plotFormat)
+  if (PlotWanted(c))
     hooks.showNetworkPlot = [&](const AdjustedNetwork& adjusted) {
       // The network viewer's first picture: ellipses 5000 times, names, distances.
       const auto scene = NetworkPlot(NetworkPlotDataFrom(adjusted), {});
-      plotWritten = scene && WritePlotFile(*scene, plot, *plotFormat);
+      plotWritten = scene && WritePlotPicture(c, *scene);
     };
   std::string name = c.args.positional[0];
   if (!RunLsqAdjustment(c.host, name, true, hooks)) return ExitFailed;
   if (!pointsWritten) return ExitFailed;
   if (!plotWritten) {
-    c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
+    SayPlotNotWritten(c);
     return ExitFailed;
   }
   c.out << name << '\n';

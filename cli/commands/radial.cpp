@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "cli/cli_command.h"
+#include "cli/plot_option.h"
 #include "cli/points_option.h"
-#include "plot_output/plot_file.h"
 #include "traverse/field/option_number.h"
 #include "traverse/field/radial_run.h"
 
@@ -29,22 +29,17 @@ int Run(CliContext& c) {
     if (!scale) return ExitUsage;
     options.scale = *scale;
   }
-  const std::string plot = c.args.option("plot");
-  const auto plotFormat = PlotFormatOf(plot);
-  if (c.args.has("plot") && !plotFormat)
-    return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
+  if (const auto usage = CheckPlotOption(c)) return *usage;
   if (const auto usage = CheckPointsOption(c)) return *usage;
+  const std::string plot = c.args.option("plot");
   const std::string& data = c.args.positional[0];
   if (!CheckAddedOutputs(c, RadialRunFiles(data, options.script), plot)) return ExitFailed;
   const RadialRun run = RunRadial(c.host, data, options);
   if (!run.showReport) return ExitFailed;
   const LengthUnit unit = options.feet ? LengthUnit::Foot : LengthUnit::Meter;
   if (!WritePointsOption(c, run.exchangePoints, unit)) return ExitFailed;
-  if (plotFormat && run.complete &&
-      !WritePlotFile(RadialPlot(run.stations), plot, *plotFormat)) {
-    c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
+  if (PlotWanted(c) && run.complete && !WritePlotOption(c, RadialPlot(run.stations)))
     return ExitFailed;
-  }
   c.out << run.reportPath << '\n';
   return run.complete ? ExitOk : ExitFailed;
 }

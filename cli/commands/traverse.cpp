@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "cli/cli_command.h"
+#include "cli/plot_option.h"
 #include "cli/points_option.h"
-#include "plot_output/plot_file.h"
 #include "traverse/plot/station_plot.h"
 #include "traverse/traverse_points.h"
 #include "traverse/traverse_run.h"
@@ -33,22 +33,17 @@ int Run(CliContext& c) {
     return UsageError(c, "--kind must be one of link-bearings, link-azimuths, link-angles, "
                          "polygon-bearings, polygon-azimuths, polygon-angles");
   }
-  const std::string plot = c.args.option("plot");
-  const auto plotFormat = PlotFormatOf(plot);
-  if (c.args.has("plot") && !plotFormat) {
-    return UsageError(c, std::string("--plot needs a file name ending in ") + kPlotFileExtensions);
-  }
+  if (const auto usage = CheckPlotOption(c)) return *usage;
   if (const auto usage = CheckPointsOption(c)) return *usage;
+  const std::string plot = c.args.option("plot");
   if (!CheckAddedOutputs(c, TraverseRunFiles(c.args.positional[0], c.args.has("script")), plot))
     return ExitFailed;
   const TraverseRun run = RunTraverse(c.host, c.args.positional[0],
                                       static_cast<TraverseKind>(kind), c.args.has("script"));
   if (!run.ok) return ExitFailed;
   if (!WritePointsOption(c, TraversePoints(run))) return ExitFailed;
-  if (plotFormat && !WritePlotFile(TraversePlot(run.x, run.y, run.polygon), plot, *plotFormat)) {
-    c.host.message("The plot could not be written to " + plot + ".", MessageKind::Error, {});
+  if (PlotWanted(c) && !WritePlotOption(c, TraversePlot(run.x, run.y, run.polygon)))
     return ExitFailed;
-  }
   c.out << run.reportPath << '\n';
   return ExitOk;
 }
