@@ -16,6 +16,7 @@
 #include "app/dialogs/curves/hcurve_dialog.h"
 #include "core/io/text_file.h"
 #include "curves/horizontal_curve_run.h"
+#include "tests/support/form_script.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -24,29 +25,7 @@ using namespace trv::app;
 
 namespace {
 
-// Runs one action each time the form is showing; each action ends by
-// pressing a button.
-class FormScript : public QObject {
- public:
-  FormScript(FieldForm& form, std::deque<std::function<void()>> actions)
-      : form_(form), actions_(std::move(actions)) {
-    timer_.setInterval(5);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (form_.isVisible() && !actions_.empty()) {
-        auto action = std::move(actions_.front());
-        actions_.pop_front();
-        action();
-      }
-    });
-    timer_.start();
-  }
-  bool finished() const { return actions_.empty(); }
-
- private:
-  FieldForm& form_;
-  std::deque<std::function<void()>> actions_;
-  QTimer timer_;
-};
+using test::FormScript;
 
 QLineEdit* Edit(FieldForm& form, const char* name) {
   return qobject_cast<QLineEdit*>(form.field(name));

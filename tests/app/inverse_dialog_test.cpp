@@ -13,6 +13,7 @@
 
 #include "app/dialogs/form/field_form.h"
 #include "app/dialogs/inverse/inverse_dialogs.h"
+#include "tests/support/form_script.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -21,29 +22,7 @@ using namespace trv::app;
 
 namespace {
 
-// Runs one action each time the form is showing: the action reads or types
-// entries and closes the dialog.
-class FormScript : public QObject {
- public:
-  FormScript(FieldForm& form, std::deque<std::function<void()>> actions)
-      : form_(form), actions_(std::move(actions)) {
-    timer_.setInterval(5);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (form_.isVisible() && !actions_.empty()) {
-        auto action = std::move(actions_.front());
-        actions_.pop_front();
-        action();
-      }
-    });
-    timer_.start();
-  }
-  bool finished() const { return actions_.empty(); }
-
- private:
-  FieldForm& form_;
-  std::deque<std::function<void()>> actions_;
-  QTimer timer_;
-};
+using test::FormScript;
 
 void Type(FieldForm& form, const char* name, const char* text) {
   qobject_cast<QLineEdit*>(form.field(name))->setText(QString::fromLatin1(text));
