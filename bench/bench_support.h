@@ -1,8 +1,9 @@
 #pragma once
 // What the benchmark programs share: a host that answers nothing and asks
-// nothing, so a computation runs unattended. A message still goes to standard
-// error, so a run that fails says why.
+// nothing, so a computation runs unattended (a message still goes to standard
+// error, so a run that fails says why), and the process's resident memory.
 
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -30,5 +31,19 @@ class SilentHost : public Host {
   }
   Answer askQuestion(const std::string&, bool, const std::string&) override { return Answer::No; }
 };
+
+// A field of /proc/self/status ("VmRSS:" now, "VmHWM:" the peak) in MiB.
+inline double ResidentMiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+inline double PeakMemoryMiB() { return ResidentMiB("VmHWM:"); }
+
+// Starts a new peak at the present resident size.
+inline void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace trv::bench

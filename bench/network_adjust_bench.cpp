@@ -54,15 +54,8 @@
 
 namespace {
 
-// Peak resident memory (VmHWM) in MiB; ResetPeakMemory starts a new peak.
-double PeakMemoryMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using trv::bench::PeakMemoryMiB;
+using trv::bench::ResetPeakMemory;
 
 template <class Generator>
 std::string GeneratedFile(const char* kind, int stations) {

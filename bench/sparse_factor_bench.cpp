@@ -42,18 +42,12 @@ namespace {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
-double ResidentMiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field, 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
+using trv::bench::ResidentMiB;
 // Hands freed heap back to the system and resets the peak (VmHWM) to the
 // current resident size, so that the next peak counts only new allocations.
 void ResetPeakMemory() {
   malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
+  trv::bench::ResetPeakMemory();
 }
 
 double Seconds(std::chrono::steady_clock::time_point from) {
