@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "curves/horizontal_curve_run.h"
+#include "tests/curves/crd_points.h"
 #include "tests/support/scripted_host.h"
 
 namespace trv {
@@ -109,28 +110,14 @@ TEST(SpiralOffsetNotes, TablesComeInTheirOrder) {
 
 TEST(SpiralOffsetNotes, OffsetPointsGoToTheCoordinateFile) {
   const std::string crd = ComposeHorizontalCurve(OffsetSpiralCurve("right", "incremental")).coordinateFile;
-  const struct {
-    const char* label;
-    double x, y;
-  } expected[] = {{"S48+00.00I", 5013.9505, 4799.2074},   // entrance spiral
+  const std::vector<test::CrdPoint> expected = {
+                  {"S48+00.00I", 5013.9505, 4799.2074},   // entrance spiral
                   {"S48+00.00O", 4994.0007, 4800.6235},
                   {"S53+00.00I", 5165.3828, 5266.1712},   // exit spiral
                   {"S51+00.00I", 5078.0769, 5088.0916},   // circular curve
                   {"S48+31.64I", 5016.6119, 4830.4395},   // SC: curve and spiral alike
                   {"S51+55.24O", 5080.9343, 5146.7586}};  // CS: curve and spiral alike
-  for (const auto& e : expected) {
-    int found = 0;
-    std::istringstream in(crd);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.find(", " + std::string(e.label) + "\r") == std::string::npos) continue;
-      ++found;
-      const std::size_t a = line.find(','), b = line.find(',', a + 1);
-      EXPECT_NEAR(std::stod(line.substr(b + 1)), e.x, 0.006) << line;
-      EXPECT_NEAR(std::stod(line.substr(a + 1)), e.y, 0.006) << line;
-    }
-    EXPECT_GT(found, 0) << e.label;
-  }
+  test::ExpectCrdPoints(crd, expected);
 }
 
 }  // namespace

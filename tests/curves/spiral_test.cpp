@@ -11,6 +11,7 @@
 
 #include "curves/horizontal_curve_run.h"
 #include "curves/spiral.h"
+#include "tests/curves/crd_points.h"
 #include "tests/support/scripted_host.h"
 
 namespace trv {
@@ -68,28 +69,14 @@ TEST(SpiralCurve, EveryListedPointLiesWhereTheGeometryPutsIt) {
   const auto reading = ReadHorizontalCurve(SpiralledCurve("200"), host);
   ASSERT_TRUE(reading.job);
   const std::string crd = ComposeHorizontalCurve(*reading.job).coordinateFile;
-  const struct {
-    const char* label;
-    double x, y;
-  } expected[] = {{"PC", 5000.0, 4631.6377},          // the TS takes the PC's record
+  const std::vector<test::CrdPoint> expected = {
+                  {"PC", 5000.0, 4631.6377},          // the TS takes the PC's record
                   {"S46+31.64", 5000.0, 4631.6377},   // TS
                   {"S48+31.64", 5006.6619, 4831.4378},  // SC: curve and entrance spiral
                   {"S51+55.24", 5090.0505, 5142.6482},  // CS: curve and exit spiral
                   {"S53+55.24", 5184.1811, 5319.0111},  // ST
                   {"S48+00.00", 5003.9756, 4799.9155}};
-  for (const auto& e : expected) {
-    int found = 0;
-    std::istringstream in(crd);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.find(", " + std::string(e.label) + "\r") == std::string::npos) continue;
-      ++found;
-      const std::size_t a = line.find(','), b = line.find(',', a + 1);
-      EXPECT_NEAR(std::stod(line.substr(b + 1)), e.x, 0.006) << line;
-      EXPECT_NEAR(std::stod(line.substr(a + 1)), e.y, 0.006) << line;
-    }
-    EXPECT_GT(found, 0) << e.label;
-  }
+  test::ExpectCrdPoints(crd, expected);
 }
 
 TEST(SpiralCurve, SpiralsTheCurveCannotHoldAreRefused) {
