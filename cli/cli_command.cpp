@@ -6,6 +6,8 @@
 #include <new>
 #include <ostream>
 
+#include "core/io/report_writer.h"
+
 namespace trv::cli {
 
 namespace {
@@ -201,6 +203,8 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
     return RunWords(words, out, err, encoding, command);
   } catch (const std::bad_alloc&) {
     return Failure(err, command, "out of memory");
+  } catch (const NotFiniteResult& e) {
+    return Failure(err, command, e.what());
   } catch (const std::exception& e) {
     return Failure(err, command, std::string("internal error: ") + e.what());
   } catch (...) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/console_host.h"
+#include "core/computation/dialog_computation.h"
 #include "core/state/app_state.h"
 
 namespace trv::cli {
@@ -47,6 +48,9 @@ struct CliCommand {
   std::vector<std::string> flagOptions;  // options that stand alone (without "--")
   int (*run)(CliContext&) = nullptr;
   std::vector<std::string> fields = {};  // the NAME=VALUE fields it takes, for completion
+  // The dialog computation whose fields these are, with their declared
+  // domains; none for a command that is not one.
+  const DialogComputation* computation = nullptr;
 };
 
 std::vector<CliCommand>& CliCommands();

@@ -31,9 +31,22 @@ EllipseDialog EllipseFromOptions(const CliContext& c) {
   };
 }
 
+int CheckUserEllipse(const CliContext& c, int datum) {
+  if (datum != kUserDatum) return ExitOk;
+  if (!c.args.has("ellipse-name") || !c.args.has("semi-major") ||
+      !c.args.has("inverse-flattening"))
+    return UsageError(c, "\"Manual Entry\" needs --ellipse-name, --semi-major and "
+                         "--inverse-flattening");
+  const std::string problem = EllipseFieldsProblem(
+      {c.args.option("ellipse-name"), c.args.option("semi-major"),
+       c.args.option("inverse-flattening")});
+  return problem.empty() ? ExitOk : UsageError(c, problem);
+}
+
 int LoadDatum(CliContext& c, int defaultDatum) {
   const auto datum = c.args.has("datum") ? DatumByName(c.args.option("datum")) : defaultDatum;
   if (!datum) return UsageError(c, "unknown datum '" + c.args.option("datum") + "'");
+  if (const int code = CheckUserEllipse(c, *datum); code != ExitOk) return code;
   c.state.datumIndex = *datum;
   SetDatum(c.host, c.state, EllipseFromOptions(c));
   return EllipsoidReady(c.host, c.state) ? ExitOk : ExitFailed;

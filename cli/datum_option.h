@@ -24,6 +24,11 @@ std::optional<int> DatumByName(const std::string& name);
 // the answer was refused); nothing without --ellipse-name.
 EllipseDialog EllipseFromOptions(const CliContext& c);
 
+// For "Manual Entry": a usage error unless the three ellipsoid options are
+// given and sound (the checks of the ellipsoid dialog), so that a refused
+// ellipsoid never falls back to another datum unsaid. ExitOk otherwise.
+int CheckUserEllipse(const CliContext& c, int datum);
+
 // Makes --datum (or defaultDatum) the run's current datum. ExitOk, or the exit
 // code of a usage error or of an ellipsoid that could not be had.
 int LoadDatum(CliContext& c, int defaultDatum);

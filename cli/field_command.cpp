@@ -95,7 +95,8 @@ FieldCommand::FieldCommand(const DialogComputation& computation, std::string nam
   }
   CliRegistrar{CliCommand{std::move(name), std::move(summary),
                           std::move(usage) + "\n" + FieldList(computation.fields),
-                          std::move(options), {}, RunFieldCommand, computation.fields}};
+                          std::move(options), {}, RunFieldCommand, computation.fields,
+                          &computation}};
 }
 
 bool CheckFieldNames(const CliContext& c, const std::vector<std::string>& names) {

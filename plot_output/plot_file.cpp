@@ -72,7 +72,7 @@ std::optional<std::string> RenderPlot(const PlotScene& scene, PlotFormat format)
 
 bool WritePlotFile(const PlotScene& scene, const std::string& path, PlotFormat format) {
   const auto bytes = RenderPlot(scene, format);
-  return bytes && WriteWholeFile(path, *bytes);
+  return bytes && WriteBinaryFile(path, *bytes);
 }
 
 }  // namespace trv

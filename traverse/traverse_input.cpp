@@ -1,5 +1,6 @@
 #include "traverse/traverse_input.h"
 
+#include "core/text/data_records.h"
 #include "core/text/number_grammar.h"
 #include "traverse/azimuth_reduction.h"
 
@@ -46,9 +47,15 @@ class RecordCursor {
 
   std::string next() {
     while (index_ < lines_.size() && IsBlank(lines_[index_])) ++index_;
-    reader_.CurrentLine = index_ < lines_.size() ? lines_[index_++] : std::string();
+    reader_.CurrentLine = index_ < lines_.size() ? lines_[index_] : std::string();
+    ++index_;
     return reader_.CurrentLine;
   }
+
+  // The number (from 1) of the line last taken; past the end, the line after
+  // the last.
+  int line() const { return static_cast<int>(index_); }
+  int lineCount() const { return static_cast<int>(lines_.size()); }
 
   int remaining() const {
     int count = 0;
@@ -77,7 +84,8 @@ struct Direction {
 };
 
 // An azimuth written as an angle, or a quadrant bearing; the bearing's closing
-// letter is taken off the line so that the next field can be read.
+// letter is taken off the line so that the next field can be read. Any angle
+// and any length read lie within the domains a survey holds.
 std::optional<Direction> ReadDirection(Reader& reader, std::string& text, int& decimals) {
   TrimLeftSet(text, Delimiters);
   if (text.empty()) {
@@ -86,25 +94,28 @@ std::optional<Direction> ReadDirection(Reader& reader, std::string& text, int& d
   }
   if (text[0] == 'N' || text[0] == 'S') {
     const auto bearing = reader.ReadBearing(text, decimals);
-    if (!bearing || reader.ReadErrorFlag) return std::nullopt;
+    if (!bearing || reader.ReadErrorFlag || !Domain::AnyAngle().accepts(bearing->azimuth))
+      return std::nullopt;
     TrimLeftSet(text, Delimiters);
     if (!text.empty() && (text[0] == 'E' || text[0] == 'W')) text.erase(0, 1);
     return Direction{ReduceAzimuth(bearing->azimuth), true};
   }
   const auto angle = reader.ReadAngle(text, decimals);
-  if (!angle || reader.ReadErrorFlag) return std::nullopt;
+  if (!angle || reader.ReadErrorFlag || !Domain::AnyAngle().accepts(angle->radians))
+    return std::nullopt;
   return Direction{ReduceAzimuth(angle->radians), false};
 }
 
 std::optional<AngleReading> ReadAngleField(Reader& reader, std::string& text, int& decimals) {
   auto angle = reader.ReadAngle(text, decimals);
-  if (!angle || reader.ReadErrorFlag) return std::nullopt;
+  if (!angle || reader.ReadErrorFlag || !Domain::AnyAngle().accepts(angle->radians))
+    return std::nullopt;
   return angle;
 }
 
-std::optional<double> ReadReal(Reader& reader, std::string& text) {
+std::optional<double> ReadReal(Reader& reader, std::string& text, const Domain& domain) {
   auto value = reader.ReadDouble(text);
-  if (!value || reader.ReadErrorFlag) return std::nullopt;
+  if (!value || reader.ReadErrorFlag || !domain.accepts(*value)) return std::nullopt;
   return value;
 }
 
@@ -129,7 +140,7 @@ class TraverseFileReader {
     for (int i = needed - coordinateLines; i < needed; ++i)
       if (NumberCount(cursor_.peek(i)) > 2) courseLineAsCoordinates = true;
     if (found < needed || courseLineAsCoordinates) {
-      refuse(CourseCountMismatchMessage(in_.courses, needed, found));
+      host_.message(CourseCountMismatchMessage(in_.courses, needed, found));  // says where
       return std::nullopt;
     }
 
@@ -144,8 +155,10 @@ class TraverseFileReader {
   }
 
  private:
+  // The message, and the line where reading stopped.
   bool refuse(const std::string& message) {
     host_.message(message);
+    host_.message(StopLineMessage(cursor_.line(), cursor_.lineCount()));
     return false;
   }
 
@@ -194,7 +207,7 @@ class TraverseFileReader {
     const bool angles = CarriesAngles(in_.kind);
     for (int k = 1; k <= in_.courses; ++k) {
       std::string text = cursor_.next();
-      const auto length = ReadReal(reader_, text);
+      const auto length = ReadReal(reader_, text, Domain::NonNegative());
       if (!length) return refuse(msg::kDistance);
       in_.lengths.push_back(*length);
       if (angles) {
@@ -213,9 +226,9 @@ class TraverseFileReader {
   bool readPoint(double& x, double& y, const char* message) {
     std::string text = cursor_.next();
     CountDecimals(text, in_.coordinateDecimals);
-    const auto px = ReadReal(reader_, text);
+    const auto px = ReadReal(reader_, text, Domain::Finite());
     if (!px) return refuse(message);
-    const auto py = ReadReal(reader_, text);
+    const auto py = ReadReal(reader_, text, Domain::Finite());
     if (!py) return refuse(message);
     x = *px;
     y = *py;

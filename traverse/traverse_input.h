@@ -9,7 +9,9 @@
 // lines after the title are skipped, and lines after the data (a note) are
 // never read. The file is refused when lines are missing, or when the line
 // that would be read as coordinates holds more than two numbers: a course
-// count one too small.
+// count one too small. A field that does not read, a negative course length,
+// or a number beyond the size a survey holds stops the reading with the
+// field's message and the line where it stopped.
 
 #include <optional>
 #include <string>

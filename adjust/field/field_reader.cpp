@@ -35,6 +35,7 @@ class FieldParser {
     return NumberOf(text, what);
   }
   int point(const std::string& name) const;
+  // The record holds exactly count fields and only the allowed options.
   void expect(const Fields& f, std::size_t count, const std::string& record,
               const std::vector<std::string>& allowed) const;
   void sigmaOption(const Fields& f, FieldObservation& obs, bool angular) const;
@@ -67,7 +68,7 @@ int FieldParser::point(const std::string& name) const {
 
 void FieldParser::expect(const Fields& f, std::size_t count, const std::string& record,
                          const std::vector<std::string>& allowed) const {
-  ExpectFieldRecord(f, count, record, allowed);
+  ExpectFieldRecord(f, count, record, allowed, count);
 }
 
 void FieldParser::sigmaOption(const Fields& f, FieldObservation& obs, bool angular) const {
@@ -92,7 +93,7 @@ void FieldParser::instrument(const Fields& f) {
 }
 
 void FieldParser::pointRecord(const Fields& f) {
-  expect(f, 3, "POINT", {"FIX"});
+  ExpectFieldRecord(f, 3, "POINT", {"FIX"});
   if (f.positional.size() > 4) throw LineFault("POINT has at most 4 fields: name, easting, northing, height.");
   if (!index_.emplace(UpperCase(f.positional[0]), static_cast<int>(net_.points.size())).second)
     throw LineFault("the point " + f.positional[0] + " is declared twice.");
@@ -202,7 +203,7 @@ void FieldParser::record(const std::vector<std::string>& tokens, int line) {
     expect(f, 1, "REFRACTION", {});
     net_.refraction = NumberOf(f.positional[0], "the coefficient");
   } else if (keyword == "DATUM") {
-    expect(f, 1, "DATUM", {});
+    ExpectFieldRecord(f, 1, "DATUM", {});
     for (const std::string& name : f.positional) net_.datumPoints.push_back(point(name));
   } else if (keyword == "POINT") {
     pointRecord(f);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/text/domain.h"
 #include "core/text/format.h"
 
 namespace trv {
@@ -43,6 +44,8 @@ std::optional<double> FieldNumber(const std::string& text) {
 double FieldNumberOf(const std::string& text, const std::string& what) {
   const auto value = FieldNumber(text);
   if (!value) throw FieldLineFault(what + " \"" + text + "\" is not a number.");
+  if (!Domain::Finite().accepts(*value))
+    throw FieldLineFault(what + " \"" + text + "\" must be " + Domain::Finite().describe() + ".");
   return *value;
 }
 
@@ -59,10 +62,15 @@ FieldRecord SplitFieldRecord(const std::vector<std::string>& tokens) {
 }
 
 void ExpectFieldRecord(const FieldRecord& f, std::size_t count, const std::string& record,
-                       const std::vector<std::string>& allowed) {
+                       const std::vector<std::string>& allowed, std::size_t most) {
   if (f.positional.size() < count)
     throw FieldLineFault(record + " needs " + std::to_string(count) + " fields; the line has " +
                          std::to_string(f.positional.size()) + ".");
+  // A field too many is most often a number written with thousands separators.
+  if (f.positional.size() > most)
+    throw FieldLineFault(record + " takes " + std::to_string(most) + " fields; the line has " +
+                         std::to_string(f.positional.size()) +
+                         " (numbers are written without thousands separators).");
   for (const auto& [key, value] : f.options) {
     bool known = false;
     for (const auto& a : allowed) known = known || a == key;

@@ -34,9 +34,11 @@ struct FieldRecord {
 };
 FieldRecord SplitFieldRecord(const std::vector<std::string>& tokens);
 
-// Faults unless the record has at least count fields and only allowed options.
+// Faults unless the record has at least count fields (and, when most is
+// given, no more than most) and only allowed options.
 void ExpectFieldRecord(const FieldRecord& f, std::size_t count, const std::string& record,
-                       const std::vector<std::string>& allowed);
+                       const std::vector<std::string>& allowed,
+                       std::size_t most = static_cast<std::size_t>(-1));
 
 // An angle in radians: D-M-S or decimal degrees, or decimal gons.
 double FieldAngle(const std::string& text, const std::string& what, FieldAngleUnit unit);

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "adjust/shared/adjustment_data.h"
-#include "adjust/shared/record_reader.h"
+#include "core/text/record_reader.h"
 #include "adjust/shared/report_layout.h"
 #include "core/io/report_writer.h"
 #include "core/io/run_files.h"
@@ -32,7 +32,9 @@ struct VectorFile {
 
 class LoopFileReader : RecordReader {
  public:
-  LoopFileReader(const std::vector<std::string>& lines, Host& host) : RecordReader(lines, host) {}
+  LoopFileReader(const std::vector<std::string>& lines, Host& host,
+                 const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines) {}
 
   bool read(VectorFile& file) {
     std::string text = next();
@@ -45,6 +47,11 @@ class LoopFileReader : RecordReader {
     }
     for (int k = 1; k <= *count; ++k)
       if (!readVector(k, file)) return false;
+    // A vector line after the counted ones (its stations among theirs) is a
+    // wrong count, not a loop.
+    if (!noFurtherRecord("iwwrrr", 1, 2, Stations(file), 1)) return false;
+    // A loop line that does not read is listed as an invalid loop, after the
+    // read error, and the loops after it are still checked.
     while (!atEnd())
       if (std::string line = next(); !Blank(line)) file.loopLines.push_back(std::move(line));
     return true;
@@ -62,13 +69,25 @@ class LoopFileReader : RecordReader {
     const char* names[] = {"DX", "DY", "DZ"};
     double* values[] = {&v.dx, &v.dy, &v.dz};
     for (int c = 0; c < 3; ++c) {
-      const auto value = reader_.ReadDouble(text);
+      const auto value = readReal(text, Domain::Finite(), names[c]);
       if (!value) return fail(std::string("Error in reading ") + names[c] + line);
       *values[c] = *value;
     }
+    if (!recordEnds(text)) return false;
     file.vectors.push_back(std::move(v));
     return true;
   }
+
+  // The stations of the vectors read, for telling a vector line from a loop.
+  struct StationSet {
+    const VectorFile& file;
+    bool find(const std::string& name) const {
+      for (const LoopVector& v : file.vectors)
+        if (Same(v.from, StationName(name)) || Same(v.to, StationName(name))) return true;
+      return false;
+    }
+  };
+  static StationSet Stations(const VectorFile& file) { return {file}; }
 };
 
 void WriteVectorListing(const VectorFile& file, ReportWriter& out) {
@@ -164,10 +183,11 @@ bool CheckGpsLoops(std::string& fileName, Host& host) {
   const RunFiles files = DataWithReport(dataPath);
   fileName = files.output(OutputRole::Report);
   try {
-    const auto lines = ReadAdjustmentData(host, files, "Error in reading from file.");
+    std::vector<std::string> utf8Lines;
+    const auto lines = ReadAdjustmentData(host, files, "Error in reading from file.", &utf8Lines);
     if (!lines) return false;
     VectorFile file;
-    if (!LoopFileReader(*lines, host).read(file)) return false;
+    if (!LoopFileReader(*lines, host, utf8Lines).read(file)) return false;
     ReportWriter out;
     if (out.open(fileName)) {
       WriteVectorListing(file, out);

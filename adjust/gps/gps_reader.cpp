@@ -2,7 +2,7 @@
 
 #include "adjust/gps/gps_network.h"
 #include "adjust/shared/adjustment_data.h"
-#include "adjust/shared/record_reader.h"
+#include "core/text/record_reader.h"
 #include "core/io/file_names.h"
 #include "core/io/run_files.h"
 #include "core/text/reader.h"
@@ -49,19 +49,22 @@ bool Whitening(const Covariance3& c, std::array<Vector3, 3>& inverse) {
 
 class GpsFileReader : RecordReader {
  public:
-  GpsFileReader(const std::vector<std::string>& lines, Host& host, GpsNetwork& net)
-      : RecordReader(lines, host), net_(net) {}
+  GpsFileReader(const std::vector<std::string>& lines, Host& host, GpsNetwork& net,
+                const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines), net_(net) {}
 
   bool read() {
     if (atEnd()) return fail(kHeaderError);
     net_.title = next();
-    return readCounts() && readControl() && readBaselines();
+    return readCounts() && readControl() && readBaselines() &&
+           noFurtherRecord("wwrrr", 0, 2, net_.stations, countsLine_);
   }
 
  private:
   bool readCounts() {
     if (atEnd()) return fail(kHeaderError);
     std::string text = next();
+    countsLine_ = line();
     int counts[3];
     if (!readIntegers(text, counts)) return false;
     const int nc = counts[0], n = counts[1], nb = counts[2];
@@ -79,19 +82,23 @@ class GpsFileReader : RecordReader {
 
   bool readControl() {
     for (int i = 1; i <= net_.controlCount; ++i) {
-      if (atEnd()) return fail(kControlError);
+      if (atEnd()) return failMissing(kControlError);
       std::string text = next();
       std::string name;
       if (!readStationName(text, name)) return fail(kControlError);
       CountDecimals(text, net_.coordDecimals);
       Vector3 p;
-      for (double& v : p) {
-        const auto value = reader_.ReadDouble(text);
-        if (!value) return false;
-        v = *value;
+      for (std::size_t k = 0; k < p.size(); ++k) {
+        const auto value = readReal(text, Domain::Finite(), kAxes[k] + std::string(" coordinate"));
+        if (!value) return stopHere();
+        p[k] = *value;
       }
+      if (!recordEnds(text)) return false;
+      if (const int before = net_.stations.find(name); before && net_.positions[before - 1] != p)
+        return refuse(RepeatedStationMessage(name, controlLines_[before - 1], line()));
       net_.stations.add(name);
       net_.positions.push_back(p);
+      controlLines_.push_back(line());
     }
     return true;
   }
@@ -101,7 +108,7 @@ class GpsFileReader : RecordReader {
   int station(const std::string& name) {
     if (const int found = net_.stations.find(name)) return found;
     if (static_cast<int>(net_.positions.size()) >= declaredStations_) {
-      host_.message(kHeaderError);
+      fail(kHeaderError);
       return 0;
     }
     net_.positions.push_back({0, 0, 0});
@@ -110,25 +117,31 @@ class GpsFileReader : RecordReader {
 
   bool readBaselines() {
     for (int j = 1; j <= baselines_; ++j) {
-      if (atEnd()) return fail(kBaselineError);
+      if (atEnd()) return failMissing(kBaselineError);
       std::string text = next();
       GpsBaseline b;
       if (!readStationName(text, b.from) || !readStationName(text, b.to))
         return fail(kBaselineError);
       CountDecimals(text, net_.vectorDecimals);
-      for (double& v : b.vector) {
-        const auto value = reader_.ReadDouble(text);
-        if (!value) return false;
-        v = *value;
+      for (std::size_t k = 0; k < b.vector.size(); ++k) {
+        const auto value = readReal(text, Domain::Finite(), std::string("d") + kAxes[k]);
+        if (!value) return stopHere();
+        b.vector[k] = *value;
       }
-      if (WordCount(text) >= 6) {
+      // A covariance is six numbers or none: fewer after dZ mean a number
+      // is missing (dZ itself, or an element), and the fields would be
+      // taken one place off.
+      const int after = WordCount(text);
+      if (after > 0 && after < 6) return refuse(IncompleteCovarianceMessage(line(), after));
+      if (after >= 6) {
         for (double& v : b.covariance) {
-          const auto value = reader_.ReadDouble(text);
-          if (!value) return false;
+          const auto value = readReal(text, Domain::Finite(), "covariance element");
+          if (!value) return stopHere();
           v = *value;
         }
         ++net_.covarianceLines;
       }
+      if (!recordEnds(text)) return false;
       // Every covariance is tested here, also between control stations,
       // so that no weight can fail once a report is being written.
       if (!Whitening(b.covariance, b.whitening)) return fail(kWeightError);
@@ -143,8 +156,18 @@ class GpsFileReader : RecordReader {
     return true;
   }
 
+  static constexpr const char* kAxes[] = {"X", "Y", "Z"};
+
+  static std::string IncompleteCovarianceMessage(int line, int count) {
+    return "Line " + std::to_string(line) + " holds " + std::to_string(count) +
+           (count == 1 ? " number" : " numbers") +
+           " after dZ, where a baseline takes its six covariance elements or none.";
+  }
+
   GpsNetwork& net_;
   int declaredStations_ = 0, baselines_ = 0;
+  int countsLine_ = 0;
+  std::vector<int> controlLines_;  // the line of each control station
 };
 
 }  // namespace
@@ -155,8 +178,9 @@ bool ReadGpsData(const std::string& dataPath, bool writeXyz, Host& host, GpsNetw
   net = GpsNetwork();
   net.reportName = files.output(OutputRole::Report);
   net.coordinateName = files.output(OutputRole::Coordinates);
-  const auto lines = ReadAdjustmentData(host, files, kHeaderError);
-  return lines && GpsFileReader(*lines, host, net).read();
+  std::vector<std::string> utf8Lines;
+  const auto lines = ReadAdjustmentData(host, files, kHeaderError, &utf8Lines);
+  return lines && GpsFileReader(*lines, host, net, utf8Lines).read();
 }
 
 }  // namespace trv

@@ -1,6 +1,6 @@
 #include "adjust/leveling/leveling.h"
 #include "adjust/shared/adjustment_data.h"
-#include "adjust/shared/record_reader.h"
+#include "core/text/record_reader.h"
 #include "adjust/shared/report_layout.h"
 #include "core/io/report_writer.h"
 #include "core/io/run_files.h"
@@ -15,17 +15,21 @@ constexpr const char* kReadError = "Error in reading file.";
 
 class LevelFileReader : RecordReader {
  public:
-  LevelFileReader(const std::vector<std::string>& lines, Host& host, LevelNetwork& net)
-      : RecordReader(lines, host), net_(net) {}
+  LevelFileReader(const std::vector<std::string>& lines, Host& host, LevelNetwork& net,
+                  const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines), net_(net) {}
 
   bool read() {
     net_.title = next();
-    return readCounts() && readBenchmarks() && readObservations();
+    return readCounts() && readBenchmarks() && readObservations() &&
+           (observations_ > 0 ? noFurtherRecord("wwr", 0, 2, net_.stations, countsLine_)
+                              : noFurtherRecord("wr", countsLine_));
   }
 
  private:
   bool readCounts() {
     std::string text = next();
+    countsLine_ = line();
     int counts[3];
     if (!readIntegers(text, counts)) return false;
     const int nb = counts[0], n = counts[1], no = counts[2];
@@ -46,10 +50,19 @@ class LevelFileReader : RecordReader {
       std::string name;
       if (!readStationName(text, name)) return fail(kReadError);
       CountDecimals(text, net_.elevDecimals);
-      const auto elevation = reader_.ReadDouble(text);
-      if (!elevation) return false;
+      const auto elevation = readReal(text, Domain::Finite(), "elevation");
+      if (!elevation) return stopHere();
+      if (!recordEnds(text)) return false;
+      // A benchmark listed again must hold the same elevation: which one to
+      // hold fixed is not for the adjustment to guess.
+      if (const int before = net_.stations.find(name)) {
+        if (before <= static_cast<int>(net_.elevations.size()) &&
+            net_.elevations[before - 1] != *elevation)
+          return refuse(RepeatedStationMessage(name, benchmarkLines_[before - 1], line()));
+      }
       net_.stations.add(name);
       net_.elevations.push_back(*elevation);
+      benchmarkLines_.push_back(line());
     }
     return true;
   }
@@ -74,18 +87,20 @@ class LevelFileReader : RecordReader {
       if (!readStationName(text, obs.from) || !readStationName(text, obs.to))
         return fail(kReadError);
       CountDecimals(text, net_.diffDecimals);
-      const auto difference = reader_.ReadDouble(text);
-      if (!difference) return false;
+      const auto difference = readReal(text, Domain::Finite(), "elevation difference");
+      if (!difference) return stopHere();
       obs.difference = *difference;
       if (WordCount(text) > 0) {
-        const auto value = reader_.ReadDouble(text);
-        if (!value) return false;
-        if (!(*value > 0))
+        const auto value = readReal(text, Domain::Finite(),
+                                    net_.useDistances ? "line length" : "standard deviation");
+        if (!value) return stopHere();
+        if (!Domain::Positive().accepts(*value))
           return fail(std::string(net_.useDistances ? "The line length" : "The standard deviation") +
                       " of observation " + RecordNumber(j) + " must be greater than zero.");
         obs.weighting = *value;
         ++net_.weightingLines;
       }
+      if (!recordEnds(text)) return false;
       obs.fromStation = station(obs.from, j);
       if (!obs.fromStation) return false;
       obs.toStation = station(obs.to, j);
@@ -97,6 +112,8 @@ class LevelFileReader : RecordReader {
 
   LevelNetwork& net_;
   int declaredUnknowns_ = 0, benchmarks_ = 0, observations_ = 0;
+  int countsLine_ = 0;
+  std::vector<int> benchmarkLines_;  // the line of each benchmark
 };
 
 }  // namespace
@@ -142,8 +159,9 @@ bool ReadLevelData(const std::string& dataPath, bool useDistances, Host& host, L
   net = LevelNetwork();
   net.useDistances = useDistances;
   net.reportName = files.output(OutputRole::Report);
-  const auto lines = ReadAdjustmentData(host, files, kReadError);
-  return lines && LevelFileReader(*lines, host, net).read();
+  std::vector<std::string> utf8Lines;
+  const auto lines = ReadAdjustmentData(host, files, kReadError, &utf8Lines);
+  return lines && LevelFileReader(*lines, host, net, utf8Lines).read();
 }
 
 // The report is created only once the whole file has been read and checked,

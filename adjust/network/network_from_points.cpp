@@ -4,32 +4,21 @@
 #include <cctype>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "adjust/shared/station_table.h"
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
 #include "core/io/text_file.h"
-#include "core/text/number_grammar.h"
+#include "core/text/format.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 #include "exchange/pnezd.h"
 #include "exchange/point_file.h"
 
 namespace trv {
 
 namespace {
-
-std::vector<std::string> Tokens(const std::string& line) {
-  std::vector<std::string> tokens;
-  size_t i = 0;
-  while (true) {
-    i = line.find_first_not_of(Delimiters, i);
-    if (i == std::string::npos) break;
-    const size_t end = std::min(line.find_first_of(Delimiters, i), line.size());
-    tokens.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return tokens;
-}
 
 std::string Key(const std::string& name) {
   std::string key = StationName(name);
@@ -44,54 +33,94 @@ struct Observations {
   std::vector<std::string> names;  // the stations they name, in order of first use
 };
 
+// The observations file, each line read as the network reader will read it,
+// so that nothing it cannot read is copied: names, the value within its
+// domain, the optional standard deviation above 0. A line after the counted
+// ones that reads as one more observation is refused.
+class ObservationFile : RecordReader {
+ public:
+  ObservationFile(const TextFile& file, Host& host, std::string fileName)
+      : RecordReader(file.lines, host, file.utf8Lines),
+        fileName_(std::move(fileName)),
+        lineCount_(static_cast<long long>(file.lines.size())) {}
+
+  std::optional<Observations> read() {
+    Observations obs;
+    obs.title = next();
+    std::string rest = next();
+    long long total = 0;
+    for (int& count : obs.counts) {
+      const auto value = reader_.ReadInteger(rest);
+      if (!value || *value < 0) return failed("give the numbers of distance, angle and azimuth lines");
+      count = *value;
+      total += count;
+    }
+    if (lineCount_ - 2 < total) {
+      refuse(fileName_ + " holds " + std::to_string(lineCount_ - 2) +
+             " observation lines; its counts call for " + std::to_string(total) + ".");
+      return std::nullopt;
+    }
+    static const char* const kShapes[] = {"wwr", "wwwa", "wwa"};
+    const char* lastShape = nullptr;
+    for (int k = 0; k < 3; ++k) {
+      for (int i = 0; i < obs.counts[k]; ++i) {
+        rest = next();
+        if (!readObservation(k, rest, obs)) return std::nullopt;
+        obs.lines.push_back(reader_.CurrentLine);
+      }
+      if (obs.counts[k] > 0) lastShape = kShapes[k];
+    }
+    if (lastShape && !noFurtherRecord(lastShape, 2)) return std::nullopt;
+    return obs;
+  }
+
+ private:
+  std::nullopt_t failed(const std::string& why) {
+    refuse(fileName_ + ", line " + std::to_string(line()) + ": " + why + ".");
+    return std::nullopt;
+  }
+
+  bool readObservation(int kind, std::string& rest, Observations& obs) {
+    const int stationsOnLine = kind == 1 ? 3 : 2;  // an angle names three stations
+    for (int t = 0; t < stationsOnLine; ++t) {
+      std::string name;
+      if (!readStationName(rest, name)) {
+        failed(kind == 1 ? "an angle line names backsight, occupied and foresight stations, "
+                           "then the angle"
+                         : "an observation line names two stations, then the value");
+        return false;
+      }
+      if (seen_.insert(UpperCase(name)).second) obs.names.push_back(name);
+    }
+    int decimals = 0;
+    const bool value = kind == 0 ? readReal(rest, Domain::Positive(), "distance").has_value()
+                                 : readAngle(rest, decimals, Domain::AnyAngle(),
+                                             kind == 1 ? "angle" : "azimuth")
+                                       .has_value();
+    if (!value) {
+      failed(std::string("the ") + (kind == 0 ? "distance" : kind == 1 ? "angle" : "azimuth") +
+             " does not read");
+      return false;
+    }
+    if (WordCount(rest) > 0 && !readReal(rest, Domain::Positive(), "standard deviation")) {
+      failed("the standard deviation does not read");
+      return false;
+    }
+    return true;
+  }
+
+  std::string fileName_;
+  long long lineCount_;
+  std::unordered_set<std::string> seen_;  // the names met, in capitals
+};
+
 std::optional<Observations> ReadObservations(Host& host, const std::string& path) {
   const TextFile file = ReadTextFile(path);
   if (!file.ok()) {
     host.message(TextFileProblem(file.status, path));
     return std::nullopt;
   }
-  const std::string fileName = ExtractFileName(path);
-  const auto fail = [&](size_t row, const std::string& why) {
-    host.message(fileName + ", line " + std::to_string(row + 1) + ": " + why + ".");
-    return std::nullopt;
-  };
-  Observations obs;
-  obs.title = file.lines[0];
-  const std::vector<std::string> counts =
-      file.lines.size() > 1 ? Tokens(file.lines[1]) : std::vector<std::string>();
-  long long total = 0;
-  for (int k = 0; k < 3; ++k) {
-    const auto value = k < static_cast<int>(counts.size()) ? detail::ParseInteger(counts[k])
-                                                           : std::nullopt;
-    if (!value || *value < 0)
-      return fail(1, "give the numbers of distance, angle and azimuth lines");
-    obs.counts[k] = *value;
-    total += *value;
-  }
-  if (static_cast<long long>(file.lines.size()) - 2 < total) {
-    host.message(fileName + " holds " + std::to_string(file.lines.size() - 2) +
-                 " observation lines; its counts call for " + std::to_string(total) + ".");
-    return std::nullopt;
-  }
-  std::unordered_map<std::string, bool> seen;
-  size_t row = 2;
-  for (int k = 0; k < 3; ++k) {
-    const size_t stationsOnLine = k == 1 ? 3 : 2;  // an angle names three stations
-    for (int i = 0; i < obs.counts[k]; ++i, ++row) {
-      const std::vector<std::string> tokens = Tokens(file.lines[row]);
-      if (tokens.size() <= stationsOnLine)
-        return fail(row, k == 1 ? "an angle line names backsight, occupied and foresight "
-                                  "stations, then the angle"
-                                : "an observation line names two stations, then the value");
-      for (size_t t = 0; t < stationsOnLine; ++t)
-        if (!seen[Key(tokens[t])]) {
-          seen[Key(tokens[t])] = true;
-          obs.names.push_back(tokens[t]);
-        }
-      obs.lines.push_back(file.lines[row]);
-    }
-  }
-  return obs;
+  return ObservationFile(file, host, ExtractFileName(path)).read();
 }
 
 // The points by matching name; a name given to two points is ambiguous (-1).

@@ -5,7 +5,11 @@
 //
 // The observations file is the network file without its stations: a title
 // line; a line of counts (distances, angles, azimuths); then the distance,
-// angle and azimuth lines, copied unchanged. The stations block takes the
+// angle and azimuth lines, copied unchanged once each reads as the network
+// reader reads it (a value that does not read, a distance or standard
+// deviation not above 0, one observation line more than the counts give, and
+// two names that agree in their first 10 characters are refused at their
+// line). The stations block takes the
 // control stations in the order named, then every other point the
 // observations name, in the points file's order, each as "name Easting
 // Northing" with the coordinates as the points file wrote them ("12911.20"

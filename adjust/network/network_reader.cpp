@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "adjust/network/network_equations.h"
-#include "adjust/shared/record_reader.h"
+#include "core/text/record_reader.h"
 #include "adjust/shared/report_layout.h"
 #include "core/io/run_files.h"
 #include "core/text/reader.h"
@@ -17,15 +17,16 @@ namespace {
 
 class NetworkFileReader : RecordReader {
  public:
-  NetworkFileReader(const std::vector<std::string>& lines, Host& host, Network& net)
-      : RecordReader(lines, host), net_(net) {}
+  NetworkFileReader(const std::vector<std::string>& lines, Host& host, Network& net,
+                    const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines), net_(net) {}
 
   bool read() {
     net_.title = next();
     if (!readCounts()) return false;
     if (!readStations()) return false;
     net_.convergenceTolerance = ToleranceFor(net_.coordDecimals);
-    return readDistances() && readAngles() && readAzimuths();
+    return readDistances() && readAngles() && readAzimuths() && noFurtherRecords();
   }
 
  private:
@@ -37,6 +38,7 @@ class NetworkFileReader : RecordReader {
 
   bool readCounts() {
     std::string text = next();
+    countsLine_ = line();
     int counts[5];
     if (!readIntegers(text, counts)) return false;
     nd_ = counts[0];
@@ -62,13 +64,20 @@ class NetworkFileReader : RecordReader {
       std::string name;
       if (!readStationName(text, name)) return fail("Error reading station " + name);
       CountDecimals(text, net_.coordDecimals);
-      const auto easting = reader_.ReadDouble(text);
+      const auto easting = readReal(text, Domain::Finite(), "easting");
       if (!easting) return fail("Error reading station " + name);
       CountDecimals(text, net_.coordDecimals);
-      const auto northing = reader_.ReadDouble(text);
+      const auto northing = readReal(text, Domain::Finite(), "northing");
       if (!northing) return fail("Error reading station " + name);
+      const NetPoint point{*easting, *northing};
+      if (const int before = net_.stations.find(name)) {
+        const NetPoint& first = net_.points[before - 1];
+        if (first.easting != point.easting || first.northing != point.northing)
+          return refuse(RepeatedStationMessage(name, stationLines_[before - 1], line()));
+      }
       net_.stations.add(name);
-      net_.points.push_back({*easting, *northing});
+      net_.points.push_back(point);
+      stationLines_.push_back(line());
     }
     return true;
   }
@@ -81,9 +90,16 @@ class NetworkFileReader : RecordReader {
 
   // A standard deviation that is not a positive number cannot weight an observation.
   std::optional<double> readSigma(std::string& text) {
-    const auto sigma = reader_.ReadDouble(text);
-    if (!sigma || !(*sigma > 0)) return std::nullopt;
-    return sigma;
+    return readReal(text, Domain::Positive(), "standard deviation");
+  }
+
+  // The count is the last word on how many records follow: a line after the
+  // last one that reads as one more of its kind means the count is wrong.
+  bool noFurtherRecords() {
+    if (naz_ > 0) return noFurtherRecord("wwa", 0, 2, net_.stations, countsLine_);
+    if (na_ > 0) return noFurtherRecord("wwwa", 0, 3, net_.stations, countsLine_);
+    if (nd_ > 0) return noFurtherRecord("wwr", 0, 2, net_.stations, countsLine_);
+    return noFurtherRecord("wrr", 0, 0, net_.stations, countsLine_);
   }
 
   bool readDistances() {
@@ -97,7 +113,7 @@ class NetworkFileReader : RecordReader {
       obs.toStation = readStation(text, obs.to);
       if (!obs.toStation) return fail("Error in reading sighted station in distance " + number);
       CountDecimals(text, net_.distDecimals);
-      const auto distance = reader_.ReadDouble(text);
+      const auto distance = readReal(text, Domain::Positive(), "distance");
       if (!distance) return fail("Error in reading measurement in distance " + number);
       obs.distance = *distance;
       if (WordCount(text) > 0) {
@@ -124,7 +140,7 @@ class NetworkFileReader : RecordReader {
       if (!obs.occupiedStation) return fail(message);
       obs.foreStation = readStation(text, obs.foresight);
       if (!obs.foreStation) return fail(message);
-      const auto angle = reader_.ReadAngle(text, net_.angleDecimals);
+      const auto angle = readAngle(text, net_.angleDecimals, Domain::AnyAngle(), "angle");
       if (!angle) return fail(message);
       obs.angle = angle->radians;
       if (!angle->decimalMinutes) net_.anglesInMinutes = false;
@@ -156,7 +172,7 @@ class NetworkFileReader : RecordReader {
       if (!obs.fromStation) return fail("Error in reading azimuth " + number);
       obs.toStation = readStation(text, obs.to);
       if (!obs.toStation) return fail("Error in reading azimuth " + number);
-      const auto azimuth = reader_.ReadAngle(text, net_.azimuthDecimals);
+      const auto azimuth = readAngle(text, net_.azimuthDecimals, Domain::AnyAngle(), "azimuth");
       if (!azimuth) return fail("Error in reading azimuth " + number);
       obs.azimuth = azimuth->radians;
       if (!azimuth->decimalMinutes) net_.azimuthsInMinutes = false;
@@ -174,6 +190,8 @@ class NetworkFileReader : RecordReader {
 
   Network& net_;
   int nd_ = 0, na_ = 0, naz_ = 0, nc_ = 0, n_ = 0;
+  int countsLine_ = 0;
+  std::vector<int> stationLines_;  // the line of each station of the table
 };
 
 }  // namespace
@@ -184,8 +202,9 @@ bool ReadNetworkFile(const std::string& path, Host& host, Network& net) {
   const RunFiles files = NetworkRunFiles(path);
   net = Network();
   net.reportName = files.output(OutputRole::Report);
-  const auto lines = ReadAdjustmentData(host, files, "Error in opening file " + path);
-  return lines && NetworkFileReader(*lines, host, net).read();
+  std::vector<std::string> utf8Lines;
+  const auto lines = ReadAdjustmentData(host, files, "Error in opening file " + path, &utf8Lines);
+  return lines && NetworkFileReader(*lines, host, net, utf8Lines).read();
 }
 
 }  // namespace trv

@@ -5,7 +5,8 @@
 namespace trv {
 
 std::optional<std::vector<std::string>> ReadAdjustmentData(Host& host, const RunFiles& files,
-                                                           const std::string& cannotOpen) {
+                                                           const std::string& cannotOpen,
+                                                           std::vector<std::string>* utf8Lines) {
   const std::string& dataPath = files.inputs().front();
   TextFile file = ReadTextFile(dataPath);
   switch (file.status) {
@@ -22,6 +23,7 @@ std::optional<std::vector<std::string>> ReadAdjustmentData(Host& host, const Run
       break;
   }
   if (!CheckRunFiles(host, files)) return std::nullopt;
+  if (utf8Lines) *utf8Lines = std::move(file.utf8Lines);
   return std::move(file.lines);
 }
 

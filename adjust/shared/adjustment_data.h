@@ -15,7 +15,10 @@
 namespace trv {
 
 // The data file's lines (the run's first input), or nothing after a message.
-std::optional<std::vector<std::string>> ReadAdjustmentData(Host& host, const RunFiles& files,
-                                                           const std::string& cannotOpen);
+// utf8Lines, when given, receives the lines as written when their conversion
+// lost characters (TextFile::utf8Lines), for the run's StationNames.
+std::optional<std::vector<std::string>> ReadAdjustmentData(
+    Host& host, const RunFiles& files, const std::string& cannotOpen,
+    std::vector<std::string>* utf8Lines = nullptr);
 
 }  // namespace trv

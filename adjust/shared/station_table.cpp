@@ -4,10 +4,6 @@
 
 namespace trv {
 
-std::string StationName(std::string_view field) {
-  return std::string(field.substr(0, kStationNameLength));
-}
-
 void StationTable::clear() {
   names_.clear();
   index_.clear();

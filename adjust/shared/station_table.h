@@ -1,8 +1,9 @@
 #pragma once
 // The station table of an adjustment: names in file order, looked up without
-// regard to letter case. Only the first 10 characters of a name count; a name
-// that occurs twice is found at its first entry, as a search from the top of
-// the table would find it. Lookup goes through a hash map, so building and
+// regard to letter case. Only the first 10 characters of a name count (the
+// readers take every name through the run's StationNames, which refuses two
+// different names that would become one); a name that occurs twice is found
+// at its first entry, as a search from the top of the table would find it. Lookup goes through a hash map, so building and
 // searching a table of any size stays linear.
 
 #include <string>
@@ -10,12 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/text/station_names.h"
+
 namespace trv {
-
-inline constexpr std::size_t kStationNameLength = 10;
-
-// A name as the table holds it: the field cut to its first 10 characters.
-std::string StationName(std::string_view field);
 
 class StationTable {
  public:

@@ -20,15 +20,20 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"latd", &Fields::latd},     {"Latm", &Fields::latm},   {"Lats", &Fields::lats},
-    {"NSgroup", &Fields::ns},    {"LongD", &Fields::longd}, {"LongM", &Fields::longm},
-    {"LongS", &Fields::longs},   {"EWGroup", &Fields::ew},  {"G0d", &Fields::g0d},
-    {"G0m", &Fields::g0m},       {"G0s", &Fields::g0s},     {"G2d", &Fields::g2d},
-    {"g2m", &Fields::g2m},       {"G2s", &Fields::g2s},     {"D0d", &Fields::d0d},
-    {"D0m", &Fields::d0m},       {"D0s", &Fields::d0s},     {"D2d", &Fields::d2d},
-    {"D2m", &Fields::d2m},       {"D2s", &Fields::d2s},     {"th", &Fields::th},
-    {"tm", &Fields::tm},         {"zd", &Fields::zd},       {"zm", &Fields::zm},
-    {"zs", &Fields::zs},         {"IntBox", &Fields::interval}, {"NumBox", &Fields::count}};
+    {"latd", &Fields::latd, Domain::Latitude()}, {"Latm", &Fields::latm, Domain::AnglePart()},
+    {"Lats", &Fields::lats, Domain::AnglePart()}, {"NSgroup", &Fields::ns, Domain::Choice()},
+    {"LongD", &Fields::longd, Domain::AnyAngle()}, {"LongM", &Fields::longm, Domain::AnglePart()},
+    {"LongS", &Fields::longs, Domain::AnglePart()}, {"EWGroup", &Fields::ew, Domain::Choice()},
+    {"G0d", &Fields::g0d, Domain::AnyAngle()}, {"G0m", &Fields::g0m, Domain::AnglePart()},
+    {"G0s", &Fields::g0s, Domain::AnglePart()}, {"G2d", &Fields::g2d, Domain::AnyAngle()},
+    {"g2m", &Fields::g2m, Domain::AnglePart()}, {"G2s", &Fields::g2s, Domain::AnglePart()},
+    {"D0d", &Fields::d0d, Domain::AngleWithin(-90, 90)}, {"D0m", &Fields::d0m, Domain::AnglePart()},
+    {"D0s", &Fields::d0s, Domain::AnglePart()}, {"D2d", &Fields::d2d, Domain::AngleWithin(-90, 90)},
+    {"D2m", &Fields::d2m, Domain::AnglePart()}, {"D2s", &Fields::d2s, Domain::AnglePart()},
+    {"th", &Fields::th, Domain::Count(0, 23)}, {"tm", &Fields::tm, Domain::Count(0, 59)},
+    {"zd", &Fields::zd, Domain::AnyAngle()}, {"zm", &Fields::zm, Domain::AnglePart()},
+    {"zs", &Fields::zs, Domain::AnglePart()}, {"IntBox", &Fields::interval, Domain::Count(1, 30)},
+    {"NumBox", &Fields::count, Domain::Count(5, 30)}};
 
 // Functions, not globals: the command line registers its commands before
 // this file's globals are certain to exist.
@@ -148,7 +153,7 @@ const DialogComputation& StarPrediction() {
       .helpTopic = 22,
       .fileHeading = false,
       .recordEnd = "",
-      .fields = FieldNames(kFields),
+      .fields = FieldNames(kFields), .domains = FieldDomains(kFields),
       .choices = {NorthSouth(), EastWest()},
       .filesResults = false,
       .start = Steps(kFields, Parse, PredictStar, Compose),

@@ -10,6 +10,7 @@
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 
 namespace trv {
 
@@ -18,134 +19,137 @@ namespace {
 constexpr double kSecondsPerRadian = 206264.80624709636;
 const char* const kDayChange = "Change of day encountered.\rSeparate file into two files by day.";
 
-bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t,") == std::string::npos; }
+// The data file: the title, the four set-up lines and the pointings, blank
+// lines left out. A field that does not read or lies outside what it may be
+// (a latitude or a declination beyond 90 degrees), or a further number after
+// a line's last field, stops the reading at its line.
+class ShotFileReader : RecordReader {
+ public:
+  ShotFileReader(const std::vector<std::string>& lines, Host& host,
+                 const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines) {}
 
-// Reads one angle "d m s"; shows message after the reader's own on failure.
-std::optional<double> Angle(Reader& reader, Host& host, std::string& rest, const char* message,
-                            int& decimals) {
-  const auto a = reader.ReadAngle(rest, decimals);
-  if (!a) {
-    host.message(message);
-    return std::nullopt;
-  }
-  return a->radians;
-}
-
-// Lines 2 to 5 (records, blank lines left out).
-std::optional<ShotSetup> ParseSetup(const std::vector<std::string>& records, Reader& reader,
-                                    Host& host) {
-  ShotSetup s;
-  int decimals = 0;
-  if (records.empty()) {
-    host.message("Unexpected end of file when reading setup info.");
-    return std::nullopt;
-  }
-  std::string rest = reader.CurrentLine = records[0];
-  if (WordCount(rest) < 6) {
-    host.message("Error in latitude or longitude.");
-    return std::nullopt;
-  }
-  const auto lat = Angle(reader, host, rest, "Error in reading latitude.", decimals);
-  if (!lat) return std::nullopt;
-  const auto lon = Angle(reader, host, rest, "Error in reading longitude.", decimals);
-  if (!lon) return std::nullopt;
-  s.latitude = *lat;
-  s.longitude = *lon;
-
-  if (records.size() < 2) {
-    host.message("Unexpected end of file after longitude.");
-    return std::nullopt;
-  }
-  rest = reader.CurrentLine = records[1];
-  if (WordCount(rest) < 6) {
-    host.message("Error in GHA0 or GHA24.");
-    return std::nullopt;
-  }
-  const auto gha0 = Angle(reader, host, rest, "Error in reading GHA0.", decimals);
-  if (!gha0) return std::nullopt;
-  const auto gha24 = Angle(reader, host, rest, "Error in reading GHA24.", decimals);
-  if (!gha24) return std::nullopt;
-  s.ephemeris.gha0 = *gha0;
-  s.ephemeris.gha24 = *gha24;
-
-  if (records.size() < 3) {
-    host.message("Unexpected end of file after GHA.");
-    return std::nullopt;
-  }
-  rest = reader.CurrentLine = records[2];
-  const auto dec0 = Angle(reader, host, rest, "Error in reading Dec0.", decimals);
-  if (!dec0) return std::nullopt;
-  const auto dec24 = Angle(reader, host, rest, "Error in reading Dec24.", decimals);
-  if (!dec24) return std::nullopt;
-  s.ephemeris.dec0 = *dec0;
-  s.ephemeris.dec24 = *dec24;
-  if (WordCount(rest) > 2) {
-    // The semi-diameter's message is the one the program has always shown.
-    const auto sd = Angle(reader, host, rest, "Error in reading start time.", decimals);
-    if (!sd) return std::nullopt;
-    s.semiDiameter = *sd;
-    if (WordCount(rest) > 0) {
-      const auto code = reader.ReadInteger(rest);
-      if (!code) {
-        host.message("Error in process file.");
-        return std::nullopt;
-      }
-      s.edge = *code == 1 ? SunEdge::Trailing
-               : *code == 2 ? SunEdge::Leading
-               : *code == 3 ? SunEdge::Alternating
-                            : SunEdge::None;
+  std::optional<ShotData> read() {
+    ShotData data;
+    if (atEnd()) return failed("Unexpected end of file when reading setup info.");
+    data.setup.title = next();
+    if (!readSetup(data.setup)) return std::nullopt;
+    int sequence = 0;
+    while (moreRecords()) {
+      Pointing p;
+      if (!readPointing(p, ++sequence)) return std::nullopt;
+      data.pointings.push_back(p);
     }
-  }
-
-  if (records.size() < 4) {
-    host.message("Unexpected end of file after reading declination");
-    return std::nullopt;
-  }
-  rest = reader.CurrentLine = records[3];
-  const auto start = WordCount(rest) > 2 ? reader.ReadDMSDegrees(rest) : std::nullopt;
-  if (!start) {
-    host.message("Error in reading stopwatch start time.");
-    return std::nullopt;
-  }
-  s.startHours = *start;
-  if (WordCount(rest) > 0) {
-    const auto dut = reader.ReadDouble(rest);
-    if (!dut) {
-      host.message("Error in reading DUT correction.");
+    if (data.pointings.empty()) {
+      refuse("The data file holds no pointings.");  // no line to name
       return std::nullopt;
     }
-    s.dut = *dut;
+    return data;
   }
-  return s;
+
+ private:
+  // The next set-up line; false after missing (the message for its absence).
+  bool setupLine(std::string& rest, const char* missing) {
+    if (!moreRecords()) return fail(missing);
+    rest = next();
+    return true;
+  }
+
+  // One angle "d m s" within its domain; the message after the reader's own.
+  bool angle(std::string& rest, const Domain& domain, const char* what, const char* message,
+             double& value) {
+    int decimals = 0;
+    const auto a = readAngle(rest, decimals, domain, what);
+    if (!a) return fail(message);
+    value = a->radians;
+    return true;
+  }
+
+  bool readSetup(ShotSetup& s) {
+    std::string rest;
+    if (!setupLine(rest, "Unexpected end of file when reading setup info.")) return false;
+    if (WordCount(rest) < 6) return fail("Error in latitude or longitude.");
+    if (!angle(rest, Domain::Latitude(), "latitude", "Error in reading latitude.", s.latitude) ||
+        !angle(rest, Domain::AnyAngle(), "longitude", "Error in reading longitude.", s.longitude) ||
+        !recordEnds(rest))
+      return false;
+
+    if (!setupLine(rest, "Unexpected end of file after longitude.")) return false;
+    if (WordCount(rest) < 6) return fail("Error in GHA0 or GHA24.");
+    if (!angle(rest, Domain::AnyAngle(), "GHA0", "Error in reading GHA0.", s.ephemeris.gha0) ||
+        !angle(rest, Domain::AnyAngle(), "GHA24", "Error in reading GHA24.", s.ephemeris.gha24) ||
+        !recordEnds(rest))
+      return false;
+
+    if (!setupLine(rest, "Unexpected end of file after GHA.")) return false;
+    const Domain declination = Domain::AngleWithin(-90, 90);
+    if (!angle(rest, declination, "Dec0", "Error in reading Dec0.", s.ephemeris.dec0) ||
+        !angle(rest, declination, "Dec24", "Error in reading Dec24.", s.ephemeris.dec24))
+      return false;
+    if (WordCount(rest) > 2) {
+      // The semi-diameter's message is the one the program has always shown.
+      if (!angle(rest, Domain::AngleWithin(0, 90), "semi-diameter", "Error in reading start time.",
+                 s.semiDiameter))
+        return false;
+      if (WordCount(rest) > 0) {
+        const auto code = reader_.ReadInteger(rest);
+        if (!code) return fail("Error in process file.");
+        s.edge = *code == 1 ? SunEdge::Trailing
+                 : *code == 2 ? SunEdge::Leading
+                 : *code == 3 ? SunEdge::Alternating
+                              : SunEdge::None;
+      }
+    }
+    if (!recordEnds(rest)) return false;
+
+    if (!setupLine(rest, "Unexpected end of file after reading declination")) return false;
+    const auto start = WordCount(rest) > 2 ? reader_.ReadDMSDegrees(rest) : std::nullopt;
+    if (!start || !Domain::NonNegative().accepts(*start))
+      return fail("Error in reading stopwatch start time.");
+    s.startHours = *start;
+    if (WordCount(rest) > 0) {
+      const auto dut = readReal(rest, Domain::Finite(), "DUT correction");
+      if (!dut) return fail("Error in reading DUT correction.");
+      s.dut = *dut;
+    }
+    return recordEnds(rest);
+  }
+
+  bool readPointing(Pointing& p, int sequence) {
+    std::string rest = next();
+    const auto number = reader_.ReadInteger(rest);
+    const std::string id = std::to_string(number ? *number : sequence);
+    const auto field = [&](const std::string& first) {
+      if (!first.empty()) host_.message(first + id);
+      return fail("Error in reading pointing " + id);
+    };
+    if (!number) return field({});
+    p.number = *number;
+    const auto time = reader_.ReadDMSDegrees(rest);
+    if (!time || !Domain::NonNegative().accepts(*time))
+      return field("Error in reading time in pointing ");
+    p.stopwatchHours = *time;
+    const auto first = readAngle(rest, p.decimals, Domain::AnyAngle(), "horizontal angle");
+    if (!first) return field("Error in reading horizontal angle in pointing ");
+    double h = first->radians;
+    if (WordCount(rest) > 2) {
+      const auto second = readAngle(rest, p.decimals, Domain::AnyAngle(), "horizontal angle");
+      if (!second) return field("Error in reading horizontal angle in pointing ");
+      h = second->radians - first->radians;
+    }
+    p.angle = ReduceTurn(h);
+    return recordEnds(rest);
+  }
+};
+
+}  // namespace
+
+std::optional<ShotData> ParseShotLines(const std::vector<std::string>& lines, Host& host,
+                                       const std::vector<std::string>& utf8Lines) {
+  return ShotFileReader(lines, host, utf8Lines).read();
 }
 
-std::optional<Pointing> ParsePointing(const std::string& line, int sequence, Reader& reader,
-                                      Host& host) {
-  Pointing p;
-  std::string rest = reader.CurrentLine = line;
-  const auto number = reader.ReadInteger(rest);
-  const std::string id = std::to_string(number ? *number : sequence);
-  const auto fail = [&](const std::string& first) -> std::optional<Pointing> {
-    if (!first.empty()) host.message(first + id);
-    host.message("Error in reading pointing " + id);
-    return std::nullopt;
-  };
-  if (!number) return fail({});
-  p.number = *number;
-  const auto time = reader.ReadDMSDegrees(rest);
-  if (!time) return fail("Error in reading time in pointing ");
-  p.stopwatchHours = *time;
-  const auto first = reader.ReadAngle(rest, p.decimals);
-  if (!first) return fail("Error in reading horizontal angle in pointing ");
-  double h = first->radians;
-  if (WordCount(rest) > 2) {
-    const auto second = reader.ReadAngle(rest, p.decimals);
-    if (!second) return fail("Error in reading horizontal angle in pointing ");
-    h = second->radians - first->radians;
-  }
-  p.angle = ReduceTurn(h);
-  return p;
-}
+namespace {
 
 // +1 when the body's azimuth grows with time (the hour angle), else -1.
 double AzimuthRateSign(double lat, double lha, double dec) {
@@ -175,34 +179,6 @@ std::string EdgeText(SunEdge edge) {
 }
 
 }  // namespace
-
-std::optional<ShotData> ParseShotLines(const std::vector<std::string>& lines, Host& host) {
-  if (lines.empty()) {
-    host.message("Unexpected end of file when reading setup info.");
-    return std::nullopt;
-  }
-  std::vector<std::string> records;
-  for (size_t i = 1; i < lines.size(); ++i)
-    if (!IsBlank(lines[i])) records.push_back(lines[i]);
-  Reader reader(host);
-  ShotData data;
-  const std::vector<std::string> setupLines(records.begin(),
-                                            records.begin() + std::min<size_t>(4, records.size()));
-  const auto setup = ParseSetup(setupLines, reader, host);
-  if (!setup) return std::nullopt;
-  data.setup = *setup;
-  data.setup.title = lines.front();
-  for (size_t i = 4; i < records.size(); ++i) {
-    const auto p = ParsePointing(records[i], static_cast<int>(i - 3), reader, host);
-    if (!p) return std::nullopt;
-    data.pointings.push_back(*p);
-  }
-  if (data.pointings.empty()) {
-    host.message("The data file holds no pointings.");
-    return std::nullopt;
-  }
-  return data;
-}
 
 ShotReduction ReduceShotData(const ShotData& data, ShotBody body) {
   const ShotSetup& s = data.setup;
@@ -303,7 +279,7 @@ bool RunShotReduction(Host& host, std::string& fileName, ShotBody body) {
     return false;
   }
   if (!CheckRunFiles(host, files)) return false;
-  const auto data = ParseShotLines(file.lines, host);
+  const auto data = ParseShotLines(file.lines, host, file.utf8Lines);
   if (!data) return false;
   const ShotReduction reduction = ReduceShotData(*data, body);
   if (reduction.dayChange) {

@@ -61,8 +61,13 @@ struct ShotData {
   std::vector<Pointing> pointings;
 };
 
-// Reads the data file's lines, showing the messages of the first bad one.
-std::optional<ShotData> ParseShotLines(const std::vector<std::string>& lines, Host& host);
+// Reads the data file's lines, showing the messages of the first bad one and
+// the line where reading stopped. Beside a field that does not read, a
+// latitude or declination beyond 90 degrees, a semi-diameter beyond 90, a
+// negative clock time and a further number after a line's last field stop
+// the reading. utf8Lines: TextFile::utf8Lines.
+std::optional<ShotData> ParseShotLines(const std::vector<std::string>& lines, Host& host,
+                                       const std::vector<std::string>& utf8Lines = {});
 
 struct ReducedPointing {
   double hours = 0;        // UT

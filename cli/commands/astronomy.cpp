@@ -111,6 +111,7 @@ const CliRegistrar predict{{
     {},
     RunPredict,
     StarPrediction().fields,
+    &StarPrediction(),
 }};
 
 }  // namespace

@@ -4,34 +4,44 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ostream>
 
 #include "cli/cli_command.h"
+#include "core/io/file_names.h"
 #include "core/io/report_writer.h"
 #include "core/io/text_file.h"
+#include "core/text/data_records.h"
 #include "core/text/format.h"
 #include "traverse/forward/forward_courses.h"
 
 namespace trv::cli {
 namespace {
 
+// A course and, for one of the --courses file, its line there.
+struct Course {
+  std::string text;
+  int line = 0;
+};
+
 // "D;A1d;A1m;A1s;Azd;Azm;Azs;Opt": the course dialog's fields in order,
-// empty or left off at the end as the fields may be.
-FieldTexts CourseTexts(const std::string& course) {
+// empty or left off at the end as the fields may be; nothing when there are
+// more fields than the dialog has.
+std::optional<FieldTexts> CourseTexts(const std::string& course) {
   FieldTexts texts;
   const auto& names = ForwardCourseFields();
   size_t start = 0;
-  for (const std::string& name : names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     const size_t end = course.find(';', start);
-    texts.set(name, course.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
+    texts.set(names[i], course.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) return texts;
     start = end + 1;
   }
-  return texts;
+  return std::nullopt;
 }
 
 // COURSE1, COURSE2, ... in number order, then the lines of --courses.
-bool CollectCourses(CliContext& c, std::vector<std::string>& courses, std::string& bad) {
+bool CollectCourses(CliContext& c, std::vector<Course>& courses, std::string& bad) {
   std::vector<std::pair<int, std::string>> numbered;
   for (const auto& [name, value] : c.args.fields) {
     const std::string upper = UpperCase(name);
@@ -45,22 +55,23 @@ bool CollectCourses(CliContext& c, std::vector<std::string>& courses, std::strin
     }
   }
   std::sort(numbered.begin(), numbered.end());
-  for (const auto& n : numbered) courses.push_back(n.second);
+  for (const auto& n : numbered) courses.push_back({n.second, 0});
   if (c.args.has("courses")) {
     const TextFile file = ReadTextFile(c.args.option("courses"));
     if (!file.ok()) {
       c.host.message(TextFileProblem(file.status, c.args.option("courses")));
       return false;
     }
-    for (const std::string& line : file.lines)
-      if (line.find_first_not_of(" \t") != std::string::npos) courses.push_back(line);
+    for (std::size_t i = 0; i < file.lines.size(); ++i)
+      if (file.lines[i].find_first_not_of(" \t") != std::string::npos)
+        courses.push_back({file.lines[i], static_cast<int>(i) + 1});
   }
   return true;
 }
 
 int Run(CliContext& c) {
   if (!c.args.positional.empty()) return UsageError(c, "give the fields as NAME=VALUE");
-  std::vector<std::string> courses;
+  std::vector<Course> courses;
   std::string bad;
   if (!CollectCourses(c, courses, bad))
     return bad.empty() ? ExitFailed : UsageError(c, "no field named " + bad);
@@ -77,9 +88,22 @@ int Run(CliContext& c) {
     if (!filing) c.host.message(forward_messages::kOpen);
   }
   ForwardCourses run(*start);
-  for (const std::string& course : courses) {
-    const Outcome outcome = run.enter(CourseTexts(course), c.host);
-    if (outcome.kind != Outcome::Kind::Done) return ExitFailed;  // the file is left as it was
+  const std::string courseFile = ExtractFileName(c.args.option("courses"));
+  for (const Course& course : courses) {
+    // A course of the file that cannot be used says at which line.
+    const auto stop = [&] {
+      if (course.line > 0) c.host.message(StopLineMessage(course.line, course.line, courseFile));
+      return ExitFailed;  // the output file is left as it was
+    };
+    const auto texts = CourseTexts(course.text);
+    if (!texts) {
+      c.host.message("The course \"" + course.text + "\" holds more than the " +
+                     std::to_string(ForwardCourseFields().size()) + " fields of a course.");
+      return stop();
+    }
+    const Outcome outcome = run.enter(*texts, c.host);
+    if (outcome.kind == Outcome::Kind::NoSolution) c.host.message(outcome.message);
+    if (outcome.kind != Outcome::Kind::Done) return stop();
     run.accept();
     if (filing) {
       output.write(outcome.text);

@@ -42,7 +42,7 @@ const CliRegistrar forward{CliCommand{
     "and writes the report beside it with the extension .out, then prints its\n"
     "path. Otherwise converts the point of the fields and prints the result.\n\n" +
         DatumUsage("GRS 80") + "\n" + FieldList(GeocentricForward().fields),
-    Options(), {}, Forward, GeocentricForward().fields}};
+    Options(), {}, Forward, GeocentricForward().fields, &GeocentricForward()}};
 
 const CliRegistrar inverse{CliCommand{
     "geocentric-inverse", "Geocentric X, Y, Z to latitude, longitude and height",
@@ -52,7 +52,7 @@ const CliRegistrar inverse{CliCommand{
     "beside it with the extension .out, then prints its path. Otherwise converts\n"
     "the point of the fields and prints the result.\n\n" +
         DatumUsage("GRS 80") + "\n" + FieldList(GeocentricInverse().fields),
-    Options(), {}, Inverse, GeocentricInverse().fields}};
+    Options(), {}, Inverse, GeocentricInverse().fields, &GeocentricInverse()}};
 
 }  // namespace
 }  // namespace trv::cli

@@ -45,7 +45,7 @@ bool SetAngle(const std::string& text, const char* const (&names)[4], const char
   return true;
 }
 
-// "YYYY-MM-DD" into the year, month and day.
+// "YYYY-MM-DD", a day the calendar has, into the year, month and day.
 bool SetDate(const std::string& text, FieldTexts& texts, int& year) {
   const auto first = text.find('-'), second = text.find('-', first + 1);
   if (first == std::string::npos || second == std::string::npos || first == 0) return false;
@@ -54,8 +54,11 @@ bool SetDate(const std::string& text, FieldTexts& texts, int& year) {
   for (const auto* part : {&y, &m, &d}) {
     if (part->empty() || part->find_first_not_of("0123456789") != std::string::npos) return false;
   }
-  if (y.size() > 6) return false;
+  if (y.size() > 6 || m.size() > 2 || d.size() > 2) return false;
   year = std::stoi(y);
+  const int month = std::stoi(m), day = std::stoi(d);
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    return false;
   texts.set("YEAR", y);
   texts.set("MONTH", m);
   texts.set("DAY", d);
@@ -80,7 +83,7 @@ int Run(CliContext& c) {
   texts.set("ELEV", c.args.field("HEIGHT"));
   int year = 0;
   if (!SetDate(c.args.field("DATE"), texts, year))
-    return UsageError(c, "DATE must be written YYYY-MM-DD");
+    return UsageError(c, "DATE must be a day of the calendar written YYYY-MM-DD");
 
   const std::vector<std::string> folders = CoefficientFolders();
   if (c.args.has("coefficients")) {
@@ -140,7 +143,8 @@ const CliRegistrar command{CliCommand{
     {"model", "coefficients", "output"},
     {},
     Run,
-    {"LAT", "LON", "HEIGHT", "DATE"}}};
+    {"LAT", "LON", "HEIGHT", "DATE"},
+    &MagneticField()}};
 
 }  // namespace
 }  // namespace trv::cli

@@ -57,6 +57,7 @@ int RunVariant(CliContext& c, const Variant& v) {
   const int defaultDatum = v.utm ? kDatumWgs84 : kDatumGrs80;
   const auto datum = a.has("datum") ? DatumByName(a.option("datum")) : defaultDatum;
   if (!datum) return UsageError(c, "unknown datum '" + a.option("datum") + "'");
+  if (const int code = CheckUserEllipse(c, *datum); code != ExitOk) return code;
 
   c.state.stateIndex = zone->first;
   c.state.zoneIndex = zone->second;

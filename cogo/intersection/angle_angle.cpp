@@ -20,10 +20,13 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"X1", &Fields::x1},   {"Y1", &Fields::y1},   {"XB1", &Fields::xb1}, {"YB1", &Fields::yb1},
-    {"X2", &Fields::x2},   {"Y2", &Fields::y2},   {"XB2", &Fields::xb2}, {"YB2", &Fields::yb2},
-    {"A1D", &Fields::a1d}, {"A1M", &Fields::a1m}, {"A1S", &Fields::a1s}, {"A2D", &Fields::a2d},
-    {"A2M", &Fields::a2m}, {"A2S", &Fields::a2s}};
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"XB1", &Fields::xb1, Domain::Finite()}, {"YB1", &Fields::yb1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()},
+    {"XB2", &Fields::xb2, Domain::Finite()}, {"YB2", &Fields::yb2, Domain::Finite()},
+    {"A1D", &Fields::a1d, Domain::AnyAngle()}, {"A1M", &Fields::a1m, Domain::AnglePart()},
+    {"A1S", &Fields::a1s, Domain::AnglePart()}, {"A2D", &Fields::a2d, Domain::AnyAngle()},
+    {"A2M", &Fields::a2m, Domain::AnglePart()}, {"A2S", &Fields::a2s, Domain::AnglePart()}};
 
 // When the first angle is about to be typed and station 2 has no X yet, the
 // two stations are taken to sight each other: station 2 becomes the first
@@ -108,7 +111,8 @@ IntersectionResult ComputeAngleAngle(PlanePoint s1, PlanePoint b1, double a1, Pl
 const DialogComputation& AngleAngle() {
   static const DialogComputation description{
       .caption = "Angle-Angle Intersection", .helpTopic = 41, .recordEnd = "\r\n",
-      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose),
+      .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = Steps(kFields, Parse, Solve, Compose),
       .fillDefaults = Defaults(kFields, SightEachOther)};
   return description;
 }

@@ -17,9 +17,11 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"X1", &Fields::x1},   {"Y1", &Fields::y1},   {"XB1", &Fields::xb1}, {"YB1", &Fields::yb1},
-    {"X2", &Fields::x2},   {"Y2", &Fields::y2},   {"A1D", &Fields::a1d}, {"A1M", &Fields::a1m},
-    {"A1S", &Fields::a1s}, {"D2", &Fields::d2}};
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"XB1", &Fields::xb1, Domain::Finite()}, {"YB1", &Fields::yb1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()},
+    {"A1D", &Fields::a1d, Domain::AnyAngle()}, {"A1M", &Fields::a1m, Domain::AnglePart()},
+    {"A1S", &Fields::a1s, Domain::AnglePart()}, {"D2", &Fields::d2, Domain::NonNegative()}};
 
 // When the angle is about to be typed and the distance station has no X yet,
 // the distance station is taken to be the backsight.
@@ -80,7 +82,8 @@ IntersectionResult ComputeAngleDistance(PlanePoint s1, PlanePoint b1, double ang
 const DialogComputation& AngleDistance() {
   static const DialogComputation description{
       .caption = "Angle-Distance Intersection", .helpTopic = 43, .recordEnd = "\r\n\r\n",
-      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose),
+      .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = Steps(kFields, Parse, Solve, Compose),
       .fillDefaults = Defaults(kFields, DistanceFromBacksight)};
   return description;
 }

@@ -17,10 +17,11 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"X1", &Fields::x1},    {"Y1", &Fields::y1},    {"X2", &Fields::x2},
-    {"Y2", &Fields::y2},    {"Z1D", &Fields::az1d}, {"Z1M", &Fields::az1m},
-    {"Z1S", &Fields::az1s}, {"Z2D", &Fields::az2d}, {"Z2M", &Fields::az2m},
-    {"Z2S", &Fields::az2s}};
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()},
+    {"Z1D", &Fields::az1d, Domain::AnyAngle()}, {"Z1M", &Fields::az1m, Domain::AnglePart()},
+    {"Z1S", &Fields::az1s, Domain::AnglePart()}, {"Z2D", &Fields::az2d, Domain::AnyAngle()},
+    {"Z2M", &Fields::az2m, Domain::AnglePart()}, {"Z2S", &Fields::az2s, Domain::AnglePart()}};
 
 struct Input {
   PlanePoint s1, s2;
@@ -78,7 +79,8 @@ IntersectionResult ComputeDirectionDirection(PlanePoint s1, double az1, PlanePoi
 const DialogComputation& DirectionDirection() {
   static const DialogComputation description{
       .caption = "Direction-Direction Intersection", .helpTopic = 40, .recordEnd = "",
-      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+      .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

@@ -14,9 +14,10 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"X1", &Fields::x1},     {"Y1", &Fields::y1},     {"X2", &Fields::x2},
-    {"Y2", &Fields::y2},     {"Z1D", &Fields::az1d},  {"Z1M", &Fields::az1m},
-    {"Z1S", &Fields::az1s},  {"D", &Fields::d}};
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()},
+    {"Z1D", &Fields::az1d, Domain::AnyAngle()}, {"Z1M", &Fields::az1m, Domain::AnglePart()},
+    {"Z1S", &Fields::az1s, Domain::AnglePart()}, {"D", &Fields::d, Domain::NonNegative()}};
 
 struct Input {
   PlanePoint s1, s2;
@@ -66,7 +67,8 @@ IntersectionResult ComputeDirectionDistance(PlanePoint s1, double az, PlanePoint
 const DialogComputation& DirectionDistance() {
   static const DialogComputation description{
       .caption = "Direction-Distance Intersection", .helpTopic = 42, .recordEnd = "\r\n\r\n",
-      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+      .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

@@ -14,9 +14,10 @@ struct Fields {
   std::string x1, y1, x2, y2, d1, d2;
 };
 
-constexpr NamedField<Fields> kFields[] = {{"X1", &Fields::x1}, {"Y1", &Fields::y1},
-                                          {"X2", &Fields::x2}, {"Y2", &Fields::y2},
-                                          {"D1", &Fields::d1}, {"D2", &Fields::d2}};
+constexpr NamedField<Fields> kFields[] = {
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()},
+    {"D1", &Fields::d1, Domain::NonNegative()}, {"D2", &Fields::d2, Domain::NonNegative()}};
 
 struct Input {
   PlanePoint s1, s2;
@@ -76,7 +77,8 @@ IntersectionResult ComputeDistanceDistance(PlanePoint s1, double d1, PlanePoint 
 const DialogComputation& DistanceDistance() {
   static const DialogComputation description{
       .caption = "Distance-Distance Intersection", .helpTopic = 39, .recordEnd = "\r\n\r\n",
-      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+      .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

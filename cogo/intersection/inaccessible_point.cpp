@@ -20,11 +20,16 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"XA", &Fields::xa},   {"YA", &Fields::ya},   {"ZA", &Fields::za},   {"HIA", &Fields::hia},
-    {"HAD", &Fields::had}, {"HAM", &Fields::ham}, {"HAS", &Fields::has}, {"ZAD", &Fields::zad},
-    {"ZAM", &Fields::zam}, {"ZAS", &Fields::zas}, {"XB", &Fields::xb},   {"YB", &Fields::yb},
-    {"ZB", &Fields::zb},   {"HIB", &Fields::hib}, {"HBD", &Fields::hbd}, {"HBM", &Fields::hbm},
-    {"HBS", &Fields::hbs}, {"ZBD", &Fields::zbd}, {"ZBM", &Fields::zbm}, {"ZBS", &Fields::zbs}};
+    {"XA", &Fields::xa, Domain::Finite()}, {"YA", &Fields::ya, Domain::Finite()},
+    {"ZA", &Fields::za, Domain::Finite()}, {"HIA", &Fields::hia, Domain::NonNegative()},
+    {"HAD", &Fields::had, Domain::AnyAngle()}, {"HAM", &Fields::ham, Domain::AnglePart()},
+    {"HAS", &Fields::has, Domain::AnglePart()}, {"ZAD", &Fields::zad, Domain::AngleWithin(0, 360)},
+    {"ZAM", &Fields::zam, Domain::AnglePart()}, {"ZAS", &Fields::zas, Domain::AnglePart()},
+    {"XB", &Fields::xb, Domain::Finite()}, {"YB", &Fields::yb, Domain::Finite()},
+    {"ZB", &Fields::zb, Domain::Finite()}, {"HIB", &Fields::hib, Domain::NonNegative()},
+    {"HBD", &Fields::hbd, Domain::AnyAngle()}, {"HBM", &Fields::hbm, Domain::AnglePart()},
+    {"HBS", &Fields::hbs, Domain::AnglePart()}, {"ZBD", &Fields::zbd, Domain::AngleWithin(0, 360)},
+    {"ZBM", &Fields::zbm, Domain::AnglePart()}, {"ZBS", &Fields::zbs, Domain::AnglePart()}};
 
 // The most decimals typed in the coordinate, elevation and height boxes in
 // the session; it only grows.
@@ -114,7 +119,7 @@ const DialogComputation& InaccessiblePoint() {
   static const DialogComputation description{
       .caption = "Inaccessible Point Solution",
       .helpTopic = 74,
-      .fields = FieldNames(kFields),
+      .fields = FieldNames(kFields), .domains = FieldDomains(kFields),
       .start = Steps(kFields, Parse, Solve, Compose, ReaderKind::Second)};
   return description;
 }

@@ -14,7 +14,9 @@ struct Fields {
   std::string a, b, c;
 };
 
-constexpr NamedField<Fields> kFields[] = {{"A", &Fields::a}, {"B", &Fields::b}, {"C", &Fields::c}};
+constexpr NamedField<Fields> kFields[] = {
+    {"A", &Fields::a, Domain::Finite()}, {"B", &Fields::b, Domain::Finite()},
+    {"C", &Fields::c, Domain::Finite()}};
 
 struct Input {
   double a = 0, b = 0, c = 0;
@@ -82,6 +84,7 @@ const DialogComputation& Quadratic() {
   static const DialogComputation description{.caption = "Quadratic Equation Solver",
                                              .helpTopic = 73,
                                              .fields = FieldNames(kFields),
+                                             .domains = FieldDomains(kFields),
                                              .filesResults = false,
                                              .start = Steps(kFields, Parse, Solve, Compose)};
   return description;

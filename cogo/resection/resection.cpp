@@ -23,9 +23,12 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"X1", &Fields::x1},  {"Y1", &Fields::y1},  {"X2", &Fields::x2},  {"Y2", &Fields::y2},
-    {"X3", &Fields::x3},  {"Y3", &Fields::y3},  {"A1D", &Fields::ad}, {"A1M", &Fields::am},
-    {"A1S", &Fields::as}, {"A2D", &Fields::bd}, {"A2M", &Fields::bm}, {"A2S", &Fields::bs}};
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()},
+    {"X3", &Fields::x3, Domain::Finite()}, {"Y3", &Fields::y3, Domain::Finite()},
+    {"A1D", &Fields::ad, Domain::AnyAngle()}, {"A1M", &Fields::am, Domain::AnglePart()},
+    {"A1S", &Fields::as, Domain::AnglePart()}, {"A2D", &Fields::bd, Domain::AnyAngle()},
+    {"A2M", &Fields::bm, Domain::AnglePart()}, {"A2S", &Fields::bs, Domain::AnglePart()}};
 
 // The most decimals typed in the coordinate boxes, kept for the run until a
 // computation fails.
@@ -138,6 +141,7 @@ const DialogComputation& Resection() {
   static const DialogComputation description{.caption = "Three-point Resection",
                                              .helpTopic = 44,
                                              .fields = FieldNames(kFields),
+                                             .domains = FieldDomains(kFields),
                                              .filesResults = false,
                                              .start = Steps(kFields, Parse, Solve, Compose)};
   return description;

@@ -20,7 +20,7 @@ DialogComputation ObliqueTriangleDialog(int helpTopic, const NamedField<Fields> 
                                         std::string (*compose)(const Input&, const Result&)) {
   return {.caption = "Oblique Triangle Solution",
           .helpTopic = helpTopic,
-          .fields = FieldNames(table),
+          .fields = FieldNames(table), .domains = FieldDomains(table),
           .choices = {given},
           .filesResults = false,
           .start = Steps(table, parse, solve, compose)};

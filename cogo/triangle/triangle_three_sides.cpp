@@ -14,7 +14,8 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"D1", &Fields::d1}, {"D2", &Fields::d2}, {"D3", &Fields::d3}};
+    {"D1", &Fields::d1, Domain::NonNegative()}, {"D2", &Fields::d2, Domain::NonNegative()},
+    {"D3", &Fields::d3, Domain::NonNegative()}};
 
 struct Input {
   double a = 0, b = 0, c = 0;
@@ -49,6 +50,7 @@ const DialogComputation& TriangleThreeSides() {
   static const DialogComputation description{.caption = "Oblique triangle Solution",
                                              .helpTopic = 48,
                                              .fields = FieldNames(kFields),
+                                             .domains = FieldDomains(kFields),
                                              .filesResults = false,
                                              .start = Steps(kFields, Parse, Solve, Compose)};
   return description;

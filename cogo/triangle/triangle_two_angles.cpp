@@ -24,10 +24,11 @@ struct Fields {
   std::string option;
 };
 
-constexpr NamedField<Fields> kFields[] = {{"A1D", &Fields::a1d}, {"A1M", &Fields::a1m},
-                                          {"A1S", &Fields::a1s}, {"A2D", &Fields::a2d},
-                                          {"A2M", &Fields::a2m}, {"A2S", &Fields::a2s},
-                                          {"D1", &Fields::d1},   {"OPTION", &Fields::option}};
+constexpr NamedField<Fields> kFields[] = {
+    {"A1D", &Fields::a1d, Domain::AngleWithin(0, 180)}, {"A1M", &Fields::a1m, Domain::AnglePart()},
+    {"A1S", &Fields::a1s, Domain::AnglePart()}, {"A2D", &Fields::a2d, Domain::AngleWithin(0, 180)},
+    {"A2M", &Fields::a2m, Domain::AnglePart()}, {"A2S", &Fields::a2s, Domain::AnglePart()},
+    {"D1", &Fields::d1, Domain::NonNegative()}, {"OPTION", &Fields::option, Domain::Choice()}};
 
 struct Input {
   double angle1 = 0, angle2 = 0, side = 0;

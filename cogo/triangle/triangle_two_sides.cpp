@@ -24,9 +24,10 @@ struct Fields {
   std::string d1, a1d, a1m, a1s, d2, option;
 };
 
-constexpr NamedField<Fields> kFields[] = {{"D1", &Fields::d1},   {"A1D", &Fields::a1d},
-                                          {"A1M", &Fields::a1m}, {"A1S", &Fields::a1s},
-                                          {"D2", &Fields::d2},   {"OPTION", &Fields::option}};
+constexpr NamedField<Fields> kFields[] = {
+    {"D1", &Fields::d1, Domain::NonNegative()}, {"A1D", &Fields::a1d, Domain::AngleWithin(0, 180)},
+    {"A1M", &Fields::a1m, Domain::AnglePart()}, {"A1S", &Fields::a1s, Domain::AnglePart()},
+    {"D2", &Fields::d2, Domain::NonNegative()}, {"OPTION", &Fields::option, Domain::Choice()}};
 
 struct Input {
   double s1 = 0, angle = 0, s2 = 0;

@@ -71,6 +71,7 @@ struct DialogComputation {
   bool fileHeading = true;         // a filed result starts with the results heading
   std::string recordEnd = "\r\n";  // what follows each filed result (may be nothing)
   std::vector<std::string> fields; // the field names, in reading order
+  std::vector<FieldDomain> domains = {};  // what each field accepts (core/text/domain.h)
   std::vector<ChoiceField> choices = {};  // the fields that are radio groups
   bool filesResults = true;        // the dialog can append its results to a file
 

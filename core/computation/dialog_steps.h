@@ -1,7 +1,7 @@
 #pragma once
 // Builds a DialogComputation's field list, sessions and defaults from the
 // computation's typed pieces: its field struct with its table (the names in
-// reading order and where each text goes), and three steps:
+// reading order, where each text goes and what each accepts), and three steps:
 //   parse    reads the field struct in order through a FieldSequence, which
 //            shows a bad field's messages and names it, into the input of
 //            numbers; a dialog that keeps a memory for the run gets it here;
@@ -15,7 +15,11 @@
 //   const DialogComputation& CourseInverse() {
 //     static const DialogComputation description{
 //         .caption = "Course Inverse", .helpTopic = 50, .fileHeading = true, .recordEnd = "\r\n",
-//         .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+//         .fields = FieldNames(kFields), .domains = FieldDomains(kFields),
+//         .start = Steps(kFields, Parse, Solve, Compose)};
+//
+// A pass whose composed text holds a number that is not finite fails with
+// kNotFiniteMessage (core/text/format.h) instead of giving the text.
 //     return description;
 //   }
 
@@ -26,6 +30,7 @@
 
 #include "core/computation/dialog_computation.h"
 #include "core/text/dialog_fields.h"
+#include "core/text/format.h"
 #include "core/text/reader.h"
 
 namespace trv {
@@ -44,11 +49,11 @@ std::function<DialogSession()> Sessions(const NamedField<Fields> (&table)[N], Pa
                                         Result (*solve)(const Input&),
                                         std::string (*compose)(const Input&, const Result&),
                                         ReaderKind kind) {
-  return [&table, parse, solve, compose, kind] {
-    return DialogSession([&table, parse, solve, compose, kind, memory = Memory{}](
+  return [&table, parse, solve, compose, kind, domains = FieldDomains(table)] {
+    return DialogSession([&table, parse, solve, compose, kind, domains, memory = Memory{}](
                              const FieldTexts& texts, Host& host) mutable {
       Reader reader(host, kind);
-      FieldSequence sequence(reader, host);
+      FieldSequence sequence(reader, host, domains);
       const Input input = parse(FieldsFrom(table, texts), sequence, memory);
       if (!sequence.ok()) return Outcome::BadField(sequence.failedField());
       const Result result = solve(input);
@@ -56,7 +61,9 @@ std::function<DialogSession()> Sessions(const NamedField<Fields> (&table)[N], Pa
         if constexpr (requires { memory.forgetOnFailure(); }) memory.forgetOnFailure();
         return Outcome::NoSolution(result.failure, result.field);
       }
-      return Outcome::Done(compose(input, result));
+      std::string text = compose(input, result);
+      if (HoldsNotFinite(text)) return Outcome::NoSolution(kNotFiniteMessage);
+      return Outcome::Done(std::move(text));
     });
   };
 }

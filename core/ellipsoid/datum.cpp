@@ -4,19 +4,48 @@
 
 #include "core/ellipsoid/ellipsoid_table.h"
 #include "core/text/format.h"
+#include "core/text/number_grammar.h"
 #include "core/text/reader.h"
 
 namespace trv {
 
 namespace {
 constexpr const char* kSelectEllipse = "Please select an ellipse.";
+constexpr const char* kNameMessage = "Please enter name for the ellipse.";
+constexpr const char* kAxisMessage = "Please re-enter the semi-major axis of the ellipse.";
+constexpr const char* kFlatteningMessage =
+    "Please re-enter the denominator of the flattening for the ellipse.";
 
-std::optional<double> ReadField(Host& host, const std::string& text) {
-  Reader reader(host);
+// The one number of a box, within its domain; nothing otherwise (after the
+// read-error message when host is given and the text is no number).
+std::optional<double> ReadField(Host* host, const std::string& text, const Domain& domain) {
   std::string working = text;
-  return reader.ReadDouble(working);
+  std::optional<double> value;
+  if (host) {
+    Reader reader(*host);
+    value = reader.ReadDouble(working);
+  } else {
+    TrimLeftSet(working, Delimiters);
+    TrimRightSet(working, Delimiters);
+    value = detail::ParseReal(working);
+    working.clear();
+  }
+  if (!value || WordCount(working) > 0 || !domain.accepts(*value)) return std::nullopt;
+  return value;
+}
+
+// The message for the first box that is not sound, or "" (the read errors
+// through host when given).
+std::string Problem(Host* host, const EllipseFields& fields) {
+  if (fields.name.empty()) return kNameMessage;
+  if (!ReadField(host, fields.semiMajorAxis, kSemiMajorAxisDomain)) return kAxisMessage;
+  if (!ReadField(host, fields.inverseFlattening, kInverseFlatteningDomain))
+    return kFlatteningMessage;
+  return {};
 }
 }  // namespace
+
+std::string EllipseFieldsProblem(const EllipseFields& fields) { return Problem(nullptr, fields); }
 
 bool EnterEllipse(Host& host, AppState& state, const EllipseDialog& dialog) {
   state.currentEllipse = NamedEllipsoid{};
@@ -29,21 +58,13 @@ bool EnterEllipse(Host& host, AppState& state, const EllipseDialog& dialog) {
       return false;
     }
     fields = *entered;
-    if (fields.name.empty()) {
-      host.message("Please enter name for the ellipse.");
+    if (const std::string problem = Problem(&host, fields); !problem.empty()) {
+      host.message(problem);
       continue;
     }
-    const auto a = ReadField(host, fields.semiMajorAxis);
-    if (!a || !std::isfinite(*a) || *a <= 0) {
-      host.message("Please re-enter the semi-major axis of the ellipse.");
-      continue;
-    }
-    const auto inverseF = ReadField(host, fields.inverseFlattening);
-    if (!inverseF || !std::isfinite(*inverseF) || *inverseF <= 1) {
-      host.message("Please re-enter the denominator of the flattening for the ellipse.");
-      continue;
-    }
-    state.currentEllipse = {fields.name, Ellipsoid::FromFlattening(*a, 1.0 / *inverseF)};
+    const double a = *ReadField(nullptr, fields.semiMajorAxis, kSemiMajorAxisDomain);
+    const double inverseF = *ReadField(nullptr, fields.inverseFlattening, kInverseFlatteningDomain);
+    state.currentEllipse = {fields.name, Ellipsoid::FromFlattening(a, 1.0 / inverseF)};
     return true;
   }
 }

@@ -8,6 +8,7 @@
 
 #include "core/host/host.h"
 #include "core/state/app_state.h"
+#include "core/text/domain.h"
 
 namespace trv {
 
@@ -20,6 +21,17 @@ struct EllipseFields {
   std::string semiMajorAxis;      // metres
   std::string inverseFlattening;  // the denominator of the flattening
 };
+
+// What the boxes accept: a semi-major axis above 0, and a denominator of the
+// flattening above 1 (which leaves a minor axis), each one number.
+inline constexpr Domain kSemiMajorAxisDomain = Domain::Positive();
+inline constexpr Domain kInverseFlatteningDomain =
+    Domain::Between(1, kLargestEntry, Bound::Open, Bound::Closed);
+
+// The re-entry message for the first box the ellipsoid dialog would refuse
+// ("Please re-enter the semi-major axis of the ellipse."); empty when the
+// three are sound. For a front end that takes the boxes at once.
+std::string EllipseFieldsProblem(const EllipseFields& fields);
 
 // Shows the ellipsoid dialog ("Ellipsoid Parameters") with the boxes as given
 // and returns them as the user left them on OK; nothing on any other close.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/io/text_file.h"
+#include "core/text/format.h"
 
 namespace trv {
 
@@ -71,7 +72,14 @@ bool ReportWriter::start(const std::string& path, bool keepText) {
 bool ReportWriter::open(const std::string& path) { return start(path, false); }
 bool ReportWriter::openAppend(const std::string& path) { return start(path, true); }
 
+NotFiniteResult::NotFiniteResult() : std::runtime_error(kNotFiniteMessage) {}
+
 void ReportWriter::write(const std::string& text) {
+  if (HoldsNotFinite(text)) throw NotFiniteResult();
+  writeBytes(text);
+}
+
+void ReportWriter::writeBytes(const std::string& text) {
   if (!file_ || failed_ || text.empty()) return;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
 }
@@ -103,9 +111,14 @@ bool ReportWriter::close() {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& text) {
+  if (HoldsNotFinite(text)) throw NotFiniteResult();
+  return WriteBinaryFile(path, text);
+}
+
+bool WriteBinaryFile(const std::string& path, const std::string& bytes) {
   ReportWriter w;
   if (!w.open(path)) return false;
-  w.write(text);
+  w.writeBytes(bytes);
   return w.close();
 }
 

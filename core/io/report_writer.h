@@ -11,9 +11,19 @@
 // replaced and is written directly.
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace trv {
+
+// The finiteness gate of every written text: a ReportWriter given text that
+// holds a value that was not finite (core/text/format.h) throws this, so the
+// run ends with kNotFiniteMessage and its abandoned writers leave every file
+// as it was. The front ends show what() as the computation's failure.
+class NotFiniteResult : public std::runtime_error {
+ public:
+  NotFiniteResult();
+};
 
 class ReportWriter {
  public:
@@ -31,6 +41,8 @@ class ReportWriter {
 
   void write(const std::string& text);      // text as it stands
   void line(const std::string& text = {});  // text followed by CR LF
+  // Bytes that are not text (a picture), written without the gate.
+  void writeBytes(const std::string& bytes);
 
   bool ok() const { return file_ != nullptr && !failed_; }
   // Flushes and closes, then puts the text in place of the file; false (and
@@ -50,6 +62,8 @@ class ReportWriter {
 
 // Writes a whole text (lines already joined with CR LF) to a file: false on failure.
 bool WriteWholeFile(const std::string& path, const std::string& text);
+// The same for bytes that are not text (a picture).
+bool WriteBinaryFile(const std::string& path, const std::string& bytes);
 
 // A report written in several passes, each by its own ReportWriter (an
 // adjustment's listing, results and statistics): the passes write the working

@@ -13,7 +13,10 @@ namespace trv {
 
 // The data file's lines, or nothing after the message of what failed: why
 // the file cannot be used (an empty one included), or the conflict.
+// utf8Lines, when given, receives the lines as written when their conversion
+// lost characters (TextFile::utf8Lines), for the run's StationNames.
 std::optional<std::vector<std::string>> ReadRunData(Host& host, const std::string& dataPath,
-                                                    const RunFiles& files);
+                                                    const RunFiles& files,
+                                                    std::vector<std::string>* utf8Lines = nullptr);
 
 }  // namespace trv

@@ -19,6 +19,21 @@ bool HasHighBytes(const std::string& bytes) {
   return false;
 }
 
+// Lines end at LF; a CR before it is dropped.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes, start, stop - start);
+    start = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -54,22 +69,19 @@ TextFile ReadTextFile(const std::string& path) {
   // A DOS end-of-file mark ends the text, alone on a line or after the last one.
   bytes.erase(std::min(bytes.find('\x1A'), bytes.size()));
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+  bool lost = false;
   if (HasHighBytes(bytes)) {
-    if (auto converted = Utf8ToCp1252(bytes)) bytes = std::move(*converted);
+    if (auto converted = Utf8ToCp1252(bytes, &lost)) {
+      if (lost) result.utf8Lines = SplitLines(bytes);
+      bytes = std::move(*converted);
+    }
   }
   if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
     result.status = TextFileStatus::Empty;
+    result.utf8Lines.clear();
     return result;
   }
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    size_t stop = end;
-    if (stop > start && bytes[stop - 1] == '\r') --stop;
-    result.lines.emplace_back(bytes, start, stop - start);
-    start = end + 1;
-  }
+  result.lines = SplitLines(bytes);
   return result;
 }
 

@@ -19,6 +19,10 @@ enum class TextFileStatus { Ok, Missing, Unreadable, Empty, Binary, TooLarge };
 struct TextFile {
   TextFileStatus status = TextFileStatus::Ok;
   std::vector<std::string> lines;
+  // The lines as the file wrote them in UTF-8, kept only when the conversion
+  // lost characters Windows-1252 lacks (each written "?"), so that names
+  // which lost different characters can still be told apart.
+  std::vector<std::string> utf8Lines;
   bool ok() const { return status == TextFileStatus::Ok; }
 };
 

@@ -54,7 +54,7 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
   return out;
 }
 
-std::optional<std::string> Utf8ToCp1252(const std::string& bytes) {
+std::optional<std::string> Utf8ToCp1252(const std::string& bytes, bool* lost) {
   std::string out;
   out.reserve(bytes.size());
   size_t i = 0;
@@ -80,7 +80,9 @@ std::optional<std::string> Utf8ToCp1252(const std::string& bytes) {
       code = (code << 6) | (next & 0x3F);
     }
     if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-    out.push_back(static_cast<char>(UnicodeToCp1252(code).value_or('?')));
+    const auto byte = UnicodeToCp1252(code);
+    if (!byte && lost) *lost = true;
+    out.push_back(static_cast<char>(byte.value_or('?')));
     i += follow + 1;
   }
   return out;

@@ -24,9 +24,9 @@ void AppendUtf8(std::string& text, char32_t code);
 // for libraries that take Unicode text.
 std::string Cp1252ToUtf8(const std::string& bytes);
 
-// UTF-8 text as Windows-1252, a character the code page lacks written "?".
-// Nothing when bytes are not valid UTF-8 (overlong forms, surrogates and code
-// points above U+10FFFF are invalid).
-std::optional<std::string> Utf8ToCp1252(const std::string& bytes);
+// UTF-8 text as Windows-1252, a character the code page lacks written "?"
+// (and *lost set, when given). Nothing when bytes are not valid UTF-8
+// (overlong forms, surrogates and code points above U+10FFFF are invalid).
+std::optional<std::string> Utf8ToCp1252(const std::string& bytes, bool* lost = nullptr);
 
 }  // namespace trv

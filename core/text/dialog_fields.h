@@ -8,6 +8,11 @@
 // end (see core/computation/dialog_steps.h). A field with an empty message
 // has none of its own: the read-error message alone is shown.
 //
+// Every value read is checked against its field's declared domain
+// (core/text/domain.h): one outside it shows the field's message, or
+// OutOfDomainMessage when the field has none, and fails the field. A field
+// the table does not declare takes the widest domain of its kind.
+//
 //   in.x1 = f.real(fields.x1, "X1", "Please re-enter x-coordinate for Station 1.",
 //                  EmptyField::ReadError, &decimals.coordinates);
 //   in.az = f.angle(fields.azD, fields.azM, fields.azS, "AzD", "Please re-enter ...");
@@ -18,7 +23,11 @@
 #include <string>
 #include <string_view>
 
+#include <span>
+#include <vector>
+
 #include "core/host/host.h"
+#include "core/text/domain.h"
 #include "core/text/reader.h"
 
 namespace trv {
@@ -34,13 +43,22 @@ class FieldTexts {
   std::map<std::string, std::string> texts_;
 };
 
-// A field's name (as the dialog and the command line call it) and where its
-// text goes in a computation's field struct.
+// A field's name (as the dialog and the command line call it), where its
+// text goes in a computation's field struct, and what it accepts.
 template <class Fields>
 struct NamedField {
   const char* name;
   std::string Fields::*text;
+  Domain domain;
 };
+
+// The domains of a field table, in its order.
+template <class Fields, std::size_t N>
+std::vector<FieldDomain> FieldDomains(const NamedField<Fields> (&table)[N]) {
+  std::vector<FieldDomain> domains;
+  for (const auto& f : table) domains.push_back({f.name, f.domain});
+  return domains;
+}
 
 // Fills a field struct from the texts by name (missing texts are empty).
 template <class Fields, std::size_t N>
@@ -57,17 +75,24 @@ enum class EmptyField {
   Message,    // the field's message alone
 };
 
+// "Please re-enter NAME: it holds more than one number ..." for a numeric
+// field holding more than its one number ("1,234.5" reads as 1 and 234.5)
+// and which has no message of its own.
+std::string MoreThanOneNumberMessage(const std::string& name);
+
 class FieldSequence {
  public:
-  FieldSequence(Reader& reader, Host& host) : reader_(reader), host_(host) {}
+  FieldSequence(Reader& reader, Host& host, std::span<const FieldDomain> domains)
+      : reader_(reader), host_(host), domains_(domains) {}
 
-  // A real number. decimals, when given, is raised to the decimals typed in
-  // a field that was read.
+  // A real number within the field's domain. decimals, when given, is raised
+  // to the decimals typed in a field that was read.
   double real(std::string_view text, const char* name, const std::string& message,
               EmptyField empty, int* decimals = nullptr);
 
   // An angle in radians from degree, minute and second boxes (empty boxes
-  // count as 0, a "-" before the degrees makes it negative).
+  // count as 0, a "-" before the degrees makes it negative), within the
+  // domain of the field named (the degrees box).
   double angle(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                const char* name, const std::string& message);
 
@@ -80,8 +105,12 @@ class FieldSequence {
 
  private:
   double fail(const char* name, const std::string& message);
+  // The value, or the failure of the field when it is outside the domain.
+  double checked(double value, const char* name, const std::string& message,
+                 const Domain& widest);
   Reader& reader_;
   Host& host_;
+  std::span<const FieldDomain> domains_;
   std::string failed_;
 };
 

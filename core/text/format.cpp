@@ -13,8 +13,10 @@ namespace {
 constexpr int kMaxFixedDecimals = 40;
 constexpr int kMaxSecondsDecimals = 15;
 
-// What a value that is not finite prints as: never "nan" or "inf" in a report.
-std::string NotFinite(int width) { return std::string(static_cast<std::size_t>(std::max(width, 1)), '*'); }
+// What a value that is not finite formats as; the writers refuse it.
+std::string NotFinite(int width) {
+  return std::string(static_cast<std::size_t>(std::max(width, 1)), kNotFiniteMark);
+}
 
 std::string Digits4(int exponent) {
   std::string digits = std::to_string(std::abs(exponent));

@@ -7,14 +7,31 @@
 // minus sign. Output never depends on the process locale. Text is Windows-1252
 // bytes; the degree sign is "\xB0".
 //
-// Callers check their results with std::isfinite before formatting; a value
-// that is not finite prints as "*" characters filling the width (at least one),
-// never as "nan" or "inf".
+// Callers check their results with std::isfinite before formatting. A value
+// that is not finite never prints: it formats as kNotFiniteMark filling the
+// width (at least one), and the shared writers refuse any text holding that
+// mark (ReportWriter, the dialog computations' result text), so the
+// computation fails with kNotFiniteMessage instead of printing "*", "nan" or
+// "inf".
 
 #include <string>
 #include <string_view>
 
 namespace trv {
+
+// What a value that is not finite formats as: the SUB control byte, which no
+// data file holds (a DOS end-of-file mark ends the text) and no report prints.
+inline constexpr char kNotFiniteMark = '\x1A';
+
+// Whether text holds a formatted value that was not finite.
+inline bool HoldsNotFinite(std::string_view text) {
+  return text.find(kNotFiniteMark) != std::string_view::npos;
+}
+
+// The failure of a computation whose result holds such a value.
+inline constexpr const char* kNotFiniteMessage =
+    "The computation gave a number too large to compute with (or no number at all), "
+    "so it gives no result. Please check the values entered.";
 
 // Fixed point: value rounded to decimals places ("." only when decimals > 0),
 // "-" when negative, right-aligned in width blanks; never cut when longer.

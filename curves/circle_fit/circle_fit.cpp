@@ -8,6 +8,7 @@
 #include "core/numeric/normals.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 
 namespace trv {
 
@@ -53,46 +54,56 @@ CircleFit FitCircle(const std::vector<CirclePoint>& points) {
   return fit;
 }
 
+namespace {
+
+// The count line and the n point lines after it; each message names its line.
+class CirclePointReader : RecordReader {
+ public:
+  CirclePointReader(const std::vector<std::string>& lines, Host& host,
+                    const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines) {}
+
+  std::optional<std::vector<CirclePoint>> read() {
+    std::string first = next();
+    const auto n = reader_.ReadInteger(first);
+    if (!n) return said("Please enter number of points in second line of file.");
+    if (*n < 3) return said("There must be at least three points on curve.");
+    if (!recordEnds(first)) return std::nullopt;
+    std::vector<CirclePoint> points;
+    points.reserve(room(*n));
+    for (int i = 1; i <= *n; ++i) {
+      std::string rest = next();
+      const std::string lineNumber = std::to_string(line());
+      CirclePoint p;
+      if (!readStationName(rest, p.id))
+        return said("Error in reading point id in line " + lineNumber);
+      const auto x = readReal(rest, Domain::Finite(), "X");
+      if (!x) return said("Error in reading X in line " + lineNumber);
+      const auto y = readReal(rest, Domain::Finite(), "Y");
+      if (!y) return said("Error in reading Y in line " + lineNumber);
+      if (!recordEnds(rest)) return std::nullopt;
+      p.x = *x;
+      p.y = *y;
+      points.push_back(p);
+    }
+    if (!noFurtherRecord("wrr", 1)) return std::nullopt;
+    return points;
+  }
+
+ private:
+  // The message names its line (or the count's); nothing more is said.
+  std::nullopt_t said(const std::string& message) {
+    refuse(message);
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
 std::optional<std::vector<CirclePoint>> ReadCirclePoints(const std::vector<std::string>& lines,
-                                                         Host& host) {
-  Reader reader(host);
-  std::string first = lines.empty() ? std::string{} : lines.front();
-  reader.CurrentLine = first;
-  const auto n = reader.ReadInteger(first);
-  if (!n) {
-    host.message("Please enter number of points in second line of file.");
-    return std::nullopt;
-  }
-  if (*n < 3) {
-    host.message("There must be at least three points on curve.");
-    return std::nullopt;
-  }
-  std::vector<CirclePoint> points;
-  for (int i = 1; i <= *n; ++i) {
-    const std::string lineNumber = std::to_string(i + 1);
-    std::string rest = i < static_cast<int>(lines.size()) ? lines[i] : std::string{};
-    reader.CurrentLine = rest;
-    CirclePoint p;
-    p.id = reader.NextToken(rest);
-    if (p.id.empty()) {
-      host.message("Error in reading point id in line " + lineNumber);
-      return std::nullopt;
-    }
-    const auto x = reader.ReadDouble(rest);
-    if (!x) {
-      host.message("Error in reading X in line " + lineNumber);
-      return std::nullopt;
-    }
-    const auto y = reader.ReadDouble(rest);
-    if (!y) {
-      host.message("Error in reading Y in line " + lineNumber);
-      return std::nullopt;
-    }
-    p.x = *x;
-    p.y = *y;
-    points.push_back(p);
-  }
-  return points;
+                                                         Host& host,
+                                                         const std::vector<std::string>& utf8Lines) {
+  return CirclePointReader(lines, host, utf8Lines).read();
 }
 
 std::string CircleFitReport(const std::vector<CirclePoint>& points, const CircleFit& fit) {
@@ -124,7 +135,7 @@ bool RunCircleFit(Host& host, std::string& fileName) {
     return false;
   }
   if (!CheckRunFiles(host, files)) return false;
-  const auto points = ReadCirclePoints(file.lines, host);
+  const auto points = ReadCirclePoints(file.lines, host, file.utf8Lines);
   if (!points) return false;
   const CircleFit fit = FitCircle(*points);
   if (fit.status != NumericStatus::Ok) {

@@ -42,10 +42,14 @@ struct CircleFit {
 
 CircleFit FitCircle(const std::vector<CirclePoint>& points);
 
-// Reads the data file's lines (messages shown for a bad one); nothing when
-// the points cannot be used.
-std::optional<std::vector<CirclePoint>> ReadCirclePoints(const std::vector<std::string>& lines,
-                                                         Host& host);
+// Reads the data file's lines (messages shown for a bad one, each naming its
+// line: a field that does not read or is beyond the size a survey holds, a
+// further number on a point line, a point line after the n counted, two
+// identifiers that agree in their first 10 characters); nothing when the
+// points cannot be used. utf8Lines: TextFile::utf8Lines.
+std::optional<std::vector<CirclePoint>> ReadCirclePoints(
+    const std::vector<std::string>& lines, Host& host,
+    const std::vector<std::string>& utf8Lines = {});
 
 // The report, lines ended by CR LF.
 std::string CircleFitReport(const std::vector<CirclePoint>& points, const CircleFit& fit);

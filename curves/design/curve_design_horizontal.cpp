@@ -39,10 +39,11 @@ struct Fields {
   std::string speed, superelevation, climate, location;
 };
 
-constexpr NamedField<Fields> kFields[] = {{"V", &Fields::speed},
-                                          {"E", &Fields::superelevation},
-                                          {"CLIMATE", &Fields::climate},
-                                          {"LOCATION", &Fields::location}};
+constexpr NamedField<Fields> kFields[] = {
+    {"V", &Fields::speed, Domain::Count(20, 70)},
+    {"E", &Fields::superelevation, Domain::Between(0.02, 0.10)},
+    {"CLIMATE", &Fields::climate, Domain::Choice()},
+    {"LOCATION", &Fields::location, Domain::Choice()}};
 
 struct Input {
   int speed = 0, superelevation = 0;
@@ -125,7 +126,7 @@ const DialogComputation& HorizontalCurveDesignComputation() {
       .helpTopic = 58,
       .fileHeading = false,
       .recordEnd = "",
-      .fields = FieldNames(kFields),
+      .fields = FieldNames(kFields), .domains = FieldDomains(kFields),
       .choices = {ClimateChoice(), LocationChoice()},
       .start = Steps(kFields, Parse, Solve, Compose)};
   return description;

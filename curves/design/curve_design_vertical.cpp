@@ -39,7 +39,8 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"V", &Fields::speed}, {"G1", &Fields::g1}, {"G2", &Fields::g2}};
+    {"V", &Fields::speed, Domain::Count(20, 70)}, {"G1", &Fields::g1, Domain::Finite()},
+    {"G2", &Fields::g2, Domain::Finite()}};
 
 struct Input {
   int speed = 0;
@@ -106,6 +107,7 @@ const DialogComputation& VerticalCurveDesignComputation() {
                                              .fileHeading = false,
                                              .recordEnd = "",
                                              .fields = FieldNames(kFields),
+                                             .domains = FieldDomains(kFields),
                                              .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }

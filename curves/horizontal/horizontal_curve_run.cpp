@@ -49,12 +49,29 @@ bool AddSpirals(HorizontalCurveJob& job, double Ls, const CurveDefiningValues& v
 
 }  // namespace
 
+const std::vector<FieldDomain>& HorizontalCurveFields() {
+  static const std::vector<FieldDomain> fields{
+      {"TITLE", Domain::Text()},        {"IBOX", Domain::Choice()},
+      {"ID", Domain::AnyAngle()},       {"IM", Domain::AnglePart()},
+      {"IS", Domain::AnglePart()},      {"RBOX", Domain::Choice()},
+      {"R", Domain::Positive()},        {"DBOX", Domain::Choice()},
+      {"DD", Domain::AnyAngle()},       {"DM", Domain::AnglePart()},
+      {"DS", Domain::AnglePart()},      {"LBOX", Domain::Choice()},
+      {"L", Domain::Positive()},        {"DEFINITION", Domain::Choice()},
+      {"DIRECTION", Domain::Choice()},  {"UNITS", Domain::Choice()},
+      {"ORIGIN", Domain::Choice()},     {"STATION", Domain::Text()},
+      {"INTERVAL", Domain::StationInterval()}, {"METHOD", Domain::Choice()},
+      {"OFFSETS", Domain::Choice()},    {"OFFSET", Domain::Positive()},
+      {"SPIRAL", Domain::Choice()},     {"SPIRALLENGTH", Domain::Positive()},
+      {"COORDINATES", Domain::Choice()}, {"X", Domain::Finite()},
+      {"Y", Domain::Finite()},          {"AZD", Domain::AnyAngle()},
+      {"AZM", Domain::AnglePart()},     {"AZS", Domain::AnglePart()},
+      {"DXF", Domain::Choice()},        {"CRD", Domain::Choice()}};
+  return fields;
+}
+
 const std::vector<std::string>& HorizontalCurveFieldNames() {
-  static const std::vector<std::string> names{
-      "TITLE", "IBOX",   "ID",     "IM",     "IS",          "RBOX", "R",    "DBOX",
-      "DD",    "DM",     "DS",     "LBOX",   "L",           "DEFINITION", "DIRECTION", "UNITS",
-      "ORIGIN", "STATION", "INTERVAL", "METHOD", "OFFSETS", "OFFSET", "SPIRAL", "SPIRALLENGTH", "COORDINATES", "X", "Y", "AZD", "AZM", "AZS",
-      "DXF",   "CRD"};
+  static const std::vector<std::string> names = FieldNamesOf(HorizontalCurveFields());
   return names;
 }
 
@@ -82,7 +99,7 @@ void FillHorizontalCurveDefaults(FieldTexts& texts) {
 
 HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   Reader reader(host);
-  FieldSequence f(reader, host);
+  FieldSequence f(reader, host, HorizontalCurveFields());
   HorizontalCurveJob job;
   std::vector<std::string> switchedOff;
   int n = 0;
@@ -138,7 +155,6 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   n = std::max(n, entry->decimals);
   const char* intervalMessage = "Please re-enter stationing distance.";
   job.interval = f.real(t.text("INTERVAL"), "INTERVAL", intervalMessage, EmptyField::ReadError, &n);
-  if (f.ok() && !(job.interval > 0)) f.reject("INTERVAL", intervalMessage);
   job.offsets = Ticked(t, "OFFSETS");
   if (job.offsets) {
     const char* offsetMessage = "Please re-enter offset distance.";
@@ -181,6 +197,13 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
     return {std::nullopt, f.failedField(), switchedOff};
   }
   job.interval = std::min(job.interval, job.elements.L);
+  // The notes list a station every interval from the first tangent point to
+  // the last: an interval too short for the curve would never end the list.
+  const double staked = job.spiral ? job.ST - job.TS : job.stations.PT - job.stations.PC;
+  if (!Domain::StationInterval().rowsOver(staked, job.interval)) {
+    f.reject("INTERVAL", intervalMessage);
+    return {std::nullopt, f.failedField(), switchedOff};
+  }
   return {job, {}, switchedOff};
 }
 

@@ -25,8 +25,10 @@
 
 namespace trv {
 
-// The box names in reading order, the radio groups among them, and the
-// dialog's presets (I and R ticked, X = Y = 10000.00, azimuth 0).
+// The boxes in reading order with what each accepts (the station interval
+// with the row cap of the notes), their names, the radio groups among them,
+// and the dialog's presets (I and R ticked, X = Y = 10000.00, azimuth 0).
+const std::vector<FieldDomain>& HorizontalCurveFields();
 const std::vector<std::string>& HorizontalCurveFieldNames();
 const std::vector<ChoiceField>& HorizontalCurveChoices();
 void FillHorizontalCurveDefaults(FieldTexts& texts);

@@ -13,8 +13,6 @@ namespace {
 
 // Stations closer than this are the same station (the full-station tests).
 constexpr double kSameStation = 0.001;
-// More rows than this are a mistyped interval, not a curve's notes.
-constexpr double kMostRows = 100000;
 
 // Functions, not globals: the front ends read the description while their own
 // statics are made, before this file's globals need exist.
@@ -191,6 +189,11 @@ const DialogComputation& VerticalCurveComputation() {
       .caption = "Vertical Curve Note Computations",
       .helpTopic = 30,
       .fields = {"TITLE", "TYPE", "L", "L2", "VPI", "SI", "G1", "G2", "ELEV", "UNITS"},
+      .domains = {{"TITLE", Domain::Text()}, {"TYPE", Domain::Choice()},
+                  {"L", Domain::Positive()}, {"L2", Domain::Positive()},
+                  {"VPI", Domain::Finite()}, {"SI", Domain::StationInterval()},
+                  {"G1", Domain::Finite()}, {"G2", Domain::Finite()},
+                  {"ELEV", Domain::Finite()}, {"UNITS", Domain::Choice()}},
       .choices = {TypeChoice(), UnitsChoice()},
       .filesResults = false,
       .start = {}};  // the notes go to a report: see RunVerticalCurve
@@ -212,17 +215,15 @@ std::optional<VerticalCurve> ReadVerticalCurve(const FieldTexts& texts, Host& ho
   c.metric = units == 1;
 
   Reader reader(host);
-  FieldSequence f(reader, host);
+  FieldSequence f(reader, host, VerticalCurveComputation().domains);
   const EmptyField empty = EmptyField::ReadError;
   const std::string lengthMessage =
       c.unequal ? "Please re-enter L1 distance." : "Please re-enter length of curve.";
   c.length = f.real(texts.text("L"), "L", lengthMessage, empty, &c.decimals);
-  if (f.ok() && !(c.length > 0)) f.reject("L", lengthMessage);
   c.vpiStation = f.real(WithoutFirstPlus(texts.text("VPI")), "VPI", "Please re-enter VPI.", empty,
                         &c.decimals);
   const std::string intervalMessage = "Please re-enter stationing distance.";
   c.interval = f.real(texts.text("SI"), "SI", intervalMessage, empty, &c.decimals);
-  if (f.ok() && !(c.interval > 0)) f.reject("SI", intervalMessage);
   const std::string gradeMessage = "Please re-enter entering grade in percent slope.";
   c.g1 = f.real(texts.text("G1"), "G1", gradeMessage, empty);
   c.g2 = f.real(texts.text("G2"), "G2", gradeMessage, empty);
@@ -231,9 +232,9 @@ std::optional<VerticalCurve> ReadVerticalCurve(const FieldTexts& texts, Host& ho
   if (c.unequal) {
     const std::string message = "Please re-enter L2 Distance.";
     c.secondTangent = f.real(texts.text("L2"), "L2", message, empty, &c.decimals);
-    if (f.ok() && !(c.secondTangent > 0)) f.reject("L2", message);
   }
-  if (f.ok() && (c.length + c.secondTangent) / c.interval > kMostRows)
+  // More rows than the interval's cap are a mistyped interval, not a curve's notes.
+  if (f.ok() && !Domain::StationInterval().rowsOver(c.length + c.secondTangent, c.interval))
     f.reject("SI", intervalMessage);
   if (!f.ok()) {
     badField = f.failedField();

@@ -20,12 +20,15 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"Method", &Fields::method}, {"S", &Fields::s},       {"LatD", &Fields::latd},
-    {"LatM", &Fields::latm},     {"LatS", &Fields::lats}, {"AzD", &Fields::azd},
-    {"AzM", &Fields::azm},       {"AzS", &Fields::azs},   {"H1", &Fields::h1},
-    {"HI", &Fields::hi},         {"H2", &Fields::h2},     {"HR", &Fields::hr},
-    {"Z1D", &Fields::z1d},       {"Z1M", &Fields::z1m},   {"Z1S", &Fields::z1s},
-    {"Z2D", &Fields::z2d},       {"Z2M", &Fields::z2m},   {"Z2S", &Fields::z2s}};
+    {"Method", &Fields::method, Domain::Choice()}, {"S", &Fields::s, Domain::Positive()},
+    {"LatD", &Fields::latd, Domain::Latitude()}, {"LatM", &Fields::latm, Domain::AnglePart()},
+    {"LatS", &Fields::lats, Domain::AnglePart()}, {"AzD", &Fields::azd, Domain::AnyAngle()},
+    {"AzM", &Fields::azm, Domain::AnglePart()}, {"AzS", &Fields::azs, Domain::AnglePart()},
+    {"H1", &Fields::h1, Domain::Finite()}, {"HI", &Fields::hi, Domain::NonNegative()},
+    {"H2", &Fields::h2, Domain::Finite()}, {"HR", &Fields::hr, Domain::NonNegative()},
+    {"Z1D", &Fields::z1d, Domain::AngleWithin(0, 360)}, {"Z1M", &Fields::z1m, Domain::AnglePart()},
+    {"Z1S", &Fields::z1s, Domain::AnglePart()}, {"Z2D", &Fields::z2d, Domain::AngleWithin(0, 360)},
+    {"Z2M", &Fields::z2m, Domain::AnglePart()}, {"Z2S", &Fields::z2s, Domain::AnglePart()}};
 
 struct Input {
   Ellipsoid ellipsoid;
@@ -120,7 +123,8 @@ std::string Compose(const Input& in, const Result& r) {
 const DialogComputation& DistanceReduction() {
   static const DialogComputation description{
       .caption = "Geodetic Reduction of Slope Distances", .helpTopic = 72, .fileHeading = true,
-      .recordEnd = "\r\n", .fields = FieldNames(kFields), .start = {},
+      .recordEnd = "\r\n", .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = {},
       .startOn = StepsOn(kFields, Parse, Solve, Compose)};
   return description;
 }

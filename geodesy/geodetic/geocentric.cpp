@@ -8,6 +8,7 @@
 #include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/text/format.h"
+#include "core/text/record_reader.h"
 #include "geodesy/geodetic/entry_choices.h"
 #include "geodesy/geodetic/ellipsoid_geometry.h"
 
@@ -57,9 +58,14 @@ struct ForwardFields {
 };
 
 constexpr NamedField<ForwardFields> kForwardFields[] = {
-    {"H", &ForwardFields::h},       {"LatD", &ForwardFields::latd}, {"LatM", &ForwardFields::latm},
-    {"LatS", &ForwardFields::lats}, {"NS", &ForwardFields::ns},     {"LonD", &ForwardFields::lond},
-    {"LonM", &ForwardFields::lonm}, {"LonS", &ForwardFields::lons}, {"EW", &ForwardFields::ew}};
+    {"H", &ForwardFields::h, Domain::Finite()}, {"LatD", &ForwardFields::latd, Domain::Latitude()},
+    {"LatM", &ForwardFields::latm, Domain::AnglePart()},
+    {"LatS", &ForwardFields::lats, Domain::AnglePart()},
+    {"NS", &ForwardFields::ns, Domain::Choice()},
+    {"LonD", &ForwardFields::lond, Domain::AnyAngle()},
+    {"LonM", &ForwardFields::lonm, Domain::AnglePart()},
+    {"LonS", &ForwardFields::lons, Domain::AnglePart()},
+    {"EW", &ForwardFields::ew, Domain::Choice()}};
 
 struct ForwardInput {
   NamedEllipsoid datum;
@@ -101,7 +107,8 @@ struct InverseFields {
 };
 
 constexpr NamedField<InverseFields> kInverseFields[] = {
-    {"X", &InverseFields::x}, {"Y", &InverseFields::y}, {"Z", &InverseFields::z}};
+    {"X", &InverseFields::x, Domain::Finite()}, {"Y", &InverseFields::y, Domain::Finite()},
+    {"Z", &InverseFields::z, Domain::Finite()}};
 
 struct InverseInput {
   NamedEllipsoid datum;
@@ -143,36 +150,71 @@ std::string ReportLine(const std::string& name, const Point& p) {
          FormatNumber(18, 5, p.geocentric.z);
 }
 
-// One forward data line: the point, or the message naming what could not be read.
-std::optional<Point> ReadForwardLine(Reader& reader, const Ellipsoid& e, std::string text,
-                                     std::string& problem) {
-  int decimals = 0;
-  problem = "latitude";
-  const auto lat = WordCount(text) ? reader.ReadAngle(text, decimals) : std::nullopt;
-  if (!lat || !(std::abs(lat->radians) <= kPi / 2)) return std::nullopt;
-  problem = "longitude";
-  const auto lon = WordCount(text) ? reader.ReadAngle(text, decimals) : std::nullopt;
-  if (!lon) return std::nullopt;
-  problem = "elevation";
-  const auto h = reader.ReadDouble(text);
-  if (!h) return std::nullopt;
-  Point p;
-  p.geodetic = {lat->radians, LongitudeInRange(lon->radians), *h};
-  p.geocentric = GeodeticToXYZ(e, p.geodetic);
-  return p;
-}
+// The points of a data file, one a line: an identifier, then the latitude,
+// longitude and ellipsoid height (forward) or X, Y and Z (inverse). The
+// first line that does not read stops the run at its line.
+class PointFileReader : RecordReader {
+ public:
+  PointFileReader(const std::vector<std::string>& lines, Host& host,
+                  const std::vector<std::string>& utf8Lines, const Ellipsoid& e, bool forward)
+      : RecordReader(lines, host, utf8Lines, ReaderKind::Second), e_(e), forward_(forward) {}
 
-std::optional<Point> ReadInverseLine(Reader& reader, const Ellipsoid& e, std::string text) {
-  GeocentricPosition g;
-  for (double* v : {&g.x, &g.y, &g.z}) {
-    const auto value = reader.ReadDouble(text);
-    if (!value) return std::nullopt;
-    *v = *value;
+  // Every point in file order with its identifier; nothing after the messages.
+  std::optional<std::vector<std::pair<std::string, Point>>> read() {
+    std::vector<std::pair<std::string, Point>> points;
+    while (moreRecords()) {
+      std::string text = next();
+      const std::string line = reader_.CurrentLine;
+      std::string name;
+      if (!readStationName(text, name)) return unread("ID", line);
+      std::string problem;
+      const auto point = forward_ ? readForward(text, problem) : readInverse(text, problem);
+      if (!point) return unread(problem, line);
+      if (!recordEnds(text)) return std::nullopt;
+      points.emplace_back(name, *point);
+    }
+    return points;
   }
-  Point p = FromGeocentric(e, g);
-  if (!p.ok()) return std::nullopt;
-  return p;
-}
+
+ private:
+  std::nullopt_t unread(const std::string& problem, const std::string& line) {
+    fail("Error in reading " + problem + " in line \r\n" + line);
+    return std::nullopt;
+  }
+
+  std::optional<Point> readForward(std::string& text, std::string& problem) {
+    int decimals = 0;
+    problem = "latitude";
+    const auto lat = readAngle(text, decimals, Domain::Latitude(), problem);
+    if (!lat) return std::nullopt;
+    problem = "longitude";
+    const auto lon = readAngle(text, decimals, Domain::AnyAngle(), problem);
+    if (!lon) return std::nullopt;
+    problem = "elevation";
+    const auto h = readReal(text, Domain::Finite(), problem);
+    if (!h) return std::nullopt;
+    Point p;
+    p.geodetic = {lat->radians, LongitudeInRange(lon->radians), *h};
+    p.geocentric = GeodeticToXYZ(e_, p.geodetic);
+    return p;
+  }
+
+  std::optional<Point> readInverse(std::string& text, std::string& problem) {
+    problem = "coordinates";
+    GeocentricPosition g;
+    for (double* v : {&g.x, &g.y, &g.z}) {
+      const auto value = readReal(text, Domain::Finite(), problem);
+      if (!value) return std::nullopt;
+      *v = *value;
+    }
+    Point p = FromGeocentric(e_, g);
+    if (!p.ok()) return std::nullopt;
+    return p;
+  }
+
+  const Ellipsoid& e_;
+  bool forward_;
+};
 
 }  // namespace
 
@@ -180,6 +222,7 @@ const DialogComputation& GeocentricForward() {
   static const DialogComputation description{
       .caption = "Forward Geocentric Coordinate Computations", .helpTopic = 63,
       .fileHeading = true, .recordEnd = "\r\n", .fields = FieldNames(kForwardFields),
+      .domains = FieldDomains(kForwardFields),
       .start = {}, .startOn = StepsOn(kForwardFields, ParseForward, SolveForward, ComposeForward)};
   return description;
 }
@@ -188,6 +231,7 @@ const DialogComputation& GeocentricInverse() {
   static const DialogComputation description{
       .caption = "Inverse Geocentric Coordinate Computations", .helpTopic = 63,
       .fileHeading = true, .recordEnd = "\r\n", .fields = FieldNames(kInverseFields),
+      .domains = FieldDomains(kInverseFields),
       .start = {}, .startOn = StepsOn(kInverseFields, ParseInverse, SolveInverse, ComposeInverse)};
   return description;
 }
@@ -207,28 +251,16 @@ bool RunGeocentricFile(Host& host, const NamedEllipsoid& datum, GeocentricDirect
                      : TextFileProblem(data.status, dataPath));
     return false;
   }
+  const auto points =
+      PointFileReader(data.lines, host, data.utf8Lines, datum.ellipsoid, forward).read();
+  if (!points) return false;
   ReportWriter out;
   if (!out.open(reportPath)) {
     host.message(fileError);
     return false;
   }
   out.line(ReportHeading(direction));
-  Reader reader(host, ReaderKind::Second);
-  for (const std::string& line : data.lines) {
-    if (WordCount(line) == 0) continue;  // blank lines, the final one included, hold no point
-    reader.CurrentLine = line;
-    std::string text = line;
-    const std::string name = reader.NextToken(text).substr(0, 10);
-    std::string problem = "coordinates";
-    const auto point = forward ? ReadForwardLine(reader, datum.ellipsoid, text, problem)
-                               : ReadInverseLine(reader, datum.ellipsoid, text);
-    if (!point) {
-      host.message("Error in reading " + problem + " in line \r\n" + line);
-      if (forward) continue;
-      break;
-    }
-    out.line(ReportLine(name, *point));
-  }
+  for (const auto& [name, point] : *points) out.line(ReportLine(name, point));
   if (!out.close()) {
     host.message(fileError);
     return false;

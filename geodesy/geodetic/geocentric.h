@@ -8,13 +8,14 @@
 // One point typed in (the dialog computations below), or every point of a
 // data file written to a report beside it with the extension ".out":
 //   forward file  one point a line: NAME LATITUDE LONGITUDE HEIGHT, the angles
-//                 as data-file angles (south and west negative); a bad line
-//                 is reported ("Error in reading latitude in line" and the
-//                 line) and skipped;
+//                 as data-file angles (south and west negative);
 //   inverse file  NAME X Y Z (plain numbers, as GPS adjustments write their
-//                 ".XYZ" files); a bad line is reported and ends the reading,
-//                 the report keeping the lines before it.
-// The report never replaces the data file.
+//                 ".XYZ" files).
+// A line that does not read completely ("Error in reading latitude in line"
+// and the line), a latitude beyond 90 degrees, or a further number after the
+// last field (a grouped "-1,266,643.1" is three numbers) stops the run at its
+// line, and the report is left as it was: no point is dropped unsaid. The
+// report never replaces the data file.
 
 #include <string>
 

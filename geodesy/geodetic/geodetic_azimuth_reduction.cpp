@@ -17,11 +17,13 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"Eta", &Fields::eta},   {"Xi", &Fields::xi},     {"H2", &Fields::h2},
-    {"S", &Fields::s},       {"LatD", &Fields::latd}, {"LatM", &Fields::latm},
-    {"LatS", &Fields::lats}, {"AzD", &Fields::azd},   {"AzM", &Fields::azm},
-    {"AzS", &Fields::azs},   {"ZD", &Fields::zd},     {"ZM", &Fields::zm},
-    {"ZS", &Fields::zs}};
+    {"Eta", &Fields::eta, Domain::Finite()}, {"Xi", &Fields::xi, Domain::Finite()},
+    {"H2", &Fields::h2, Domain::Finite()}, {"S", &Fields::s, Domain::NonNegative()},
+    {"LatD", &Fields::latd, Domain::Latitude()}, {"LatM", &Fields::latm, Domain::AnglePart()},
+    {"LatS", &Fields::lats, Domain::AnglePart()}, {"AzD", &Fields::azd, Domain::AnyAngle()},
+    {"AzM", &Fields::azm, Domain::AnglePart()}, {"AzS", &Fields::azs, Domain::AnglePart()},
+    {"ZD", &Fields::zd, Domain::AngleWithin(0, 360)}, {"ZM", &Fields::zm, Domain::AnglePart()},
+    {"ZS", &Fields::zs, Domain::AnglePart()}};
 
 constexpr const char* kZenithMessage = "Error in entry of zenith angle. Please re-enter.";
 
@@ -86,7 +88,7 @@ std::string Compose(const Input& in, const Result& r) {
 const DialogComputation& GeodeticAzimuthReduction() {
   static const DialogComputation description{
       .caption = "Geodetic Azimuth Reduction", .helpTopic = 71, .fileHeading = true,
-      .recordEnd = "\r\n", .fields = FieldNames(kFields),
+      .recordEnd = "\r\n", .fields = FieldNames(kFields), .domains = FieldDomains(kFields),
       .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }

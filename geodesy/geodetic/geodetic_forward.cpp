@@ -19,13 +19,17 @@ struct Fields : GeodeticLineFields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"Units", &Fields::units},     {"StaGroup", &Fields::staGroup}, {"X1", &Fields::x1},
-    {"Y1", &Fields::y1},           {"Z1", &Fields::z1},             {"Lat1D", &Fields::lat1d},
-    {"Lat1M", &Fields::lat1m},     {"Lat1S", &Fields::lat1s},       {"NS1", &Fields::ns1},
-    {"Lon1D", &Fields::lon1d},     {"Lon1M", &Fields::lon1m},       {"Lon1S", &Fields::lon1s},
-    {"EW1", &Fields::ew1},         {"H1", &Fields::h1},             {"ObsGroup", &Fields::obsGroup},
-    {"Obs1", &Fields::obs1},       {"Obs2", &Fields::obs2},         {"Obs3", &Fields::obs3},
-    {"AzD", &Fields::azd},         {"AzM", &Fields::azm},           {"AzS", &Fields::azs}};
+    {"Units", &Fields::units, Domain::Choice()}, {"StaGroup", &Fields::staGroup, Domain::Choice()},
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"Z1", &Fields::z1, Domain::Finite()}, {"Lat1D", &Fields::lat1d, Domain::Latitude()},
+    {"Lat1M", &Fields::lat1m, Domain::AnglePart()}, {"Lat1S", &Fields::lat1s, Domain::AnglePart()},
+    {"NS1", &Fields::ns1, Domain::Choice()}, {"Lon1D", &Fields::lon1d, Domain::AnyAngle()},
+    {"Lon1M", &Fields::lon1m, Domain::AnglePart()}, {"Lon1S", &Fields::lon1s, Domain::AnglePart()},
+    {"EW1", &Fields::ew1, Domain::Choice()}, {"H1", &Fields::h1, Domain::Finite()},
+    {"ObsGroup", &Fields::obsGroup, Domain::Choice()}, {"Obs1", &Fields::obs1, Domain::Finite()},
+    {"Obs2", &Fields::obs2, Domain::Finite()}, {"Obs3", &Fields::obs3, Domain::Finite()},
+    {"AzD", &Fields::azd, Domain::AnyAngle()}, {"AzM", &Fields::azm, Domain::AnglePart()},
+    {"AzS", &Fields::azs, Domain::AnglePart()}};
 
 const StationEntryMessages kStationMessages = {
     "Please re-enter the X coordinate", "Please re-enter the Y coordinate",
@@ -53,10 +57,12 @@ Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
     in.v3 = s.real(f.obs3, "Obs3", local ? "Please re-enter du." : "Please re-enter dz.",
                    EmptyField::Zero) * unit;
   } else {
-    in.v1 = s.real(f.obs1, "Obs1",
-                   in.observation == Ellipsoidal ? "Please re-enter the ellipsoid distance, S."
-                                                 : "Please re-enter the mark-to-mark distance, S.",
-                   EmptyField::ReadError) * unit;
+    const char* distanceMessage = in.observation == Ellipsoidal
+                                      ? "Please re-enter the ellipsoid distance, S."
+                                      : "Please re-enter the mark-to-mark distance, S.";
+    in.v1 = s.real(f.obs1, "Obs1", distanceMessage, EmptyField::ReadError) * unit;
+    // A distance is a length: a negative one would turn the azimuth round.
+    if (s.ok() && in.v1 < 0) s.reject("Obs1", distanceMessage);
     in.azimuth = s.angle(f.azd, f.azm, f.azs, "AzD", "Please re-enter the azimuth.");
     in.v3 = s.real(f.obs3, "Obs3", "Please re-enter change in height.", EmptyField::Zero) * unit;
   }

@@ -15,15 +15,19 @@ struct Fields : GeodeticLineFields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"Units", &Fields::units}, {"StaGroup", &Fields::staGroup}, {"X1", &Fields::x1},
-    {"Y1", &Fields::y1},       {"Z1", &Fields::z1},             {"Lat1D", &Fields::lat1d},
-    {"Lat1M", &Fields::lat1m}, {"Lat1S", &Fields::lat1s},       {"NS1", &Fields::ns1},
-    {"Lon1D", &Fields::lon1d}, {"Lon1M", &Fields::lon1m},       {"Lon1S", &Fields::lon1s},
-    {"EW1", &Fields::ew1},     {"H1", &Fields::h1},             {"X2", &Fields::x2},
-    {"Y2", &Fields::y2},       {"Z2", &Fields::z2},             {"Lat2D", &Fields::lat2d},
-    {"Lat2M", &Fields::lat2m}, {"Lat2S", &Fields::lat2s},       {"NS2", &Fields::ns2},
-    {"Lon2D", &Fields::lon2d}, {"Lon2M", &Fields::lon2m},       {"Lon2S", &Fields::lon2s},
-    {"EW2", &Fields::ew2},     {"H2", &Fields::h2}};
+    {"Units", &Fields::units, Domain::Choice()}, {"StaGroup", &Fields::staGroup, Domain::Choice()},
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"Z1", &Fields::z1, Domain::Finite()}, {"Lat1D", &Fields::lat1d, Domain::Latitude()},
+    {"Lat1M", &Fields::lat1m, Domain::AnglePart()}, {"Lat1S", &Fields::lat1s, Domain::AnglePart()},
+    {"NS1", &Fields::ns1, Domain::Choice()}, {"Lon1D", &Fields::lon1d, Domain::AnyAngle()},
+    {"Lon1M", &Fields::lon1m, Domain::AnglePart()}, {"Lon1S", &Fields::lon1s, Domain::AnglePart()},
+    {"EW1", &Fields::ew1, Domain::Choice()}, {"H1", &Fields::h1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()},
+    {"Z2", &Fields::z2, Domain::Finite()}, {"Lat2D", &Fields::lat2d, Domain::Latitude()},
+    {"Lat2M", &Fields::lat2m, Domain::AnglePart()}, {"Lat2S", &Fields::lat2s, Domain::AnglePart()},
+    {"NS2", &Fields::ns2, Domain::Choice()}, {"Lon2D", &Fields::lon2d, Domain::AnyAngle()},
+    {"Lon2M", &Fields::lon2m, Domain::AnglePart()}, {"Lon2S", &Fields::lon2s, Domain::AnglePart()},
+    {"EW2", &Fields::ew2, Domain::Choice()}, {"H2", &Fields::h2, Domain::Finite()}};
 
 const StationEntryMessages kFirstMessages = {
     "Please re-enter the X coordinate", "Please re-enter the Y coordinate",

@@ -50,7 +50,8 @@ DialogComputation GeodeticLineDialog(std::string caption, int helpTopic,
                                                     const NamedEllipsoid&),
                                      GeodeticLine (*solve)(const Input&)) {
   return {.caption = std::move(caption), .helpTopic = helpTopic, .fileHeading = true,
-          .recordEnd = "\r\n", .fields = FieldNames(table), .start = {},
+          .recordEnd = "\r\n", .fields = FieldNames(table),
+          .domains = FieldDomains(table), .start = {},
           .startOn = StepsOn(table, parse, solve, &ComposeGeodeticLine<Input>)};
 }
 

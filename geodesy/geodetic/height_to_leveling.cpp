@@ -12,7 +12,8 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"H1", &Fields::h1}, {"G1", &Fields::g1}, {"H2", &Fields::h2}, {"G2", &Fields::g2}};
+    {"H1", &Fields::h1, Domain::Finite()}, {"G1", &Fields::g1, Domain::Positive()},
+    {"H2", &Fields::h2, Domain::Finite()}, {"G2", &Fields::g2, Domain::Positive()}};
 
 const char* const kMessages[] = {
     "Please re-enter orthometric height for station 1.",
@@ -68,6 +69,7 @@ const DialogComputation& HeightToLeveling() {
   static const DialogComputation description{
       .caption = "Conversion from Orhtometric Heights to Leveling Height Differences",
       .helpTopic = 70, .fileHeading = true, .recordEnd = "\r\n", .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields),
       .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }

@@ -11,9 +11,10 @@ struct Fields {
   std::string latd, latm, lats, azd, azm, azs;
 };
 
-constexpr NamedField<Fields> kFields[] = {{"LatD", &Fields::latd}, {"LatM", &Fields::latm},
-                                          {"LatS", &Fields::lats}, {"AzD", &Fields::azd},
-                                          {"AzM", &Fields::azm},   {"AzS", &Fields::azs}};
+constexpr NamedField<Fields> kFields[] = {
+    {"LatD", &Fields::latd, Domain::Latitude()}, {"LatM", &Fields::latm, Domain::AnglePart()},
+    {"LatS", &Fields::lats, Domain::AnglePart()}, {"AzD", &Fields::azd, Domain::AnyAngle()},
+    {"AzM", &Fields::azm, Domain::AnglePart()}, {"AzS", &Fields::azs, Domain::AnglePart()}};
 
 struct Input {
   Ellipsoid ellipsoid;
@@ -60,7 +61,8 @@ std::string Compose(const Input& in, const Result& r) {
 const DialogComputation& Radii() {
   static const DialogComputation description{
       .caption = "Geodetic Radii Computations", .helpTopic = 67, .fileHeading = true,
-      .recordEnd = "\r\n", .fields = FieldNames(kFields), .start = {},
+      .recordEnd = "\r\n", .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = {},
       .startOn = StepsOn(kFields, Parse, Solve, Compose)};
   return description;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/io/text_file.h"
+#include "core/text/domain.h"
 #include "core/text/number_grammar.h"
 
 namespace trv {
@@ -29,7 +30,7 @@ bool AllNines(std::string_view word) {
 
 std::optional<double> Real(std::string_view word) {
   const auto value = detail::ParseReal(word);
-  if (value && std::isfinite(*value)) return value;
+  if (value && Domain::Finite().accepts(*value)) return value;
   return std::nullopt;
 }
 
@@ -113,6 +114,13 @@ ModelLoad ParseModel(const std::vector<std::string>& lines, const std::string& p
       return fail(LineText(i) + why);
   }
   if (load.model.maxDegree == 0) return fail("The file holds no coefficients.");
+  // A coefficient left out would be taken as 0: the field would be wrong unsaid.
+  for (int n = 1; n <= load.model.maxDegree; ++n)
+    for (int m = 0; m <= n; ++m)
+      if (!seen[n][m])
+        return fail("The coefficient of degree " + std::to_string(n) + " and order " +
+                    std::to_string(m) + " is missing: a model of degree " +
+                    std::to_string(load.model.maxDegree) + " lists every one up to it.");
   return load;
 }
 

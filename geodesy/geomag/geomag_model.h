@@ -10,8 +10,9 @@
 // file or at a line whose first word is all nines ("9999", or the 48 nines
 // that close a file as its publisher distributes it). A life span that is not
 // a number (a publisher's release date such as "11/13/2024") means 5 years.
-// Coefficients not listed are 0; the largest degree listed is the model's
-// degree N.
+// The largest degree listed is the model's degree N, and every coefficient up
+// to it must be listed (one left out is refused, not taken as 0); a value
+// beyond the size of any entry (1E12) is refused as not a number.
 //
 // In memory each coefficient is multiplied by its Schmidt semi-normalisation
 // factor S(n,m), so the synthesis (field_synthesis.h) can use the plain

@@ -8,6 +8,7 @@
 #include "core/computation/dialog_steps.h"
 #include "core/io/text_file.h"
 #include "core/text/format.h"
+#include "core/text/number_grammar.h"
 #include "geodesy/geomag/field_synthesis.h"
 #include "geodesy/geomag/model_list.h"
 
@@ -24,11 +25,13 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"COEFFICIENTS", &Fields::file}, {"LATD", &Fields::latD},  {"LATM", &Fields::latM},
-    {"LATS", &Fields::latS},         {"NS", &Fields::ns},      {"LOND", &Fields::lonD},
-    {"LONM", &Fields::lonM},         {"LONS", &Fields::lonS},  {"EW", &Fields::ew},
-    {"ELEV", &Fields::elevation},    {"YEAR", &Fields::year},  {"MONTH", &Fields::month},
-    {"DAY", &Fields::day}};
+    {"COEFFICIENTS", &Fields::file, Domain::Text()}, {"LATD", &Fields::latD, Domain::Latitude()},
+    {"LATM", &Fields::latM, Domain::AnglePart()}, {"LATS", &Fields::latS, Domain::AnglePart()},
+    {"NS", &Fields::ns, Domain::Choice()}, {"LOND", &Fields::lonD, Domain::AnyAngle()},
+    {"LONM", &Fields::lonM, Domain::AnglePart()}, {"LONS", &Fields::lonS, Domain::AnglePart()},
+    {"EW", &Fields::ew, Domain::Choice()}, {"ELEV", &Fields::elevation, Domain::Finite()},
+    {"YEAR", &Fields::year, Domain::Count(1, 9999)},
+    {"MONTH", &Fields::month, Domain::Count(1, 12)}, {"DAY", &Fields::day, Domain::Count(1, 31)}};
 
 // The model read in this run, and its file.
 struct Memory {
@@ -88,9 +91,13 @@ Input Parse(const Fields& f, FieldSequence& sequence, Memory& memory) {
                                EmptyField::ReadError);
 
   in.year = WholeField(sequence, f.year, "YEAR", "Please select a year.");
-  in.month = WholeField(sequence, f.month, "MONTH", "Please select a month.");
-  if (sequence.ok() && (in.month < 1 || in.month > 12))
-    sequence.reject("MONTH", "Incorrect month entered, contact vendor.");
+  // A month that is a whole number outside the year has its own message.
+  std::string month = f.month;
+  TrimLeftSet(month, Delimiters);
+  TrimRightSet(month, Delimiters);
+  in.month = WholeField(sequence, f.month, "MONTH",
+                        detail::ParseInteger(month) ? "Incorrect month entered, contact vendor."
+                                                    : "Please select a month.");
   in.day = WholeField(sequence, f.day, "DAY", "Please select a day.");
   if (sequence.ok() && (in.day < 1 || in.day > DaysInMonth(in.year, in.month)))
     sequence.reject("DAY", "Please select a day.");
@@ -160,7 +167,7 @@ std::string Compose(const Input& in, const Result& r) {
 const DialogComputation& MagneticField() {
   static const DialogComputation description{
       .caption = "Magnetic Field Calculations", .helpTopic = 69, .fileHeading = true,
-      .recordEnd = "\r\n", .fields = FieldNames(kFields),
+      .recordEnd = "\r\n", .fields = FieldNames(kFields), .domains = FieldDomains(kFields),
       .start = Steps<Memory>(kFields, Parse, Solve, Compose)};
   return description;
 }

@@ -8,6 +8,7 @@
 #include "core/numeric/geometry.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 #include "geodesy/projection/projection_math.h"
 
 namespace trv {
@@ -55,34 +56,68 @@ std::string ReportLine(const PlaneConversion& c, const std::string& name, const 
          " " + Str(p.scale, 14, 10) + " " + FormatDMS(17, 3, false, p.convergence);
 }
 
-// Reads one data line's values and converts them; false after the read-error
-// message.
-std::optional<ConvertedPoint> ConvertLine(Reader& reader, const PlaneConversion& c,
-                                      PlaneDirection direction, std::string& text) {
-  if (direction == PlaneDirection::Inverse) {
-    const auto x = reader.ReadDouble(text);
-    if (!x) return std::nullopt;
-    const auto y = reader.ReadDouble(text);
-    if (!y) return std::nullopt;
-    const auto p = ConvertInverse(c, *x, *y);
-    if (!p) reader.ReadError(ReadKind::Other, "");
+// The points of a data file, one a line: a station name, then the latitude
+// and longitude (forward) or X and Y (inverse), converted as read. The first
+// line that does not read or convert stops the run at its line.
+class PlaneFileReader : RecordReader {
+ public:
+  PlaneFileReader(const std::vector<std::string>& lines, Host& host,
+                  const std::vector<std::string>& utf8Lines, const PlaneConversion& c,
+                  PlaneDirection direction)
+      : RecordReader(lines, host, utf8Lines, ReaderKind::Second), c_(c), direction_(direction) {}
+
+  std::optional<std::vector<std::pair<std::string, ConvertedPoint>>> read() {
+    std::vector<std::pair<std::string, ConvertedPoint>> points;
+    while (moreRecords()) {
+      std::string text = next();
+      std::string name;
+      if (!readStationName(text, name)) {
+        stopHere();
+        return std::nullopt;
+      }
+      const auto p = convert(text);
+      if (!p || !recordEnds(text)) {
+        stopHere();
+        return std::nullopt;
+      }
+      points.emplace_back(name, *p);
+    }
+    return points;
+  }
+
+ private:
+  // One line's values, converted; nothing after the read-error message.
+  std::optional<ConvertedPoint> convert(std::string& text) {
+    if (direction_ == PlaneDirection::Inverse) {
+      const auto x = readReal(text, Domain::Finite(), "easting");
+      if (!x) return std::nullopt;
+      const auto y = readReal(text, Domain::Finite(), "northing");
+      if (!y) return std::nullopt;
+      const auto p = ConvertInverse(c_, *x, *y);
+      if (!p) reader_.ReadError(ReadKind::Other, "");
+      return p;
+    }
+    double angles[2] = {0, 0};
+    const Domain domains[2] = {Domain::Latitude(), Domain::AnyAngle()};
+    const char* const what[2] = {"latitude", "longitude"};
+    for (int i = 0; i < 2; ++i) {
+      if (WordCount(text) == 0) {  // a missing angle is reported like a missing number
+        reader_.ReadError(ReadKind::Integer, "");
+        return std::nullopt;
+      }
+      int decimals = 0;
+      const auto a = readAngle(text, decimals, domains[i], what[i]);
+      if (!a) return std::nullopt;
+      angles[i] = a->radians;
+    }
+    const auto p = ConvertForward(c_, angles[1], angles[0]);
+    if (!p) reader_.ReadError(ReadKind::Other, "");
     return p;
   }
-  double angles[2] = {0, 0};
-  for (double& angle : angles) {
-    if (WordCount(text) == 0) {  // a missing angle is reported like a missing number
-      reader.ReadError(ReadKind::Integer, "");
-      return std::nullopt;
-    }
-    int decimals = 0;
-    const auto a = reader.ReadAngle(text, decimals);
-    if (!a) return std::nullopt;
-    angle = a->radians;
-  }
-  const auto p = ConvertForward(c, angles[1], angles[0]);
-  if (!p) reader.ReadError(ReadKind::Other, "");
-  return p;
-}
+
+  const PlaneConversion& c_;
+  PlaneDirection direction_;
+};
 
 }  // namespace
 
@@ -123,7 +158,7 @@ std::optional<ConvertedPoint> ConvertGeodeticEntry(Host& host, const PlaneConver
   }
   auto lon = reader.AngleFromFields(entry.longitude.degrees, entry.longitude.minutes,
                                     entry.longitude.seconds);
-  if (!lon || !std::isfinite(*lon)) {
+  if (!lon || !Domain::AnyAngle().accepts(*lon)) {
     host.message("Please re-enter longitude's degrees");
     return std::nullopt;
   }
@@ -137,14 +172,19 @@ std::optional<ConvertedPoint> ConvertGridEntry(Host& host, const PlaneConversion
                                            const GridEntry& entry) {
   Reader reader(host, ReaderKind::Second);
   constexpr const char* kBadEasting = "Please re-enter easting";
-  std::string text = entry.x;
-  const auto x = reader.ReadDouble(text);
+  // One number of a size a survey holds in each box.
+  const auto read = [&reader](const std::string& box) -> std::optional<double> {
+    std::string text = box;
+    const auto v = reader.ReadDouble(text);
+    if (!v || WordCount(text) > 0 || !Domain::Finite().accepts(*v)) return std::nullopt;
+    return v;
+  };
+  const auto x = read(entry.x);
   if (!x) {
     host.message(kBadEasting);
     return std::nullopt;
   }
-  text = entry.y;
-  const auto y = reader.ReadDouble(text);
+  const auto y = read(entry.y);
   if (!y) {
     host.message("Please re-enter northing");
     return std::nullopt;
@@ -186,25 +226,15 @@ bool ConvertPlaneFile(Host& host, const PlaneConversion& c, PlaneDirection direc
     host.message(TextFileProblem(data.status, dataPath));
     return false;
   }
+  const auto points = PlaneFileReader(data.lines, host, data.utf8Lines, c, direction).read();
+  if (!points) return false;
   ReportWriter out;
   if (!out.open(reportPath)) {
     host.message(kOpenError);
     return false;
   }
   out.line(ReportHeading(c));
-  Reader reader(host, ReaderKind::Second);
-  for (const std::string& line : data.lines) {
-    if (WordCount(line) == 0) continue;
-    reader.CurrentLine = line;
-    std::string text = line;
-    const std::string name = reader.NextToken(text).substr(0, 10);
-    const auto p = ConvertLine(reader, c, direction, text);
-    if (!p) {
-      out.close();
-      return false;
-    }
-    out.line(ReportLine(c, name, *p));
-  }
+  for (const auto& [name, p] : *points) out.line(ReportLine(c, name, p));
   if (!out.close()) {
     host.message("Error in writing to output file.");
     return false;

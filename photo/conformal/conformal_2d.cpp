@@ -50,18 +50,17 @@ bool RunConformal2D(Host& host, std::string& fileName) {
   const std::string reportPath = files.output(OutputRole::Report);
   const std::string coordinatesPath = files.output(OutputRole::Coordinates);
   try {
-    const auto lines = ReadRunData(host, fileName, files);
+    std::vector<std::string> utf8Lines;
+    const auto lines = ReadRunData(host, fileName, files, &utf8Lines);
     if (!lines) return false;
-    Reader reader(host);
-    const auto data = ReadConformal2DControl(*lines, reader, host);
+    const auto data = ReadConformal2DData(*lines, host, utf8Lines);
     if (!data) return false;
     const ConformalFit2D fit = FitConformal2D(data->control);
     if (!fit.ok()) {
       host.message(kNoSolution);
       return false;
     }
-    const auto points = ReadConformal2DPoints(*lines, data->nextLine, reader);
-    if (!points) return false;
+    const std::vector<Conformal2DPoint>* points = &data->points;
     if (!AllFinite(fit, *points) ||
         !WriteWholeFile(reportPath, Conformal2DReport(FullPath(reportPath), *data, fit, *points)) ||
         !WriteWholeFile(coordinatesPath, Conformal2DTransformed(fit, *points))) {

@@ -3,106 +3,106 @@
 #include <cmath>
 
 #include "core/text/format.h"
-#include "core/text/number_grammar.h"
+#include "core/text/record_reader.h"
 
 namespace trv {
 
 namespace {
 
-bool IsBlank(const std::string& line) { return WordCount(line) == 0; }
+// The file: title, count, the counted control lines, then the points. A
+// field that does not read or lies outside what it may be, a further number
+// on a line, a control line after the counted ones, and two identifiers that
+// agree in their first 10 characters stop the reading at their line.
+class Conformal2DFileReader : RecordReader {
+ public:
+  Conformal2DFileReader(const std::vector<std::string>& lines, Host& host,
+                        const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines) {}
 
-bool IsEndMark(const std::string& line) { return !line.empty() && line.front() == '\x1A'; }
-
-// 1/sigma^2 of an optional standard deviation; 1 when it cannot be used.
-double WeightOf(const std::string& token) {
-  const auto sigma = detail::ParseReal(token);
-  if (!sigma || !(*sigma > 0)) return 1;
-  const double weight = 1 / (*sigma * *sigma);
-  return std::isfinite(weight) && weight > 0 ? weight : 1;
-}
-
-}  // namespace
-
-std::optional<Conformal2DControlData> ReadConformal2DControl(
-    const std::vector<std::string>& lines, Reader& reader, Host& host) {
-  Conformal2DControlData data;
-  if (!lines.empty()) data.title = lines[0];
-  reader.CurrentLine = lines.size() > 1 ? lines[1] : std::string();
-  std::string rest = reader.CurrentLine;
-  const auto n = reader.ReadInteger(rest);
-  if (!n) {
-    host.message("Error in reading number of common points in line 2.");
-    return std::nullopt;
+  std::optional<Conformal2DData> read() {
+    Conformal2DData data;
+    data.title = next();
+    std::string rest = next();
+    const auto n = reader_.ReadInteger(rest);
+    if (!n) return failed("Error in reading number of common points in line 2.");
+    if (*n < 2) return failed("Insufficient matched control to obtain a solution.");
+    data.ids.reserve(room(*n));
+    data.control.reserve(room(*n));
+    for (int i = 1; i <= *n; ++i)
+      if (!readControl(i, data)) return std::nullopt;
+    if (!noFurtherRecord("wrrrr", 2)) return std::nullopt;
+    while (moreRecords()) {
+      Conformal2DPoint p;
+      if (!readPoint(p)) return std::nullopt;
+      data.points.push_back(p);
+    }
+    return data;
   }
-  if (*n < 2) {
-    host.message("Insufficient matched control to obtain a solution.");
-    return std::nullopt;
-  }
-  for (int i = 1; i <= *n; ++i) {
-    const std::size_t index = static_cast<std::size_t>(i) + 1;
+
+ private:
+  bool readControl(int i, Conformal2DData& data) {
     const std::string number = std::to_string(i);
-    if (index >= lines.size() || IsEndMark(lines[index])) {
-      host.message("Error in reading data line " + number);
-      return std::nullopt;
+    if (atEnd()) {
+      next();
+      return fail("Error in reading data line " + number);
     }
-    reader.CurrentLine = lines[index];
-    rest = lines[index];
-    const std::string id = UpperCase(reader.NextToken(rest));
-    if (id.empty()) {
-      host.message("Error in reading point id in data line " + number);
-      return std::nullopt;
-    }
-    auto readNumber = [&](int& decimals, const char* what) -> std::optional<double> {
+    std::string rest = next();
+    std::string id;
+    if (!readStationName(rest, id)) return fail("Error in reading point id in data line " + number);
+    const auto readNumber = [&](int& decimals, const char* what) -> std::optional<double> {
       CountDecimals(rest, decimals);
-      const auto value = reader.ReadDouble(rest);
-      if (!value) host.message(std::string("Error in reading ") + what + " in data line " + number);
+      const auto value = readReal(rest, Domain::Finite(), what);
+      if (!value) fail(std::string("Error in reading ") + what + " in data line " + number);
       return value;
     };
     ConformalControl2D p;
     const auto cx = readNumber(data.decimalsCX, "control X");
-    if (!cx) return std::nullopt;
+    if (!cx) return false;
     const auto cy = readNumber(data.decimalsCY, "control Y");
-    if (!cy) return std::nullopt;
+    if (!cy) return false;
     const auto x = readNumber(data.decimalsX, "X");
-    if (!x) return std::nullopt;
+    if (!x) return false;
     const auto y = readNumber(data.decimalsY, "Y");
-    if (!y) return std::nullopt;
+    if (!y) return false;
     p.X = *cx;
     p.Y = *cy;
     p.x = *x;
     p.y = *y;
-    if (WordCount(rest) >= 2) {
-      const std::string sx = reader.NextToken(rest);
-      const std::string sy = reader.NextToken(rest);
-      p.weightX = WeightOf(sx);
-      p.weightY = WeightOf(sy);
+    // Both standard deviations or neither: one alone is a field missing.
+    if (WordCount(rest) > 0) {
+      const auto sx = readReal(rest, Domain::Positive(), "standard deviation of X");
+      if (!sx) return stopHere();
+      const auto sy = readReal(rest, Domain::Positive(), "standard deviation of Y");
+      if (!sy) return stopHere();
+      p.weightX = 1 / (*sx * *sx);
+      p.weightY = 1 / (*sy * *sy);
     }
-    data.ids.push_back(id);
+    if (!recordEnds(rest)) return false;
+    data.ids.push_back(UpperCase(id));
     data.control.push_back(p);
+    return true;
   }
-  data.nextLine = static_cast<std::size_t>(*n) + 2;
-  return data;
-}
 
-std::optional<std::vector<Conformal2DPoint>> ReadConformal2DPoints(
-    const std::vector<std::string>& lines, std::size_t first, Reader& reader) {
-  std::vector<Conformal2DPoint> points;
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    if (IsEndMark(lines[i])) break;
-    if (IsBlank(lines[i])) continue;
-    reader.CurrentLine = lines[i];
-    std::string rest = lines[i];
-    Conformal2DPoint p;
-    p.id = UpperCase(reader.NextToken(rest));
-    const auto x = reader.ReadDouble(rest);
-    if (!x) return std::nullopt;
-    const auto y = reader.ReadDouble(rest);
-    if (!y) return std::nullopt;
+  bool readPoint(Conformal2DPoint& p) {
+    std::string rest = next();
+    if (!readStationName(rest, p.id)) return stopHere();
+    p.id = UpperCase(p.id);
+    const auto x = readReal(rest, Domain::Finite(), "x");
+    if (!x) return stopHere();
+    const auto y = readReal(rest, Domain::Finite(), "y");
+    if (!y) return stopHere();
     p.x = *x;
     p.y = *y;
-    points.push_back(p);
+    return recordEnds(rest);
   }
-  return points;
+};
+
+}  // namespace
+
+std::optional<Conformal2DData> ReadConformal2DData(const std::vector<std::string>& lines,
+                                                   Host& host,
+                                                   const std::vector<std::string>& utf8Lines) {
+  return Conformal2DFileReader(lines, host, utf8Lines).read();
 }
 
 }  // namespace trv

@@ -9,11 +9,14 @@
 //                 skipped; the end of the file ends the list)
 //
 // Tokens are separated by blanks, tabs or commas; identifiers are taken in
-// capitals. A control line with fewer than two tokens after y weights both
-// coordinates 1; otherwise each weight is 1/sigma^2, and a sigma that cannot
-// be read, or is not above 0, counts as 1 (a zero would weigh infinitely).
-// The decimals written in each column of the control lines set the decimals
-// the report prints for that kind of coordinate.
+// capitals, cut to 10 characters. A control line without standard deviations
+// weights both coordinates 1; otherwise each weight is 1/sigma^2, and both
+// sigmas must be there and above 0 (a zero would weigh infinitely). A line
+// that does not read completely, a further number on a line, a control line
+// after the n counted, and two identifiers that agree in their first 10
+// characters stop the reading at their line. The decimals written in each
+// column of the control lines set the decimals the report prints for that
+// kind of coordinate.
 
 #include <optional>
 #include <string>
@@ -31,7 +34,6 @@ struct Conformal2DControlData {
   std::vector<ConformalControl2D> control;
   int decimalsX = 0, decimalsY = 0;           // of x and y
   int decimalsCX = 0, decimalsCY = 0;         // of control X and control Y
-  std::size_t nextLine = 0;                   // index of the first line after the control
 };
 
 struct Conformal2DPoint {
@@ -39,14 +41,15 @@ struct Conformal2DPoint {
   double x = 0, y = 0;
 };
 
-// Reads the title, the count and the control lines, showing the message of
-// the first bad one; nothing when they cannot be used.
-std::optional<Conformal2DControlData> ReadConformal2DControl(
-    const std::vector<std::string>& lines, Reader& reader, Host& host);
+struct Conformal2DData : Conformal2DControlData {
+  std::vector<Conformal2DPoint> points;  // to transform
+};
 
-// Reads the points to transform from lines[first] on; nothing after the
-// read-error message of a malformed one.
-std::optional<std::vector<Conformal2DPoint>> ReadConformal2DPoints(
-    const std::vector<std::string>& lines, std::size_t first, Reader& reader);
+// Reads the whole file, showing the messages of the first bad line and where
+// reading stopped; nothing when it cannot be used. utf8Lines:
+// TextFile::utf8Lines.
+std::optional<Conformal2DData> ReadConformal2DData(const std::vector<std::string>& lines,
+                                                   Host& host,
+                                                   const std::vector<std::string>& utf8Lines = {});
 
 }  // namespace trv

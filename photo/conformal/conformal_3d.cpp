@@ -34,10 +34,10 @@ Conformal3DRun RunConformal3D(Host& host, const std::string& dataFile,
   Conformal3DRun run;
   run.reportPath = files.output(OutputRole::Report);
   try {
-    const auto lines = ReadRunData(host, dataFile, files);
+    std::vector<std::string> utf8Lines;
+    const auto lines = ReadRunData(host, dataFile, files, &utf8Lines);
     if (!lines) return run;
-    Reader reader(host);
-    const auto data = ReadConformal3D(*lines, reader, host);
+    const auto data = ReadConformal3D(*lines, host, utf8Lines);
     if (!data) return run;
     const Conformal3DFit fit =
         FitConformal3D(data->points, {options.statistics, options.printMatrices});

@@ -9,12 +9,15 @@
 //   nv lines    name Z (a point of the horizontal control, or a point with
 //               vertical control only)
 //   then        measured points up to the end of the file: name x y z and
-//               optionally sigma x, sigma y, sigma z (read when three fields
-//               follow z; one that cannot be read or is not above 0 counts as 1)
+//               optionally sigma x, sigma y, sigma z (all three, each above 0)
 //
 // Names are taken in capitals, at most 10 characters. Every control point
 // needs its measured line; a measured point that is no control point is only
-// transformed. The table holds at most np points.
+// transformed. The table holds at most np points (a count that is not a
+// whole number of 0 or more is refused). A line that does not read
+// completely, a further number on a line, a point given twice with
+// different values and two names that agree in their first 10 characters stop
+// the reading at their line.
 
 #include <optional>
 #include <string>
@@ -36,9 +39,10 @@ struct Conformal3DData {
   std::size_t controlCount = 0;
 };
 
-// Reads and checks the file's lines, showing the message of a bad one;
-// nothing when the data cannot be used.
-std::optional<Conformal3DData> ReadConformal3D(const std::vector<std::string>& lines,
-                                               Reader& reader, Host& host);
+// Reads and checks the file's lines, showing the message of a bad one and
+// where reading stopped; nothing when the data cannot be used. utf8Lines:
+// TextFile::utf8Lines.
+std::optional<Conformal3DData> ReadConformal3D(const std::vector<std::string>& lines, Host& host,
+                                               const std::vector<std::string>& utf8Lines = {});
 
 }  // namespace trv

@@ -7,9 +7,10 @@
 #include "core/io/report_writer.h"
 #include "core/io/text_file.h"
 #include "core/text/format.h"
-#include "core/text/number_grammar.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 #include "photo/orientation/interior_orientation_report.h"
+#include "photo/shared/control_file.h"
 #include "photo/shared/photo_input_file.h"
 
 namespace trv {
@@ -19,84 +20,101 @@ namespace {
 // 1/sigma^2, and 100 for a sigma of 0 (an exactly measured mark).
 double FiducialWeight(double sigma) { return sigma == 0 ? 100 : 1 / (sigma * sigma); }
 
-// X and Y of the fiducial `id` (at most 10 characters, capitals).
-std::optional<AffinePoint2D> FindFiducial(const std::vector<std::string>& lines,
-                                          const std::string& id, Reader& reader, Host& host) {
-  for (const std::string& line : lines) {
-    std::string rest = line;
-    if (UpperCase(reader.NextToken(rest)) != id) continue;
-    reader.CurrentLine = line;
-    AffinePoint2D p;
-    const auto X = reader.ReadDouble(rest);
-    const auto Y = X ? reader.ReadDouble(rest) : std::nullopt;
-    if (!X || !Y) {
-      host.message("Error in reading " + id + " in control file.");
-      return std::nullopt;
-    }
-    p.X = *X;
-    p.Y = *Y;
-    return p;
-  }
-  host.message("Control station " + id + " not found in control file.");
-  return std::nullopt;
-}
+// The measured file: n fiducial lines, then the points to transform, one a
+// line (identifier, x, y, optionally both sigmas). A line that does not read
+// completely, a further number, or two identifiers that agree in their first
+// 10 characters stop the reading at their line: no point is dropped unsaid.
+class MeasuredFile : RecordReader {
+ public:
+  MeasuredFile(const std::vector<std::string>& lines, Host& host,
+               const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines, ReaderKind::Second) {}
 
-std::optional<InteriorOrientationData> ReadData(const InteriorOrientationInput& input,
-                                                const std::vector<std::string>& measured,
-                                                const std::vector<std::string>& control,
-                                                Host& host) {
-  Reader reader(host, ReaderKind::Second);
-  InteriorOrientationData data;
-  for (int i = 1; i <= input.fiducials; ++i) {
-    const std::string number = std::to_string(i);
-    const std::string line = static_cast<std::size_t>(i) <= measured.size() ? measured[i - 1] : "";
-    reader.CurrentLine = line;
-    std::string rest = line;
-    const std::string id = UpperCase(reader.NextToken(rest)).substr(0, 10);
-    if (id.empty()) {
-      host.message("Error in reading measured point Id in line " + number);
-      return std::nullopt;
+  std::optional<InteriorOrientationData> read(int fiducials, const TextFile& control,
+                                              const std::string& controlName) {
+    InteriorOrientationData data;
+    for (int i = 1; i <= fiducials; ++i) {
+      const std::string number = std::to_string(i);
+      std::string rest = next();
+      std::string id;
+      if (!readStationName(rest, id))
+        return failed("Error in reading measured point Id in line " + number);
+      id = UpperCase(id);
+      const auto found = ControlFile(control.lines, host_, controlName, 2, false)
+                             .find(id, "Error in reading " + id + " in control file.");
+      if (!found.readable) return std::nullopt;
+      if (!found.values) {
+        host_.message("Control station " + id + " not found in control file.");
+        return std::nullopt;
+      }
+      auto p = std::optional<AffinePoint2D>(AffinePoint2D{});
+      p->X = (*found.values)[0];
+      p->Y = (*found.values)[1];
+      const Measured m = readMeasured(rest, "Error in reading measured x in line " + number,
+                                      "Error in reading measured y in line " + number);
+      if (!m.ok) return std::nullopt;
+      p->x = m.x;
+      p->y = m.y;
+      if (m.sigmas) {
+        p->weightX = FiducialWeight(m.sx);
+        p->weightY = FiducialWeight(m.sy);
+      }
+      data.fiducialIds.push_back(id);
+      data.fiducials.push_back(*p);
     }
-    auto p = FindFiducial(control, id, reader, host);
-    if (!p) return std::nullopt;
-    reader.CurrentLine = line;
-    const auto x = reader.ReadDouble(rest);
-    if (!x) {
-      host.message("Error in reading measured x in line " + number);
-      return std::nullopt;
+    while (moreRecords()) {
+      std::string rest = next();
+      PhotoPoint p;
+      if (!readStationName(rest, p.id)) return stopped();
+      p.id = UpperCase(p.id);
+      const Measured m = readMeasured(rest, {}, {});
+      if (!m.ok) return std::nullopt;
+      p.x = m.x;
+      p.y = m.y;
+      data.points.push_back(p);
     }
-    const auto y = reader.ReadDouble(rest);
-    if (!y) {
-      host.message("Error in reading measured y in line " + number);
-      return std::nullopt;
-    }
-    p->x = *x;
-    p->y = *y;
-    if (WordCount(rest) >= 2) {
-      const auto sx = reader.ReadDouble(rest);
-      const auto sy = sx ? reader.ReadDouble(rest) : std::nullopt;
-      if (!sx || !sy) return std::nullopt;
-      p->weightX = FiducialWeight(*sx);
-      p->weightY = FiducialWeight(*sy);
-    }
-    data.fiducialIds.push_back(id);
-    data.fiducials.push_back(*p);
+    return data;
   }
-  // The points to transform; the list ends at the first line that is not one.
-  for (std::size_t i = static_cast<std::size_t>(input.fiducials); i < measured.size(); ++i) {
-    if (WordCount(measured[i]) == 0) continue;
-    std::string rest = measured[i];
-    PhotoPoint p;
-    p.id = UpperCase(reader.NextToken(rest));
-    const auto x = detail::ParseReal(reader.NextToken(rest));
-    const auto y = detail::ParseReal(reader.NextToken(rest));
-    if (!x || !y) break;
-    p.x = *x;
-    p.y = *y;
-    data.points.push_back(p);
+
+ private:
+  struct Measured {
+    bool ok = false;
+    double x = 0, y = 0;
+    bool sigmas = false;
+    double sx = 0, sy = 0;
+  };
+
+
+  // x, y and, when given, both sigmas; the messages (where given) on failure.
+  Measured readMeasured(std::string& rest, const std::string& xMessage,
+                        const std::string& yMessage) {
+    Measured m;
+    const auto stop = [&](const std::string& message) {
+      if (message.empty())
+        stopHere();
+      else
+        fail(message);
+      return m;
+    };
+    const auto x = readReal(rest, Domain::Finite(), "measured x");
+    if (!x) return stop(xMessage);
+    const auto y = readReal(rest, Domain::Finite(), "measured y");
+    if (!y) return stop(yMessage);
+    m.x = *x;
+    m.y = *y;
+    if (WordCount(rest) > 0) {  // both sigmas or neither
+      const auto sx = readReal(rest, Domain::NonNegative(), "sigma x");
+      if (!sx) return stop({});
+      const auto sy = readReal(rest, Domain::NonNegative(), "sigma y");
+      if (!sy) return stop({});
+      m.sigmas = true;
+      m.sx = *sx;
+      m.sy = *sy;
+    }
+    m.ok = recordEnds(rest);
+    return m;
   }
-  return data;
-}
+};
 
 }  // namespace
 
@@ -114,6 +132,10 @@ bool RunInteriorOrientation(Host& host, const InteriorOrientationInput& input,
                  "points.");
     return false;
   }
+  if (!Domain::Positive().accepts(input.focalLength)) {
+    host.message(OutOfDomainMessage("the focal length", Domain::Positive()));
+    return false;
+  }
   const RunFiles files = InteriorOrientationRunFiles(input);
   const std::string report = files.output(OutputRole::Report);
   const std::string photo = files.output(OutputRole::Exchange);
@@ -123,7 +145,8 @@ bool RunInteriorOrientation(Host& host, const InteriorOrientationInput& input,
     const auto control = ReadPhotoInput(host, input.fiducialFile);
     if (!control) return false;
     if (!CheckRunFiles(host, files)) return false;
-    const auto data = ReadData(input, measured->lines, control->lines, host);
+    const auto data = MeasuredFile(measured->lines, host, measured->utf8Lines)
+                          .read(input.fiducials, *control, ExtractFileName(input.fiducialFile));
     if (!data) return false;
     const AffineFit2D fit = FitAffine2D(data->fiducials);
     if (!fit.ok()) {

@@ -8,6 +8,7 @@
 #include "core/io/report_writer.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 #include "photo/shared/exchange_number.h"
 #include "photo/shared/photo_input_file.h"
 #include "photo/orientation/space_intersection_solve.h"
@@ -19,76 +20,87 @@ namespace {
 
 double ObservationWeight(double sigma) { return sigma > 0 ? 1 / (sigma * sigma) : 1; }
 
+struct PhotoPointLine {
+  std::string id;
+  PhotoObservation observation;
+};
+
 struct PhotoFile {
   std::string name;  // without directory
   IntersectionPhoto photo;
-  std::vector<std::string> points;  // the point lines, blank ones left out
+  std::vector<PhotoPointLine> points;  // in file order
 };
 
-std::optional<PhotoFile> ReadHeader(const std::string& path, const std::vector<std::string>& lines,
-                                    int number, Reader& reader, Host& host) {
-  const std::string which = std::to_string(number);
-  PhotoFile file;
-  file.name = ExtractFileName(path);
-  std::vector<std::string> content;
-  for (const std::string& line : lines)
-    if (WordCount(line) > 0) content.push_back(line);
-  auto line = [&](std::size_t i) { return i < content.size() ? content[i] : std::string(); };
-  reader.CurrentLine = line(0);
-  std::string rest = reader.CurrentLine;
-  const auto f = reader.ReadDouble(rest);
-  if (!f) {
-    host.message("Error in reading focal length from file " + which);
-    return std::nullopt;
-  }
-  reader.CurrentLine = rest = line(1);
-  const auto omega = reader.ReadDouble(rest);
-  const auto phi = omega ? reader.ReadDouble(rest) : std::nullopt;
-  const auto kappa = phi ? reader.ReadDouble(rest) : std::nullopt;
-  if (!kappa) {
-    host.message("Error in reading camera rotation parameters from file " + which);
-    return std::nullopt;
-  }
-  reader.CurrentLine = rest = line(2);
-  const auto XL = reader.ReadDouble(rest);
-  const auto YL = XL ? reader.ReadDouble(rest) : std::nullopt;
-  const auto ZL = YL ? reader.ReadDouble(rest) : std::nullopt;
-  if (!ZL) {
-    host.message("Error in reading camera coordinates from file " + which);
-    return std::nullopt;
-  }
-  file.photo = {*f, {{*omega, *phi, *kappa}, *XL, *YL, *ZL}};
-  if (content.size() > 3) file.points.assign(content.begin() + 3, content.end());
-  return file;
-}
+// One orientation file (".INT"): the focal length, the rotations, the camera
+// station, then the points (identifier, x, y, optionally both sigmas). A line
+// that does not read completely, a focal length that is not above 0, a
+// further number on a line and two identifiers that agree in their first 10
+// characters stop the run at their line.
+class OrientationFile : RecordReader {
+ public:
+  OrientationFile(const std::vector<std::string>& lines, Host& host,
+                  const std::vector<std::string>& utf8Lines, int number)
+      : RecordReader(lines, host, utf8Lines, ReaderKind::Second), which_(std::to_string(number)) {}
 
-// x, y and the optional sigmas after the identifier; nothing after the
-// message naming the point and the file.
-std::optional<PhotoObservation> ReadObservation(const std::string& line, const std::string& id,
-                                                int number, Reader& reader, Host& host) {
-  reader.CurrentLine = line;
-  std::string rest = line;
-  reader.NextToken(rest);
-  PhotoObservation o;
-  const auto x = reader.ReadDouble(rest);
-  const auto y = x ? reader.ReadDouble(rest) : std::nullopt;
-  std::optional<double> sx = 0, sy = 0;
-  if (y && WordCount(rest) >= 2) {
-    sx = reader.ReadDouble(rest);
-    sy = sx ? reader.ReadDouble(rest) : std::nullopt;
+  std::optional<PhotoFile> read(const std::string& path) {
+    PhotoFile file;
+    file.name = ExtractFileName(path);
+    nameFile(file.name);
+    double f = 0, angles[3] = {0, 0, 0}, station[3] = {0, 0, 0};
+    if (!values({&f}, Domain::Positive(), "focal length",
+                "Error in reading focal length from file " + which_) ||
+        !values({&angles[0], &angles[1], &angles[2]}, Domain::Finite(), "camera rotation",
+                "Error in reading camera rotation parameters from file " + which_) ||
+        !values({&station[0], &station[1], &station[2]}, Domain::Finite(), "camera coordinate",
+                "Error in reading camera coordinates from file " + which_))
+      return std::nullopt;
+    file.photo = {f, {{angles[0], angles[1], angles[2]}, station[0], station[1], station[2]}};
+    while (moreRecords()) {
+      PhotoPointLine p;
+      if (!readPoint(p)) return std::nullopt;
+      file.points.push_back(p);
+    }
+    return file;
   }
-  if (!y || !sy) {
-    host.message("Error in reading point " + id + " in file " + std::to_string(number) + ".");
-    return std::nullopt;
+
+ private:
+  // The next line that is not blank holds these values and nothing more.
+  bool values(std::initializer_list<double*> out, const Domain& domain, const std::string& what,
+              const std::string& message) {
+    moreRecords();
+    std::string rest = next();
+    for (double* v : out) {
+      const auto value = readReal(rest, domain, what);
+      if (!value) return fail(message);
+      *v = *value;
+    }
+    return recordEnds(rest);
   }
-  o.x = *x;
-  o.y = *y;
-  if (*sx > 0 && *sy > 0) {
-    o.weightX = ObservationWeight(*sx);
-    o.weightY = ObservationWeight(*sy);
+
+  bool readPoint(PhotoPointLine& p) {
+    std::string rest = next();
+    if (!readStationName(rest, p.id)) return stopHere();
+    p.id = UpperCase(p.id);
+    const std::string message = "Error in reading point " + p.id + " in file " + which_ + ".";
+    const auto x = readReal(rest, Domain::Finite(), "x");
+    const auto y = x ? readReal(rest, Domain::Finite(), "y") : std::nullopt;
+    if (!y) return fail(message);
+    p.observation.x = *x;
+    p.observation.y = *y;
+    if (WordCount(rest) > 0) {  // both sigmas or neither
+      const auto sx = readReal(rest, Domain::NonNegative(), "sigma x");
+      const auto sy = sx ? readReal(rest, Domain::NonNegative(), "sigma y") : std::nullopt;
+      if (!sy) return fail(message);
+      if (*sx > 0 && *sy > 0) {
+        p.observation.weightX = ObservationWeight(*sx);
+        p.observation.weightY = ObservationWeight(*sy);
+      }
+    }
+    return recordEnds(rest);
   }
-  return o;
-}
+
+  std::string which_;
+};
 
 void WritePhoto(ReportLines& line, const char* side, const PhotoFile& file) {
   const IntersectionPhoto& p = file.photo;
@@ -147,26 +159,23 @@ bool RunSpaceIntersection(Host& host, const SpaceIntersectionInput& input,
     const auto rightText = ReadPhotoInput(host, input.rightFile);
     if (!rightText) return false;
     if (!CheckRunFiles(host, files)) return false;
-    Reader reader(host, ReaderKind::Second);
-    const auto left = ReadHeader(input.leftFile, leftText->lines, 1, reader, host);
+    const auto left =
+        OrientationFile(leftText->lines, host, leftText->utf8Lines, 1).read(input.leftFile);
     if (!left) return false;
-    const auto right = ReadHeader(input.rightFile, rightText->lines, 2, reader, host);
+    const auto right =
+        OrientationFile(rightText->lines, host, rightText->utf8Lines, 2).read(input.rightFile);
     if (!right) return false;
     const std::string report = files.output(OutputRole::Report);
     ReportLines line;
     WriteHeading(line, *left, *right, ExtractFileName(report));
     std::string ground;
-    for (const std::string& leftLine : left->points) {
-      std::string rest = leftLine;
-      const std::string id = UpperCase(reader.NextToken(rest));
-      const auto onLeft = ReadObservation(leftLine, id, 1, reader, host);
-      if (!onLeft) return false;
-      std::optional<PhotoObservation> onRight;
-      for (const std::string& rightLine : right->points) {
-        std::string other = rightLine;
-        if (UpperCase(reader.NextToken(other)) != id) continue;
-        onRight = ReadObservation(rightLine, id, 2, reader, host);
-        if (!onRight) return false;
+    for (const PhotoPointLine& leftPoint : left->points) {
+      const std::string& id = leftPoint.id;
+      const PhotoObservation* onLeft = &leftPoint.observation;
+      const PhotoObservation* onRight = nullptr;
+      for (const PhotoPointLine& rightPoint : right->points) {
+        if (rightPoint.id != id) continue;
+        onRight = &rightPoint.observation;
         break;
       }
       if (!onRight) continue;

@@ -7,8 +7,12 @@
 // point a line, identifier, x, y and optionally sigma x, sigma y (weights
 // 1/sigma^2; 1 unless both are given and above 0). Blank lines are skipped.
 // Each point of the left file is matched with the first point of the right
-// file of the same identifier (capitals and small letters alike); a point on
-// the left photo only is passed over in silence.
+// file of the same identifier (capitals and small letters alike, the first 10
+// characters); a point on the left photo only is passed over in silence.
+// Every line of both files is read first: a line that does not read
+// completely, a focal length that is not above 0, a further number on a line
+// and two identifiers of one file that agree in their first 10 characters stop
+// the run at their line.
 //
 // ".GRD": identifier X Y Z per good point, in the exchange form
 // (exchange_number.h). The report and ".GRD" are written only when the run

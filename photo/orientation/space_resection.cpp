@@ -7,6 +7,8 @@
 #include "core/io/report_writer.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
+#include "photo/shared/control_file.h"
 #include "photo/shared/photo_input_file.h"
 #include "photo/orientation/space_resection_report.h"
 
@@ -16,89 +18,77 @@ namespace {
 
 constexpr const char* kNumerical = "Numerical error in computing data. Check for errors in files.";
 
-// 1/sigma^2; a sigma of 0 or below means none was given (sigma 0.1).
+// 1/sigma^2; a sigma of 0 means none was given (sigma 0.1).
 double PhotoWeight(double sigma) { return sigma > 0 ? 1 / (sigma * sigma) : 100; }
 
-struct GroundPoint {
-  double X = 0, Y = 0, Z = 0;
+// The photo file: the focal length, the count n and n points (identifier, x,
+// y, optionally both sigmas), each looked up in the control file. A line
+// that does not read completely, a further number, a point line after the n
+// counted, a focal length that is not above 0 and two identifiers that agree
+// in their first 10 characters stop the run at their line.
+class PhotoFile : RecordReader {
+ public:
+  PhotoFile(const std::vector<std::string>& lines, Host& host,
+            const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines, ReaderKind::Second) {}
+
+  std::optional<SpaceResectionData> read(const std::vector<std::string>& control,
+                                         const std::string& controlName) {
+    SpaceResectionData data;
+    std::string rest = next();
+    const auto f = readReal(rest, Domain::Positive(), "focal length");
+    if (!f) return failed("Error in reading focal length in file.");
+    if (!recordEnds(rest)) return std::nullopt;
+    data.focalLength = *f;
+    rest = next();
+    const auto n = readInteger(rest, Domain::Count(0, 1 << 30), "number of points");
+    if (!n) return failed("Error in reading number of points in file.");
+    if (!recordEnds(rest)) return std::nullopt;
+    const int countLine = line();
+    for (int i = 0; i < *n; ++i) {
+      if (atEnd()) {
+        next();
+        return failed("Error in reading photo coordinate file.");
+      }
+      rest = next();
+      ResectionPoint p;
+      if (!readStationName(rest, p.id)) return stopped();
+      p.id = UpperCase(p.id);
+      const auto x = readReal(rest, Domain::Finite(), "x");
+      if (!x) return stopped();
+      const auto y = readReal(rest, Domain::Finite(), "y");
+      if (!y) return stopped();
+      p.x = *x;
+      p.y = *y;
+      if (WordCount(rest) > 0) {  // both sigmas or neither
+        const auto sx = readReal(rest, Domain::NonNegative(), "sigma x");
+        if (!sx) return stopped();
+        const auto sy = readReal(rest, Domain::NonNegative(), "sigma y");
+        if (!sy) return stopped();
+        p.weightX = PhotoWeight(*sx);
+        p.weightY = PhotoWeight(*sy);
+      }
+      if (!recordEnds(rest)) return std::nullopt;
+      const auto ground = ControlFile(control, host_, controlName, 3, true)
+                              .find(p.id, "Error in reading files -- Execution terminated.");
+      if (!ground.readable) return std::nullopt;
+      if (ground.values) {
+        const auto& g = *ground.values;
+        data.controlIds.push_back(p.id);
+        data.control.push_back({p.x, p.y, g[0], g[1], g[2], p.weightX, p.weightY});
+      } else {
+        data.others.push_back(p);
+      }
+    }
+    if (!noFurtherRecord("wrr", countLine)) return std::nullopt;
+    if (data.control.size() < 3) {
+      host_.message("Insufficient control - At least 3 control points are necessary");
+      return std::nullopt;
+    }
+    return data;
+  }
+
 };
-
-// The ground coordinates of `id`: nothing when absent; false when its line
-// is malformed.
-std::optional<std::optional<GroundPoint>> FindControl(const std::vector<std::string>& lines,
-                                                      const std::string& id, Reader& reader) {
-  for (const std::string& line : lines) {
-    std::string rest = line;
-    if (UpperCase(reader.NextToken(rest)) != id) continue;
-    reader.CurrentLine = line;
-    const auto X = reader.ReadDouble(rest);
-    const auto Y = X ? reader.ReadDouble(rest) : std::nullopt;
-    const auto Z = Y ? reader.ReadDouble(rest) : std::nullopt;
-    if (!Z) return std::nullopt;
-    return std::optional<GroundPoint>(GroundPoint{*X, *Y, *Z});
-  }
-  return std::optional<GroundPoint>();
-}
-
-std::optional<SpaceResectionData> ReadData(const std::vector<std::string>& photo,
-                                           const std::vector<std::string>& control, Host& host) {
-  Reader reader(host, ReaderKind::Second);
-  SpaceResectionData data;
-  reader.CurrentLine = photo.empty() ? "" : photo[0];
-  std::string rest = reader.CurrentLine;
-  const auto f = reader.ReadDouble(rest);
-  if (!f) {
-    host.message("Error in reading focal length in file.");
-    return std::nullopt;
-  }
-  data.focalLength = *f;
-  reader.CurrentLine = photo.size() > 1 ? photo[1] : "";
-  rest = reader.CurrentLine;
-  const auto n = reader.ReadInteger(rest);
-  if (!n || *n < 0) {
-    host.message("Error in reading number of points in file.");
-    return std::nullopt;
-  }
-  for (int i = 0; i < *n; ++i) {
-    const std::size_t index = static_cast<std::size_t>(i) + 2;
-    if (index >= photo.size()) {
-      host.message("Error in reading photo coordinate file.");
-      return std::nullopt;
-    }
-    reader.CurrentLine = rest = photo[index];
-    ResectionPoint p;
-    p.id = UpperCase(reader.NextToken(rest));
-    const auto x = reader.ReadDouble(rest);
-    const auto y = x ? reader.ReadDouble(rest) : std::nullopt;
-    if (!y) return std::nullopt;
-    p.x = *x;
-    p.y = *y;
-    if (WordCount(rest) >= 2) {
-      const auto sx = reader.ReadDouble(rest);
-      const auto sy = sx ? reader.ReadDouble(rest) : std::nullopt;
-      if (!sy) return std::nullopt;
-      p.weightX = PhotoWeight(*sx);
-      p.weightY = PhotoWeight(*sy);
-    }
-    const auto ground = FindControl(control, p.id, reader);
-    if (!ground) {
-      host.message("Error in reading files -- Execution terminated.");
-      return std::nullopt;
-    }
-    if (*ground) {
-      data.controlIds.push_back(p.id);
-      data.control.push_back({p.x, p.y, (*ground)->X, (*ground)->Y, (*ground)->Z, p.weightX,
-                              p.weightY});
-    } else {
-      data.others.push_back(p);
-    }
-  }
-  if (data.control.size() < 3) {
-    host.message("Insufficient control - At least 3 control points are necessary");
-    return std::nullopt;
-  }
-  return data;
-}
 
 }  // namespace
 
@@ -118,7 +108,8 @@ bool RunSpaceResection(Host& host, const SpaceResectionInput& input) {
     const auto control = ReadPhotoInput(host, input.controlFile);
     if (!control) return false;
     if (!CheckRunFiles(host, files)) return false;
-    const auto data = ReadData(photo->lines, control->lines, host);
+    const auto data = PhotoFile(photo->lines, host, photo->utf8Lines)
+                          .read(control->lines, ExtractFileName(input.controlFile));
     if (!data) return false;
     const SpaceResection solution = ResectPhoto(data->focalLength, data->control);
     if (solution.status == SpaceResection::Status::NoApproximation) {

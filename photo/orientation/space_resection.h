@@ -7,9 +7,14 @@
 // Photo file: the focal length; the number of points n; n lines identifier,
 // x, y and optionally sigma x, sigma y. A point weighs 100 (sigma 0.1) unless
 // both sigmas are given, and then 1/sigma^2 each; a sigma of 0 counts as not
-// given. Control file: identifier, X, Y, Z a line. A photo point takes the
-// first control line with its identifier (capitals and small letters alike)
-// and is then control, wherever it stands in the photo file.
+// given (a negative one is refused). Control file: identifier, X, Y, Z a line
+// (further text ignored). A photo point takes the control line with its
+// identifier (capitals and small letters alike) and is then control, wherever
+// it stands in the photo file. A focal length that is not above 0, a line
+// that does not read completely, a further number on a photo line, a photo
+// line after the n counted, two identifiers that agree in their first 10
+// characters and a control point given twice with different values stop the
+// run at their line.
 //
 // ".INT": the focal length; omega phi kappa (radians); XL YL ZL; then per
 // point without control identifier x y sigma x sigma y; an empty line; all

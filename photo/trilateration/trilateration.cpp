@@ -7,6 +7,7 @@
 #include "core/io/report_writer.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 #include "photo/shared/exchange_number.h"
 #include "photo/shared/photo_input_file.h"
 #include "photo/trilateration/trilateration_report.h"
@@ -16,116 +17,107 @@ namespace trv {
 
 namespace {
 
-constexpr std::size_t kIdLength = 10;
-
-// The records after the title line: the lines that hold a value, in order.
-class Records {
- public:
-  explicit Records(const std::vector<std::string>& lines) {
-    for (std::size_t i = 1; i < lines.size(); ++i)
-      if (WordCount(lines[i]) > 0) records_.push_back(lines[i]);
-  }
-  bool done() const { return next_ >= records_.size(); }
-  // The next record, or "" past the end (which every read then refuses).
-  std::string next() { return done() ? std::string() : records_[next_++]; }
-
- private:
-  std::vector<std::string> records_;
-  std::size_t next_ = 0;
-};
-
-std::string Identifier(Reader& reader, std::string& rest) {
-  return UpperCase(reader.NextToken(rest)).substr(0, kIdLength);
-}
-
 struct Fiducials {
   std::vector<std::string> ids;
   std::vector<PlanePoint> points;
 };
 
-// The focal length (to the points file), the fiducials (to the report).
-bool ReadFiducials(Host& host, Reader& reader, Records& records, ReportWriter& report,
-                   ReportWriter& points, Fiducials& fiducials) {
-  std::string rest = reader.CurrentLine = records.next();
-  const auto focal = reader.ReadDouble(rest);
-  if (!focal || !(*focal > 0)) {
-    host.message("Error in reading focal length of camera.");
-    return false;
-  }
-  points.line(ExchangeNumber(*focal));
-  const auto count = reader.ReadInteger(rest);
-  if (!count || *count < 0) {
-    host.message("Error in reading number of fiducial coordiantes.");
-    return false;
-  }
-  if (*count < 2) {
-    host.message("At least two fiducials are needed to locate points by distances.");
-    return false;
-  }
-  for (int i = 1; i <= *count; ++i) {
-    rest = reader.CurrentLine = records.next();
-    const std::string id = Identifier(reader, rest);
-    const auto x = reader.ReadDouble(rest);
-    const auto y = x ? reader.ReadDouble(rest) : std::nullopt;
-    if (!y) {
-      host.message("Error in reading " + std::to_string(i) + " line in fiducial coordinates.");
-      return false;
-    }
-    fiducials.ids.push_back(id);
-    fiducials.points.push_back({*x, *y});
-    report.line(TrilaterationFiducialRow(id, fiducials.points.back()));
-  }
-  return true;
-}
+struct ObservedPoint {
+  std::string id;
+  std::vector<double> distances;  // to fiducials 1, 2, ... (0: not measured)
+};
 
-// The distances of the point on the reader's line (after its identifier):
-// at most one per fiducial, none negative.
-std::optional<std::vector<double>> ReadDistances(Host& host, Reader& reader, std::string& rest,
-                                                 const std::string& id, std::size_t fiducials) {
-  std::size_t k = static_cast<std::size_t>(WordCount(rest));
-  if (k > fiducials) {
-    host.message("Warning: More distance measurements than existing number of control for "
-                 "point " + id + "\nOnly first " + std::to_string(fiducials) +
-                 " used to solve point's location.");
-    k = fiducials;
-  }
-  std::vector<double> distances;
-  for (std::size_t j = 1; j <= k; ++j) {
-    const std::string which = "distance " + std::to_string(j) + " of point " + id;
-    const auto d = reader.ReadDouble(rest);
-    if (!d) {
-      host.message("Error in reading " + which + ".");
-      return std::nullopt;
-    }
-    if (*d < 0) {
-      host.message("The " + which + " is negative: a measured distance is 0 or more.");
-      return std::nullopt;
-    }
-    distances.push_back(*d);
-  }
-  return distances;
-}
-
-bool Compute(Host& host, const std::vector<std::string>& lines, ReportWriter& report,
-             ReportWriter& points) {
-  for (const std::string& line : TrilaterationHeading(lines[0])) report.line(line);
-  Records records(lines);
-  Reader reader(host, ReaderKind::Second);
+struct Observations {
+  double focal = 0;
   Fiducials fiducials;
-  if (!ReadFiducials(host, reader, records, report, points, fiducials)) return false;
-  const PlanePoint bound = PhotoBound(fiducials.points);
-  for (const std::string& line : TrilaterationPointHeading()) report.line(line);
-  while (!records.done()) {
-    std::string rest = reader.CurrentLine = records.next();
-    const std::string id = Identifier(reader, rest);
-    const auto distances = ReadDistances(host, reader, rest, id, fiducials.points.size());
-    if (!distances) return false;
-    const TrilaterationPoint point = Trilaterate(fiducials.points, bound, *distances);
-    report.line(TrilaterationPointRow(id, point, fiducials.ids));
-    if (point.status == TrilaterationPoint::Status::Ok)
-      points.line(TrilaterationPointsFileLine(id, point.position));
+  std::vector<ObservedPoint> points;
+};
+
+// The observation file after its title: the focal length and the count of
+// fiducials, the fiducials, then the observed points to the end of the file.
+// A line that does not read completely, a value outside what it may be (a
+// focal length not above 0, a negative distance), a further number on a
+// fiducial line and two identifiers that agree in their first 10 characters
+// stop the run at their line. A point line after the fiducials reads like one
+// more fiducial with two distances, so the count is not checked that way.
+class ObservationFile : RecordReader {
+ public:
+  ObservationFile(const std::vector<std::string>& lines, Host& host,
+                  const std::vector<std::string>& utf8Lines)
+      : RecordReader(lines, host, utf8Lines, ReaderKind::Second) {}
+
+  std::optional<Observations> read() {
+    Observations o;
+    next();  // the title
+    moreRecords();
+    std::string rest = next();
+    const auto focal = readReal(rest, Domain::Positive(), "focal length");
+    if (!focal) return failed("Error in reading focal length of camera.");
+    o.focal = *focal;
+    const auto count = readInteger(rest, Domain::Count(0, 1 << 30), "number of fiducials");
+    if (!count) return failed("Error in reading number of fiducial coordiantes.");
+    if (*count < 2) return failed("At least two fiducials are needed to locate points by distances.");
+    if (!recordEnds(rest)) return std::nullopt;
+    for (int i = 1; i <= *count; ++i) {
+      moreRecords();
+      rest = next();
+      const std::string message =
+          "Error in reading " + std::to_string(i) + " line in fiducial coordinates.";
+      std::string id;
+      if (!readStationName(rest, id)) return failed(message);
+      const auto x = readReal(rest, Domain::Finite(), "x");
+      const auto y = x ? readReal(rest, Domain::Finite(), "y") : std::nullopt;
+      if (!y) return failed(message);
+      if (!recordEnds(rest)) return std::nullopt;
+      o.fiducials.ids.push_back(UpperCase(id));
+      o.fiducials.points.push_back({*x, *y});
+    }
+    while (moreRecords()) {
+      ObservedPoint p;
+      if (!readPoint(p, o.fiducials.points.size())) return std::nullopt;
+      o.points.push_back(std::move(p));
+    }
+    return o;
   }
-  return true;
+
+ private:
+  // The identifier and its distances: at most one per fiducial (more are
+  // left out after the warning), none negative.
+  bool readPoint(ObservedPoint& p, std::size_t fiducials) {
+    std::string rest = next();
+    if (!readStationName(rest, p.id)) return fail("Error in reading id for observed point.");
+    p.id = UpperCase(p.id);
+    std::size_t k = static_cast<std::size_t>(WordCount(rest));
+    if (k > fiducials) {
+      host_.message("Warning: More distance measurements than existing number of control for "
+                    "point " + p.id + "\nOnly first " + std::to_string(fiducials) +
+                    " used to solve point's location.");
+      k = fiducials;
+    }
+    for (std::size_t j = 1; j <= k; ++j) {
+      const std::string which = "distance " + std::to_string(j) + " of point " + p.id;
+      const auto d = readReal(rest, Domain::NonNegative(), which);
+      if (!d) return outsideDomain() ? stopHere() : fail("Error in reading " + which + ".");
+      p.distances.push_back(*d);
+    }
+    return true;
+  }
+};
+
+void Compute(const std::string& title, const Observations& o, ReportWriter& report,
+             ReportWriter& points) {
+  for (const std::string& line : TrilaterationHeading(title)) report.line(line);
+  points.line(ExchangeNumber(o.focal));
+  for (std::size_t i = 0; i < o.fiducials.ids.size(); ++i)
+    report.line(TrilaterationFiducialRow(o.fiducials.ids[i], o.fiducials.points[i]));
+  const PlanePoint bound = PhotoBound(o.fiducials.points);
+  for (const std::string& line : TrilaterationPointHeading()) report.line(line);
+  for (const ObservedPoint& p : o.points) {
+    const TrilaterationPoint point = Trilaterate(o.fiducials.points, bound, p.distances);
+    report.line(TrilaterationPointRow(p.id, point, o.fiducials.ids));
+    if (point.status == TrilaterationPoint::Status::Ok)
+      points.line(TrilaterationPointsFileLine(p.id, point.position));
+  }
 }
 
 }  // namespace
@@ -146,20 +138,24 @@ bool RunTrilateration(Host& host, const TrilaterationInput& input) {
     const auto observations = ReadPhotoInput(host, input.observationFile);
     if (!observations) return false;
     if (!CheckRunFiles(host, files)) return false;
+    // The whole file is read first: a bad line leaves the files of an earlier run as they were.
+    const auto data =
+        ObservationFile(observations->lines, host, observations->utf8Lines).read();
+    if (!data) return false;
     ReportWriter report, points;
     if (!report.open(files.output(OutputRole::Report)) ||
         !points.open(files.output(OutputRole::Points))) {
       host.message("Error in creating output file.");
       return false;
     }
-    // A bad value ends the run, but the files keep what was written before it.
-    const bool computed = Compute(host, observations->lines, report, points);
+    Compute(observations->lines.empty() ? std::string() : observations->lines[0], *data, report,
+            points);
     const bool reportClosed = report.close();
     if (!points.close() || !reportClosed) {
       host.message("Error in writing to output files.");
       return false;
     }
-    return computed;
+    return true;
   } catch (const std::bad_alloc&) {
     host.message("Sorry, there is insufficient computer resources.");
     return false;

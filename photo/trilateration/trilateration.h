@@ -12,9 +12,12 @@
 // Writes the report (".OUT") and the points file (".PTS": the focal length,
 // then identifier x y per located point, exchange_number.h), by default
 // beside the observation file under its name. A point that cannot be located
-// gets a "No Solution for Point " line and the run goes on. A bad value
-// stops the run after its message; both files then hold what was written up
-// to it, and the run counts as failed.
+// gets a "No Solution for Point " line and the run goes on. The whole file is
+// read first: a value that does not read or lies outside what it may be (a
+// focal length not above 0, a negative distance), a further number on a
+// fiducial line and two identifiers that agree in their first 10 characters
+// stop the run after the message and the line where reading stopped, and
+// the files of an earlier run stay as they were.
 
 #include <string>
 

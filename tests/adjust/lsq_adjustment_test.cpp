@@ -7,6 +7,7 @@
 
 #include "adjust/lsq_adjustment.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -137,7 +138,8 @@ TEST(LsqAdjustment, FailedRunOffersNoReport) {
     EXPECT_FALSE(RunLsqAdjustment(host, name, true));
     EXPECT_EQ(name, given);
     if (c.messages.empty()) {
-      EXPECT_EQ(host.messages.size(), 1u);  // the reader's own message
+      EXPECT_EQ(test::WithoutStop(host.messages).size(), 1u);  // the reader's own message
+      EXPECT_EQ(test::LastReadStop(host.messages).line, 2);
       EXPECT_EQ(test::ReadBytes(earlier), "an earlier run's report\r\n");
     } else {
       EXPECT_EQ(host.messages, c.messages);

@@ -8,6 +8,7 @@
 #include "app/dialogs/photo/conformal_dialogs.h"
 #include "app/shell/command_registry.h"
 #include "tests/app/support/scripted_form.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -82,7 +83,7 @@ class ConformalDialogTest : public QObject {
       test::ScriptedForm form;
       form.entries = {Options(false, false)};
       RunThreeDCommand(form, host, show);
-      QCOMPARE(host.messages.size(), size_t{1});
+      QCOMPARE(test::WithoutStop(host.messages).size(), size_t{1});
     }
     QVERIFY(shown.empty());
   }

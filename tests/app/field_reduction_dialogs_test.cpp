@@ -9,6 +9,7 @@
 #include "app/dialogs/traverse/radial_form.h"
 #include "app/dialogs/traverse/stadia_form.h"
 #include "tests/app/support/scripted_form.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -62,7 +63,7 @@ class FieldReductionDialogsTest : public QObject {
     QCOMPARE(reports, std::vector<std::string>{dir.file("n.OUT")});
   }
 
-  void radialBadPointShowsTheReportWithoutThePlot() {
+  void radialBadPointShowsNeitherReportNorPlot() {
     test::TempDir dir;
     test::ScriptedHost host;
     host.fileNames = {dir.write("n.dat", "n\nST 0 0 0 0 0\nA 10 0 0 0\nB x 0 0 0\n")};
@@ -73,8 +74,10 @@ class FieldReductionDialogsTest : public QObject {
     RunRadialCommand(form, host, {[&](const RadialRun&) { ++plots; },
                                   [&](const std::string& r) { reports.push_back(r); }});
     QCOMPARE(plots, 0);
-    QCOMPARE(reports.size(), size_t{1});
-    QCOMPARE(host.messages.back(), std::string("Error in reading distance in point B"));
+    QCOMPARE(reports.size(), size_t{0});
+    QCOMPARE(test::LastReadStop(host.messages).message,
+             std::string("Error in reading distance in point B"));
+    QCOMPARE(test::LastReadStop(host.messages).line, 4);
   }
 
   void stadiaReadsItsConstantsInOrder() {

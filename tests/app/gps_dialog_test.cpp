@@ -6,6 +6,7 @@
 #include "app/dialogs/adjust/gps_dialog.h"
 #include "app/dialogs/form/field_form.h"
 #include "tests/app/support/scripted_form.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -70,7 +71,8 @@ class GpsDialogTest : public QObject {
       test::ScriptedForm form;
       form.entries = {GeoBox(true)};
       RunGpsCommand(form, host, StatisticsSection::Omitted, show);
-      QCOMPARE(host.messages.back(), std::string("Error in reading input file header information."));
+      QCOMPARE(test::LastReadStop(host.messages).message,
+               std::string("Error in reading input file header information."));
     }
     QVERIFY(reports.empty());
   }

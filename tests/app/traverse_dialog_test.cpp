@@ -6,6 +6,7 @@
 #include "app/dialogs/form/field_form.h"
 #include "app/dialogs/traverse/trav_dlg.h"
 #include "tests/app/support/scripted_form.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -85,7 +86,7 @@ class TraverseDialogTest : public QObject {
       test::ScriptedForm form;
       form.entries = {Choice(1)};
       RunTraverseCommand(form, host, shown.actions());
-      QCOMPARE(host.messages.back(),
+      QCOMPARE(test::LastReadStop(host.messages).message,
                std::string("Error in second line of file reading number of courses"));
     }
     {

@@ -8,6 +8,7 @@
 
 #include "app/dialogs/photo/trilateration_command.h"
 #include "app/shell/command_registry.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -72,7 +73,8 @@ class TrilaterationCommandTest : public QObject {
     const std::string bad = dir.write("bad.dat", "Title\r\nfocal 2\r\n");
     failed.fileNames = {bad, dir.file("bad.OUT")};
     RunTrilaterationCommand(failed, current, show);
-    QCOMPARE(failed.messages.back(), std::string("Error in reading focal length of camera."));
+    QCOMPARE(test::LastReadStop(failed.messages).message,
+             std::string("Error in reading focal length of camera."));
     QVERIFY(shown.empty());
   }
 

@@ -38,7 +38,7 @@ TEST(RadialCommand, ScriptNeedsAPositiveScale) {
   EXPECT_NE(test::ReadBytes(dir.file("n.SCR")).find("SETVAR PDSIZE\r\n50\r\n"), std::string::npos);
 }
 
-TEST(RadialCommand, BadPointKeepsTheReportButFails) {
+TEST(RadialCommand, BadPointFailsWritingNothing) {
   test::TempDir dir;
   const std::string data = dir.write("n.dat", "n\nST 0 0 0 0 0\nA 10 0 0 0\nB x 0 0 0\n");
   std::string out;
@@ -46,7 +46,8 @@ TEST(RadialCommand, BadPointKeepsTheReportButFails) {
                                  "' 2>/dev/null",
                              &out),
             1);
-  EXPECT_EQ(out, dir.file("n.OUT") + "\n");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(test::ReadBytes(dir.file("n.OUT")), "");     // no report
   EXPECT_EQ(test::ReadBytes(dir.file("p.png")), "");  // no plot
 }
 

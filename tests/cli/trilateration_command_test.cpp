@@ -39,7 +39,8 @@ TEST(TrilaterationCommand, RefusesWithExitCodes) {
   const std::string bad = dir.write("bad.dat", "Title\r\n150 2\r\nF1 0 0\r\nF2 100 0\r\nA 50 -1\r\n");
   std::string err;
   EXPECT_EQ(test::RunCommand(kCli + " trilateration " + Quoted(bad) + " 2>&1", &err), 1);
-  EXPECT_NE(err.find("The distance 2 of point A is negative"), std::string::npos) << err;
+  EXPECT_NE(err.find("Line 5: the distance 2 of point A must be a number from 0"), std::string::npos)
+      << err;
   const std::string own = dir.write("obs.PTS", "Title\r\n150 2\r\n");
   EXPECT_EQ(test::RunCommand(kCli + " trilateration " + Quoted(own) + " 2>&1", &err), 1);
   EXPECT_NE(err.find("would replace the data file"), std::string::npos) << err;

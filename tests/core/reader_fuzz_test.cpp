@@ -73,7 +73,7 @@ TEST(ReaderFuzz, AnyLineIsReadOrRefusedWithoutHarm) {
 
 bool ReportSafe(const std::string& text) {
   for (char c : text)
-    if (std::string_view(" -0123456789.,E+*\xB0'\"NSW").find(c) == std::string_view::npos) return false;
+    if (std::string_view(" -0123456789.,E+\x1A\xB0'\"NSW").find(c) == std::string_view::npos) return false;
   return true;
 }
 

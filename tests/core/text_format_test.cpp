@@ -50,14 +50,19 @@ TEST(Str, RightAlignsAndNeverCuts) {
   EXPECT_EQ(IntStr(-123456, 3), "-123456");
 }
 
+// A value that is not finite formats as the mark the writers refuse, so it
+// fails its computation instead of printing "nan", "inf" or "*".
 TEST(Str, NeverPrintsNanOrInfinity) {
+  const std::string mark(1, kNotFiniteMark);
   for (double bad : {NAN, INFINITY, -INFINITY}) {
     SCOPED_TRACE(bad);
-    EXPECT_EQ(Str(bad, 6, 2), "******");
-    EXPECT_EQ(FormatNumber(0, 2, bad), "*");
-    EXPECT_EQ(StrExp(bad).find_first_not_of('*'), std::string::npos);
-    EXPECT_EQ(FormatDMS(0, 1, true, bad), "*");
+    EXPECT_EQ(Str(bad, 6, 2), std::string(6, kNotFiniteMark));
+    EXPECT_EQ(FormatNumber(0, 2, bad), mark);
+    EXPECT_EQ(StrExp(bad).find_first_not_of(kNotFiniteMark), std::string::npos);
+    EXPECT_EQ(FormatDMS(0, 1, true, bad), mark);
+    EXPECT_TRUE(HoldsNotFinite("Area = " + FormatNumber(0, 0, bad)));
   }
+  EXPECT_FALSE(HoldsNotFinite("Area = 6.000 ***"));
 }
 
 TEST(StrExp, WritesFourDigitExponentsAndCarriesIntoTheExponent) {

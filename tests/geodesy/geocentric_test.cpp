@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/text/format.h"
 #include "geodesy/geodetic/geocentric.h"
 #include "tests/geodesy/geodetic_run.h"
+#include "tests/support/read_stop.h"
+#include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
 namespace trv {
@@ -41,7 +44,7 @@ TEST(GeocentricForward, OriginOfLatitudeAndLongitudeIsTheSemiMajorAxis) {
 
 TEST(GeocentricForward, ALatitudeBeyondThePoleIsAskedForAgain) {
   const auto run = RunOn(GeocentricForward(), {{"H", "0"}, {"LatD", "91"}, {"LonD", "0"}});
-  ASSERT_EQ(run.outcome.kind, Kind::NoSolution);
+  ASSERT_EQ(run.outcome.kind, Kind::BadField);
   EXPECT_EQ(run.outcome.field, "LatD");
   EXPECT_EQ(run.messages.back(), "Please re-enter station's latitude.");
 }
@@ -78,22 +81,16 @@ TEST(GeocentricInverse, TheCentreOfTheEarthHasNoPosition) {
   EXPECT_EQ(run.messages.back(), "These geocentric coordinates give no geodetic position.");
 }
 
-TEST(GeocentricFiles, ForwardReportsABadLineAndConvertsTheOthers) {
+TEST(GeocentricFiles, ForwardConvertsEveryPoint) {
   test::TempDir dir;
   const std::string data = dir.write("points.dat",
                                      "BM01  40 00 00.0000  -105 00 00.0000  1600.000\r\n"
-                                     "BAD   4x 00 00  -105 00 00  10\r\n"
-                                     "NORTH 95 00 00  -105 00 00  10\r\n"
                                      "SYD  -33 52 00.0000   151 12 30.0000    42.300\r\n\r\n");
   test::ScriptedHost host;
   std::string report;
   ASSERT_TRUE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Forward, data, report));
   EXPECT_EQ(report, dir.file("points.out"));
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back(), "Error in reading latitude in line \r\nNORTH 95 00 00  -105 00 00  10");
-  EXPECT_NE(std::find(host.messages.begin(), host.messages.end(),
-                      "Error in reading latitude in line \r\nBAD   4x 00 00  -105 00 00  10"),
-            host.messages.end());
+  EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(test::ReadBytes(report),
             "        ID         Latitude          Longitude     Ell. Ht.           X                 Y"
             "                 Z\r\n" +
@@ -104,20 +101,54 @@ TEST(GeocentricFiles, ForwardReportsABadLineAndConvertsTheOthers) {
                 "  -4,646,154.54240   2,553,365.15526  -3,534,199.48046\r\n");
 }
 
-TEST(GeocentricFiles, InverseReadsPlainCoordinatesAndStopsAtABadLine) {
+// A line that cannot be read stops the run at its line, forward and inverse
+// alike: no point is skipped or dropped unsaid, and no report is written.
+TEST(GeocentricFiles, ABadLineStopsTheRunAtItsLine) {
+  struct Case {
+    const char* label;
+    GeocentricDirection direction;
+    std::string data;
+    std::string message;
+    int line;
+  };
+  const Case cases[] = {
+      {"forward, a malformed latitude", GeocentricDirection::Forward,
+       "BM01  40 00 00.0000  -105 00 00.0000  1600.000\r\nBAD   4x 00 00  -105 00 00  10\r\n",
+       "Error in reading latitude in line \r\nBAD   4x 00 00  -105 00 00  10", 2},
+      {"forward, a latitude beyond the pole", GeocentricDirection::Forward,
+       "BM01  40 00 00.0000  -105 00 00.0000  1600.000\r\nNORTH 95 00 00  -105 00 00  10\r\n",
+       "Error in reading latitude in line \r\nNORTH 95 00 00  -105 00 00  10", 2},
+      {"inverse, a malformed Z", GeocentricDirection::Inverse,
+       "BM01  -1266643.136051  -4727176.538802  4079014.032269\n"
+       "BM02  -1266643.1  -4727176.5  4O79014.0\nPOLE  0 0 6356852.3141\n",
+       "Error in reading coordinates in line \r\nBM02  -1266643.1  -4727176.5  4O79014.0", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempDir dir;
+    const std::string data = dir.write("points.dat", c.data);
+    test::ScriptedHost host;
+    std::string report;
+    EXPECT_FALSE(RunGeocentricFile(host, test::Grs80(), c.direction, data, report));
+    const test::ReadStop stop = test::LastReadStop(host.messages);
+    EXPECT_EQ(stop.message, c.message);
+    EXPECT_EQ(stop.line, c.line);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("points.out")));
+  }
+}
+
+TEST(GeocentricFiles, InverseReadsPlainCoordinates) {
   test::TempDir dir;
   const std::string data = dir.write("net.XYZ",
                                      "BM01  -1266643.136051  -4727176.538802  4079014.032269\n"
-                                     "BM02  -1266643.1  -4727176.5  4O79014.0\n"
                                      "POLE  0 0 6356852.3141\n");
   test::ScriptedHost host;
   std::string report;
   ASSERT_TRUE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Inverse, data, report));
-  EXPECT_EQ(host.messages.back(), "Error in reading coordinates in line \r\nBM02  -1266643.1  -4727176.5  4O79014.0");
   const std::string text = test::ReadBytes(report);
   EXPECT_NE(text.find("      BM01  40" + kDeg + "00'00.00000\" N 105" + kDeg + "00'00.00000\" W  1600.000"),
             std::string::npos) << text;
-  EXPECT_EQ(text.find("POLE"), std::string::npos);
+  EXPECT_NE(text.find("POLE"), std::string::npos);
 }
 
 TEST(GeocentricFiles, TheReportNeverReplacesTheDataFile) {

@@ -95,7 +95,7 @@ TEST(GeodeticInverse, EndsOnEveryKindOfLine) {
       {"the centre of the Earth",
        {{"StaGroup", "1"}, {"X1", "0"}, {"Y1", "0"}, {"Z1", "0"}, {"X2", "1"}, {"Y2", "1"}, {"Z2", "1"}},
        Kind::NoSolution, "These geocentric coordinates give no geodetic position."},
-      {"latitude beyond the pole", {{"Lat2D", "90"}, {"Lat2S", "1"}}, Kind::NoSolution,
+      {"latitude beyond the pole", {{"Lat2D", "90"}, {"Lat2S", "1"}}, Kind::BadField,
        "Please re-enter the latitude of the second station."},
       {"unknown hemisphere", {{"NS1", "Q"}}, Kind::NoSolution,
        "Please choose NS1 from: N, S."},

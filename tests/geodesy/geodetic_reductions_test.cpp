@@ -80,7 +80,7 @@ TEST(HeightToLeveling, HelmertGeopotentialDifference) {
             "     --------------------------------------------------------\r\n"
             "     Estimated leveling height difference: 499.927 meters\r\n");
   const auto none = RunOn(HeightToLeveling(), {{"H1", "1"}, {"G1", "979800"}, {"H2", "2"}, {"G2", "0"}});
-  ASSERT_EQ(none.outcome.kind, Kind::NoSolution);
+  ASSERT_EQ(none.outcome.kind, Kind::BadField);  // a gravity of 0 lies outside its field's domain
   EXPECT_EQ(none.outcome.field, "G2");
 }
 

@@ -123,7 +123,7 @@ ModelLoad Synthetic(const std::string& coefficientLine) {
 // A reversed axial dipole (g10 > 0) points due south on the equator: at
 // r = a, X = -g10 (re/a)^3, Y = Z = 0, so D = +180 degrees, not 0 or -180.
 TEST(GeomagSynthesis, FieldDueSouthHasDeclination180) {
-  const ModelLoad load = Synthetic("1 0 30000.0 0.0 0.0 0.0");
+  const ModelLoad load = Synthetic("1 0 30000.0 0.0 0.0 0.0\n1 1 0.0 0.0 0.0 0.0");
   ASSERT_TRUE(load.ok());
   const MagneticElements e = FieldSynthesis(load.model, 0, 0, 0, 2000.0);
   const double x = -30000 * std::pow(kRe / kA, 3);
@@ -140,7 +140,7 @@ TEST(GeomagSynthesis, FieldDueSouthHasDeclination180) {
 // g11 (re/b)^3 toward longitude 180; seen from meridian L: X = +-g11 k cos L
 // (north pole +, south pole -), Y = g11 k sin L, Z = 0.
 TEST(GeomagSynthesis, GeographicPoles) {
-  const ModelLoad load = Synthetic("1 1 1000.0 0.0 0.0 0.0");
+  const ModelLoad load = Synthetic("1 0 0.0 0.0 0.0 0.0\n1 1 1000.0 0.0 0.0 0.0");
   ASSERT_TRUE(load.ok());
   const double k = 1000 * std::pow(kRe / kB, 3), lon = 30 * kDeg;
   for (const double pole : {90.0, -90.0}) {

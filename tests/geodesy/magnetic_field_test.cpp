@@ -166,7 +166,7 @@ TEST(MagneticField, ModelsThatCannotBeUsed) {
 // A run reads its model once: later passes with the same file use it as read.
 TEST(MagneticField, ReadsTheModelOncePerRun) {
   test::TempDir dir;
-  std::string bytes = "2000.0 DIPOLE 5\n1 0 -30000.0 0.0 0.0 0.0\n";
+  std::string bytes = "2000.0 DIPOLE 5\n1 0 -30000.0 0.0 0.0 0.0\n1 1 0.0 0.0 0.0 0.0\n";
   const std::string file = dir.write("dipole.cof", bytes);
   DialogSession session = MagneticField().start();
   test::ScriptedHost host;

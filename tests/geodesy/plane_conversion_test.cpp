@@ -157,20 +157,22 @@ TEST(PlaneReport, WritesOnePointPerLineUnderTheHeading) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST(PlaneReport, BadThirdLineKeepsTwoPointsAndFails) {
+// The whole file is read before the report is written: a bad third line
+// shows the line and its number, and an earlier report stays as it was.
+TEST(PlaneReport, BadThirdLineFailsAndLeavesTheEarlierReport) {
   TempDir dir;
   const auto data = dir.write("pts.dat",
                               "A 350000 200000\nB 350000 210000\nC 350000 2x0000\nD 1 1\n");
+  const std::string earlier = dir.write("pts.OUT", "an earlier report\r\n");
   ScriptedHost host;
   std::string report;
   EXPECT_FALSE(ConvertPlaneFile(host, Conversion(kAlabama, 0), PlaneDirection::Inverse, data,
                                 report));
-  ASSERT_EQ(host.messages.size(), 1u);
+  ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_NE(host.messages[0].find("Double expected in read"), std::string::npos);
   EXPECT_NE(host.messages[0].find("C 350000 2x0000"), std::string::npos);
-  const std::string written = ReadBytes(report);
-  EXPECT_NE(written.find("         B "), std::string::npos);
-  EXPECT_EQ(written.find("         C "), std::string::npos);
+  EXPECT_EQ(host.messages[1], "Reading stopped at line 3 of the data file.");
+  EXPECT_EQ(ReadBytes(earlier), "an earlier report\r\n");
 }
 
 TEST(PlaneReport, RefusesDataThatTheReportWouldOverwriteAndMissingFiles) {

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/io/text_file.h"
 #include "core/text/reader.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 #include "traverse/field/radial_run.h"
@@ -177,7 +179,9 @@ TEST(RadialRun, WithoutElevationsTheColumnsNarrow) {
             std::vector<std::string>{"         Q          0.0      10.0"});
 }
 
-TEST(RadialRun, BadThirdPointKeepsTwoRowsAndDrawsNoPlot) {
+// The whole file is read before anything is written: a bad third point
+// names its line, and no row of the points before it is kept.
+TEST(RadialRun, ABadThirdPointStopsTheRunAtItsLineWritingNothing) {
   const struct {
     const char* label;
     const char* line;
@@ -195,13 +199,14 @@ TEST(RadialRun, BadThirdPointKeepsTwoRowsAndDrawsNoPlot) {
     const std::string text = std::string("t\nST 0 0 0 0 0 10 1.5\nP1 10 0 0 0 90 0 0 1.5\n") +
                              "P2 10 90 0 0 90 0 0 1.5\n" + c.line + "\nP4 10 0 0 0 90 0 0 1.5\n";
     const RadialRun run = RunRadial(host, dir.write("t.dat", text), WithElevations());
-    ASSERT_FALSE(host.messages.empty());  // a malformed value: its read error first
-    EXPECT_EQ(host.messages.back(), c.message);
-    EXPECT_TRUE(run.showReport);
+    const test::ReadStop stop = test::LastReadStop(host.messages);
+    EXPECT_EQ(stop.message, c.message);
+    EXPECT_EQ(stop.line, 5);
+    EXPECT_FALSE(run.showReport);
     EXPECT_FALSE(run.complete);
-    EXPECT_EQ(run.points, 2);
-    const auto rows = Lines(ReadBytes(run.pointsPath));
-    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(run.points, 0);
+    EXPECT_FALSE(FileExists(run.pointsPath));
+    EXPECT_FALSE(FileExists(run.reportPath));
   }
 }
 
@@ -214,8 +219,10 @@ TEST(RadialRun, SetupFailuresStopBeforeAnyPoint) {
   } cases[] = {
       {"no setup line", "title only\n", 1, "Error in reading setup line"},
       {"blank setup line", "title\n\nP 1 0 0 0\n", 1, "Error in reading setup line"},
-      {"bad X: the read error alone", "title\nST 1x0 0 0 0 0\n", 1, nullptr},
-      {"missing hi: the read error alone", "title\nST 0 0 0 0 0 10\n", 1, nullptr},
+      {"bad X: the read error and the line", "title\nST 1x0 0 0 0 0\n", 2,
+       "Reading stopped at line 2 of the data file."},
+      {"missing hi: the read error, the set-up's message and the line",
+       "title\nST 0 0 0 0 0 10\n", 3, "Reading stopped at line 2 of the data file."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 #include "traverse/field/stadia_run.h"
@@ -136,17 +137,21 @@ TEST(StadiaRun, BadLinesStopWithTheirMessagesAndShowNoReport) {
     const StadiaRun run = RunStadia(host, dir.write("t.dat", text), {});
     EXPECT_FALSE(run.ok);
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.back(), c.last);
+    EXPECT_EQ(test::LastReadStop(host.messages).message, c.last);
   }
 }
 
-TEST(StadiaRun, AShotBeforeABadLineStaysInThePointsFile) {
+// The whole file is read before anything is written: the points file of an
+// earlier run stays as it was, and the bad line is named.
+TEST(StadiaRun, ABadLineLeavesTheFilesOfAnEarlierRun) {
   TempDir dir;
   ScriptedHost host;
+  const std::string earlier = dir.write("t.PTS", "an earlier run's points\r\n");
   const StadiaRun run = RunStadia(
       host, dir.write("t.dat", "t\nST 0 0 0 0 0 50 1.5\nA 1 1.5 0 0 0 0 0 0\nB 1 x\n"), {});
   EXPECT_FALSE(run.ok);
-  EXPECT_EQ(Lines(ReadBytes(run.pointsPath)).size(), 2u);  // the station and A
+  EXPECT_EQ(ReadBytes(earlier), "an earlier run's points\r\n");
+  EXPECT_EQ(test::LastReadStop(host.messages).line, 4);
 }
 
 TEST(StadiaRun, NoOutputReplacesTheDataFile) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numeric/geometry.h"
+#include "tests/support/read_stop.h"
 #include "tests/traverse/traverse_fixture.h"
 
 namespace trv {
@@ -89,17 +90,18 @@ TEST(TraverseInput, BadFieldsStopWithTheirMessage) {
     ScriptedHost host;
     EXPECT_FALSE(ReadInputText(host, c.text, c.kind));
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.back(), c.last);
+    EXPECT_EQ(test::LastReadStop(host.messages).message, c.last);
   }
 }
 
 TEST(TraverseInput, MalformedNumberShowsTheLineThenTheFieldMessage) {
   ScriptedHost host;
   EXPECT_FALSE(ReadInputText(host, "t\n1\n5 0 0 0\n12a 0\n", TraverseKind::PolygonAzimuths));
-  ASSERT_EQ(host.messages.size(), 2u);
+  ASSERT_EQ(host.messages.size(), 3u);
   EXPECT_NE(host.messages[0].find("Double expected in read"), std::string::npos);
   EXPECT_NE(host.messages[0].find("12a 0"), std::string::npos);
   EXPECT_EQ(host.messages[1], traverse_messages::kStartCoordinates);
+  EXPECT_EQ(host.messages[2], "Reading stopped at line 4 of the data file.");
 }
 
 TEST(TraverseInput, FiftyCoursesAreAcceptedAndBlankLinesAndEndMarkSkipped) {

@@ -7,55 +7,55 @@
 #include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/text/format.h"
+#include "core/text/record_reader.h"
 
 namespace trv {
 
 namespace {
 
-bool IsBlank(const std::string& line) {
-  return line.find_first_not_of(" \t,") == std::string::npos;
-}
-
 std::string Rule() { return "     " + Replicate('-', 70); }
+
+// The corners, one "X Y" a line after the title; the first line that does not
+// read stops the reading at its line.
+class CornerReader : RecordReader {
+ public:
+  CornerReader(const std::vector<std::string>& lines, Host& host) : RecordReader(lines, host) {}
+
+  std::optional<AreaData> read() {
+    AreaData data;
+    data.title = next();
+    while (moreRecords()) {
+      std::string rest = next();
+      const int corner = static_cast<int>(data.corners.size()) + 1;
+      if (corner > kMaxAreaCorners) {
+        host_.message("Program allows a maximum of fifty points.");
+        return std::nullopt;
+      }
+      int decimals = data.decimals;
+      CountDecimals(rest, decimals);
+      const auto x = readReal(rest, Domain::Finite(), "X coordinate");
+      if (!x) return failed("Error in reading X coordinate for line " + std::to_string(corner));
+      CountDecimals(rest, decimals);
+      const auto y = readReal(rest, Domain::Finite(), "Y coordinate");
+      if (!y) return failed("Error in reading Y coordinate for line " + std::to_string(corner));
+      if (!recordEnds(rest)) return std::nullopt;
+      data.decimals = decimals;
+      data.corners.push_back({*x, *y});
+    }
+    if (data.corners.empty()) {
+      // Without a corner there is no figure (and no first corner to close it with).
+      host_.message("The data file holds no corner coordinates.");
+      return std::nullopt;
+    }
+    return data;
+  }
+
+};
 
 }  // namespace
 
-std::optional<AreaData> ParseAreaLines(const std::vector<std::string>& lines, Reader& reader,
-                                       Host& host) {
-  AreaData data;
-  if (!lines.empty()) data.title = lines.front();
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (IsBlank(line)) continue;
-    const int corner = static_cast<int>(data.corners.size()) + 1;
-    if (corner > kMaxAreaCorners) {
-      host.message("Program allows a maximum of fifty points.");
-      return std::nullopt;
-    }
-    reader.CurrentLine = line;
-    std::string rest = line;
-    int decimals = data.decimals;
-    CountDecimals(rest, decimals);
-    const auto x = reader.ReadDouble(rest);
-    if (!x) {
-      host.message("Error in reading X coordinate for line " + std::to_string(corner));
-      return std::nullopt;
-    }
-    CountDecimals(rest, decimals);
-    const auto y = reader.ReadDouble(rest);
-    if (!y) {
-      host.message("Error in reading Y coordinate for line " + std::to_string(corner));
-      return std::nullopt;
-    }
-    data.decimals = decimals;
-    data.corners.push_back({*x, *y});
-  }
-  if (data.corners.empty()) {
-    // Without a corner there is no figure (and no first corner to close it with).
-    host.message("The data file holds no corner coordinates.");
-    return std::nullopt;
-  }
-  return data;
+std::optional<AreaData> ParseAreaLines(const std::vector<std::string>& lines, Host& host) {
+  return CornerReader(lines, host).read();
 }
 
 AreaResult ComputeArea(const AreaData& data) {
@@ -126,8 +126,7 @@ bool RunArea(Host& host, std::string& fileName) {
     return false;
   }
   if (!CheckRunFiles(host, files)) return false;
-  Reader reader(host);
-  const auto data = ParseAreaLines(file.lines, reader, host);
+  const auto data = ParseAreaLines(file.lines, host);
   if (!data) return false;
   const AreaResult result = ComputeArea(*data);
   if (!result.finite) {

@@ -30,10 +30,11 @@ struct AreaData {
   int decimals = 0;  // the most decimals written in any coordinate
 };
 
-// Reads and checks the data file's lines, showing the messages of a bad one;
-// nothing when the data cannot be used.
-std::optional<AreaData> ParseAreaLines(const std::vector<std::string>& lines, Reader& reader,
-                                       Host& host);
+// Reads and checks the data file's lines, showing the messages of a bad one
+// and the line where reading stopped (a coordinate that does not read or is
+// beyond the size a survey holds, a further number on the line); nothing when
+// the data cannot be used.
+std::optional<AreaData> ParseAreaLines(const std::vector<std::string>& lines, Host& host);
 
 // One row of the report: a corner (the first repeated as the last row) with
 // the products on coordinates reduced by the smallest X and Y.

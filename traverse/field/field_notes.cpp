@@ -15,8 +15,9 @@ void FieldRunPaths::nameFrom(const RunFiles& files) {
 
 std::optional<std::vector<std::string>> OpenFieldNotes(Host& host, const std::string& dataFile,
                                                        const RunFiles& files,
-                                                       const FieldNotesMessages& messages) {
-  auto lines = ReadRunData(host, dataFile, files);
+                                                       const FieldNotesMessages& messages,
+                                                       std::vector<std::string>* utf8Lines) {
+  auto lines = ReadRunData(host, dataFile, files, utf8Lines);
   if (!lines) return std::nullopt;
   if (lines->empty()) {
     host.message(messages.title);

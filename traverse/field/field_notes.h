@@ -27,10 +27,18 @@ struct FieldRunPaths {
   void nameFrom(const RunFiles& files);
 };
 
-// The file's lines, or nothing after the message of whatever failed.
+// The file's lines, or nothing after the message of whatever failed;
+// utf8Lines receives the lines as written when their conversion lost
+// characters (for the run's StationNames).
 std::optional<std::vector<std::string>> OpenFieldNotes(Host& host, const std::string& dataFile,
                                                        const RunFiles& files,
-                                                       const FieldNotesMessages& messages);
+                                                       const FieldNotesMessages& messages,
+                                                       std::vector<std::string>* utf8Lines);
+
+// "The data file holds no point after its set-up line.": outputs with no
+// point would replace an earlier run's for nothing.
+inline constexpr const char* kNoPointsMessage =
+    "The data file holds no point after its set-up line, so nothing was written.";
 
 // A line with no values on it; blank lines between shots are not records.
 bool IsBlankLine(const std::string& line);

@@ -1,5 +1,6 @@
 #include "traverse/field/option_number.h"
 
+#include "core/text/domain.h"
 #include "core/text/reader.h"
 #include "traverse/field/point_script.h"
 
@@ -12,6 +13,8 @@ std::optional<double> ReadOptionNumber(Host& host, const std::string& text, cons
     reader.CurrentLine = text;
     std::string rest = text;
     value = reader.ReadDouble(rest);
+    // One number, of a size a survey can hold; its range is the run's to check.
+    if (value && (WordCount(rest) > 0 || !Domain::Finite().accepts(*value))) value.reset();
   }
   if (!value) host.message(message);
   return value;

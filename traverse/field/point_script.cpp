@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "core/text/domain.h"
 #include "core/text/format.h"
 
 namespace trv {
 
-bool ValidMapScale(double denominator) { return std::isfinite(denominator) && denominator > 0; }
+bool ValidMapScale(double denominator) { return Domain::Positive().accepts(denominator); }
 
 void WriteScriptStart(ReportWriter& out, int blanksAfterIdLayer, double pointSize) {
   out.line("SetVar PDMODE 3");

@@ -1,13 +1,17 @@
 #include "traverse/field/radial_run.h"
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 #include "traverse/field/field_notes.h"
 #include "traverse/field/point_script.h"
 #include "traverse/field/radial_report.h"
+#include "traverse/field/vertical_angle.h"
 
 namespace trv {
 
@@ -15,7 +19,6 @@ namespace msg = radial_messages;
 
 namespace {
 
-constexpr size_t kNameLength = 10;
 constexpr size_t kDescriptionLength = 80;
 
 std::string Description(std::string rest) {
@@ -24,61 +27,96 @@ std::string Description(std::string rest) {
   return rest.substr(0, kDescriptionLength);
 }
 
-// The set-up line; the reader has shown its message when a field is bad.
-std::optional<RadialSetup> ReadSetup(Reader& reader, const RadialOptions& options) {
-  std::string text = reader.CurrentLine;
-  RadialSetup s;
-  s.name = reader.NextToken(text).substr(0, kNameLength);
-  if (reader.ReadErrorFlag) return std::nullopt;
-  int decimals = 0;
-  const auto x = reader.ReadDouble(text);
-  if (!x) return std::nullopt;
-  const auto y = reader.ReadDouble(text);
-  if (!y) return std::nullopt;
-  const auto azimuth = reader.ReadAngle(text, decimals);
-  if (!azimuth) return std::nullopt;
-  s.x = *x;
-  s.y = *y;
-  s.backsightAzimuth = azimuth->radians;
-  if (options.elevations) {
-    const auto elevation = reader.ReadDouble(text);
-    if (!elevation) return std::nullopt;
-    const auto hi = reader.ReadDouble(text);
-    if (!hi) return std::nullopt;
-    s.elevation = *elevation;
-    s.instrumentHeight = *hi;
-  }
-  return s;
-}
+// The field notes: the set-up line and every point line after it. A field
+// that does not read, or lies outside what it may be, stops the run at its
+// line before any output is written.
+class RadialNotesReader : RecordReader {
+ public:
+  RadialNotesReader(const std::vector<std::string>& lines, Host& host,
+                    const std::vector<std::string>& utf8Lines, const RadialOptions& options)
+      : RecordReader(lines, host, utf8Lines), options_(options) {}
 
-// One point line (not blank); on a bad field the reader's message and then
-// the point's own.
-std::optional<RadialShot> ReadShot(Reader& reader, Host& host, const RadialOptions& options) {
-  std::string text = reader.CurrentLine;
-  RadialShot shot;
-  shot.name = reader.NextToken(text).substr(0, kNameLength);
-  const auto fail = [&](const char* message) {
-    host.message(message + shot.name);
-    return std::nullopt;
-  };
-  int decimals = 0;
-  const auto distance = reader.ReadDouble(text);
-  if (!distance) return fail(msg::kDistance);
-  const auto angle = reader.ReadAngle(text, decimals);
-  if (!angle) return fail(msg::kAngle);
-  shot.distance = *distance;
-  shot.angle = angle->radians;
-  if (options.elevations) {
-    const auto vertical = reader.ReadAngle(text, decimals);
-    if (!vertical) return fail(msg::kVertical);
-    const auto hr = reader.ReadDouble(text);
-    if (!hr) return fail(msg::kReflector);
-    shot.verticalReading = vertical->radians;
-    shot.reflectorHeight = *hr;
+  bool read(RadialSetup& setup, std::vector<RadialShot>& shots) {
+    next();  // the title
+    if (!readSetup(setup)) return false;
+    while (moreRecords()) {
+      RadialShot shot;
+      if (!readShot(shot)) return false;
+      shots.push_back(std::move(shot));
+    }
+    // Outputs without a single point would replace the last run's for nothing.
+    return !shots.empty() || refuse(kNoPointsMessage);
   }
-  shot.description = Description(text);
-  return shot;
-}
+
+ private:
+  // A set-up field: the reader's message when it is bad, the set-up's own when
+  // it is missing, and where reading stopped.
+  bool setupField(const std::string& text) {
+    return WordCount(text) > 0 ? stopHere() : fail(msg::kSetup);
+  }
+
+  bool readSetup(RadialSetup& s) {
+    std::string text = next();
+    if (!readStationName(text, s.name)) return setupField(text);
+    int decimals = 0;
+    std::string before = text;
+    const auto x = readReal(text, Domain::Finite(), "X coordinate");
+    if (!x) return setupField(before);
+    before = text;
+    const auto y = readReal(text, Domain::Finite(), "Y coordinate");
+    if (!y) return setupField(before);
+    before = text;
+    const auto azimuth = readAngle(text, decimals, Domain::AnyAngle(), "backsight azimuth");
+    if (!azimuth) return setupField(before);
+    s.x = *x;
+    s.y = *y;
+    s.backsightAzimuth = azimuth->radians;
+    if (options_.elevations) {
+      before = text;
+      const auto elevation = readReal(text, Domain::Finite(), "station elevation");
+      if (!elevation) return setupField(before);
+      before = text;
+      const auto hi = readReal(text, Domain::NonNegative(), "instrument height");
+      if (!hi) return setupField(before);
+      s.elevation = *elevation;
+      s.instrumentHeight = *hi;
+    }
+    // A set-up line may carry the elevation and instrument height that only a
+    // run with elevations reads: what follows the fields read is not looked at.
+    return true;
+  }
+
+  // One point line; on a bad field the reader's message, the point's own and
+  // where reading stopped.
+  bool readShot(RadialShot& shot) {
+    std::string text = next();
+    if (!readStationName(text, shot.name)) return fail("Error in reading point");
+    const auto field = [&](const char* message) { return fail(message + shot.name); };
+    int decimals = 0;
+    const auto distance = readReal(text, Domain::NonNegative(), "distance");
+    if (!distance) return field(msg::kDistance);
+    const auto angle = readAngle(text, decimals, Domain::AnyAngle(), "horizontal angle");
+    if (!angle) return field(msg::kAngle);
+    shot.distance = *distance;
+    shot.angle = angle->radians;
+    if (options_.elevations) {
+      const auto vertical = readAngle(text, decimals, Domain::AnyAngle(), "V/Z angle");
+      if (!vertical) return field(msg::kVertical);
+      // A sight steeper than the vertical is a misread angle: it would put
+      // the point behind the instrument.
+      if (std::fabs(VerticalAngleFromReading(vertical->radians)) >= std::numbers::pi / 2)
+        return field(msg::kVertical);
+      const auto hr = readReal(text, Domain::NonNegative(), "reflector height");
+      if (!hr) return field(msg::kReflector);
+      shot.verticalReading = vertical->radians;
+      shot.reflectorHeight = *hr;
+    }
+    shot.description = Description(text);
+    return true;
+  }
+
+  const RadialOptions& options_;
+};
 
 // The open outputs of a run; closing puts each in place.
 struct Outputs {
@@ -110,49 +148,42 @@ RadialRun RunRadial(Host& host, const std::string& dataFile, const RadialOptions
   const RunFiles files = RadialRunFiles(dataFile, options.script);
   RadialRun run;
   run.nameFrom(files);
-  const auto notes = OpenFieldNotes(host, dataFile, files, {msg::kTitle, msg::kSetup});
+  std::vector<std::string> utf8Lines;
+  const auto notes =
+      OpenFieldNotes(host, dataFile, files, {msg::kTitle, msg::kSetup}, &utf8Lines);
   if (!notes) return run;
-  const std::vector<std::string>& lines = *notes;
-  Reader reader(host);
-  reader.CurrentLine = lines[1];
-  const std::optional<RadialSetup> setup = ReadSetup(reader, options);
-  if (!setup) return run;
+  RadialSetup setup;
+  std::vector<RadialShot> shots;
+  if (!RadialNotesReader(*notes, host, utf8Lines, options).read(setup, shots)) return run;
 
   Outputs out;
   out.wantScript = options.script;
   out.open(run);
   const double textHeight = 0.2 * options.scale;
-  WriteRadialHeading(out.report, lines[0].substr(0, 80), *setup, options);
+  WriteRadialHeading(out.report, (*notes)[0].substr(0, 80), setup, options);
   const std::optional<double> stationElevation =
-      options.elevations ? std::optional<double>(setup->elevation) : std::nullopt;
+      options.elevations ? std::optional<double>(setup.elevation) : std::nullopt;
   if (options.script) {
     WriteScriptStart(out.script, 2, options.scale / 10);
-    WriteScriptPoint(out.script, setup->x, setup->y, setup->name, stationElevation, textHeight);
+    WriteScriptPoint(out.script, setup.x, setup.y, setup.name, stationElevation, textHeight);
   }
-  run.stations.push_back({setup->x, setup->y, setup->name});
+  run.stations.push_back({setup.x, setup.y, setup.name});
 
-  run.complete = true;
-  for (size_t i = 2; i < lines.size(); ++i) {
-    if (IsBlankLine(lines[i])) continue;
-    reader.CurrentLine = lines[i];
-    const std::optional<RadialShot> shot = ReadShot(reader, host, options);
-    if (!shot) {
-      run.complete = false;
-      break;
-    }
-    const RadialPoint p = ReduceRadialShot(*setup, *shot, options);
-    out.report.line(RadialReportRow(*shot, p, options));
-    out.points.line(RadialPointsLine(*shot, p, options));
+  for (const RadialShot& shot : shots) {
+    const RadialPoint p = ReduceRadialShot(setup, shot, options);
+    out.report.line(RadialReportRow(shot, p, options));
+    out.points.line(RadialPointsLine(shot, p, options));
     if (options.script)
-      WriteScriptPoint(out.script, p.x, p.y, shot->name,
+      WriteScriptPoint(out.script, p.x, p.y, shot.name,
                        options.elevations ? std::optional<double>(p.z) : std::nullopt,
                        textHeight);
-    run.stations.push_back({p.x, p.y, shot->name});
+    run.stations.push_back({p.x, p.y, shot.name});
     run.exchangePoints.push_back(
-        {shot->name, p.y, p.x, options.elevations ? std::optional<double>(p.z) : std::nullopt,
-         shot->description});
+        {shot.name, p.y, p.x, options.elevations ? std::optional<double>(p.z) : std::nullopt,
+         shot.description});
     ++run.points;
   }
+  run.complete = true;
   if (!out.close()) {
     host.message(msg::kWriting);
     run.complete = false;

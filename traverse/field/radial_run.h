@@ -11,9 +11,12 @@
 // of the line is the description). Angles are degrees minutes seconds (or
 // degrees and decimal minutes); blank lines between points are skipped.
 //
-// A bad point line stops the run after its message; the rows written before
-// it are kept, and the report is shown when at least one point was reduced.
-// The plot is drawn only when the whole file was read.
+// Every line is read before anything is written: a bad line (a field that
+// does not read or lies outside what it may be, a V/Z angle steeper than the
+// vertical) stops the run after its
+// message and the line where it stopped, and a file with no point after its
+// set-up is refused (kNoPointsMessage); either way the outputs of an earlier
+// run stay as they were.
 
 #include <string>
 #include <vector>

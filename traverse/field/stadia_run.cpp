@@ -9,6 +9,7 @@
 #include "core/io/report_writer.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
+#include "core/text/record_reader.h"
 #include "traverse/field/field_notes.h"
 #include "traverse/field/point_script.h"
 #include "traverse/field/vertical_angle.h"
@@ -19,86 +20,102 @@ namespace msg = stadia_messages;
 
 namespace {
 
-constexpr size_t kNameLength = 10;
-
 std::string Blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
 
 void Centred(ReportWriter& out, const std::string& text, int width = 80) {
   out.line(Centre(text, ' ', width));
 }
 
-// Reads one field; on failure the reader's message and then the caller's.
-template <typename Read>
-bool Field(Host& host, Read read, double& value, const std::string& message) {
-  const auto v = read();
-  if (!v) {
-    host.message(message);
-    return false;
-  }
-  value = *v;
-  return true;
-}
+// The field notes: the set-up line and every shot line after it. A field
+// that does not read, or lies outside what it may be, stops the run at its
+// line before any output is written.
+class StadiaNotesReader : RecordReader {
+ public:
+  StadiaNotesReader(const std::vector<std::string>& lines, Host& host,
+                    const std::vector<std::string>& utf8Lines, const StadiaOptions& options)
+      : RecordReader(lines, host, utf8Lines), options_(options) {}
 
-std::optional<StadiaSetup> ReadSetup(Reader& reader, Host& host) {
-  std::string text = reader.CurrentLine;
-  StadiaSetup s;
-  s.name = reader.NextToken(text).substr(0, kNameLength);
-  int decimals = 0;
-  const auto real = [&] { return reader.ReadDouble(text); };
-  const auto angle = [&]() -> std::optional<double> {
-    const auto a = reader.ReadAngle(text, decimals);
-    return a ? std::optional<double>(a->radians) : std::nullopt;
-  };
-  if (!Field(host, real, s.x, msg::kX) || !Field(host, real, s.y, msg::kY) ||
-      !Field(host, angle, s.backsightAzimuth, msg::kAzimuth) ||
-      !Field(host, real, s.elevation, msg::kElevation) ||
-      !Field(host, real, s.instrumentHeight, msg::kHi))
-    return std::nullopt;
-  return s;
-}
+  bool read(StadiaSetup& setup, std::vector<StadiaShot>& shots) {
+    next();  // the title
+    if (!readSetup(setup)) return false;
+    while (moreRecords()) {
+      StadiaShot shot;
+      if (!readShot(shot)) return false;
+      shots.push_back(std::move(shot));
+    }
+    // Outputs without a single shot would replace the last run's for nothing.
+    return !shots.empty() || refuse(kNoPointsMessage);
+  }
 
-std::optional<StadiaShot> ReadShot(Reader& reader, Host& host, const StadiaOptions& options) {
-  std::string text = reader.CurrentLine;
-  StadiaShot shot;
-  shot.name = reader.NextToken(text).substr(0, kNameLength);
-  int decimals = 0;
-  const auto real = [&] { return reader.ReadDouble(text); };
-  const auto angle = [&]() -> std::optional<double> {
-    const auto a = reader.ReadAngle(text, decimals);
-    return a ? std::optional<double>(a->radians) : std::nullopt;
-  };
-  const auto field = [&](auto read, double& value, const char* message) {
-    return Field(host, read, value, message + shot.name);
-  };
-  if (options.threeWire) {
-    if (!field(real, shot.upper, msg::kUpper) || !field(real, shot.middle, msg::kMiddle) ||
-        !field(real, shot.lower, msg::kLower))
-      return std::nullopt;
-    shot.interval = std::fabs(shot.upper - shot.lower);
-    shot.rodReading = shot.middle;
-    shot.discrepancy = std::fabs((shot.upper - shot.middle) - (shot.middle - shot.lower));
-  } else if (!field(real, shot.interval, msg::kInterval) ||
-             !field(real, shot.rodReading, msg::kIntercept)) {
-    return std::nullopt;
+ private:
+  bool readSetup(StadiaSetup& s) {
+    std::string text = next();
+    if (!readStationName(text, s.name)) return fail(msg::kSetup);
+    int decimals = 0;
+    const auto x = readReal(text, Domain::Finite(), "X coordinate");
+    if (!x) return fail(msg::kX);
+    const auto y = readReal(text, Domain::Finite(), "Y coordinate");
+    if (!y) return fail(msg::kY);
+    const auto azimuth = readAngle(text, decimals, Domain::AnyAngle(), "backsight azimuth");
+    if (!azimuth) return fail(msg::kAzimuth);
+    const auto elevation = readReal(text, Domain::Finite(), "station elevation");
+    if (!elevation) return fail(msg::kElevation);
+    const auto hi = readReal(text, Domain::NonNegative(), "instrument height");
+    if (!hi) return fail(msg::kHi);
+    s.x = *x;
+    s.y = *y;
+    s.backsightAzimuth = azimuth->radians;
+    s.elevation = *elevation;
+    s.instrumentHeight = *hi;
+    return recordEnds(text);
   }
-  if (!field(angle, shot.angle, msg::kAngles) ||
-      !field(angle, shot.verticalReading, msg::kAngles))
-    return std::nullopt;
-  // A shot needs a rod interval, and a sight steeper than the vertical is a
-  // misread angle: both would put the point behind the instrument.
-  if (!(shot.interval > 0)) {
-    host.message(msg::kInterval + shot.name);
-    return std::nullopt;
+
+  bool readShot(StadiaShot& shot) {
+    std::string text = next();
+    if (!readStationName(text, shot.name)) return fail(msg::kAngles);
+    const auto field = [&](const char* message) { return fail(message + shot.name); };
+    const auto reading = [&](const char* what) { return readReal(text, Domain::Finite(), what); };
+    int decimals = 0;
+    if (options_.threeWire) {
+      const auto upper = reading("upper wire");
+      if (!upper) return field(msg::kUpper);
+      const auto middle = reading("middle wire");
+      if (!middle) return field(msg::kMiddle);
+      const auto lower = reading("lower wire");
+      if (!lower) return field(msg::kLower);
+      shot.upper = *upper;
+      shot.middle = *middle;
+      shot.lower = *lower;
+      shot.interval = std::fabs(shot.upper - shot.lower);
+      shot.rodReading = shot.middle;
+      shot.discrepancy = std::fabs((shot.upper - shot.middle) - (shot.middle - shot.lower));
+    } else {
+      const auto interval = reading("rod interval");
+      if (!interval) return field(msg::kInterval);
+      const auto intercept = reading("rod intercept");
+      if (!intercept) return field(msg::kIntercept);
+      shot.interval = *interval;
+      shot.rodReading = *intercept;
+    }
+    const auto angle = readAngle(text, decimals, Domain::AnyAngle(), "horizontal angle");
+    if (!angle) return field(msg::kAngles);
+    const auto vertical = readAngle(text, decimals, Domain::AnyAngle(), "vertical angle");
+    if (!vertical) return field(msg::kAngles);
+    shot.angle = angle->radians;
+    shot.verticalReading = vertical->radians;
+    // A shot needs a rod interval, and a sight steeper than the vertical is a
+    // misread angle: both would put the point behind the instrument.
+    if (!(shot.interval > 0)) return field(msg::kInterval);
+    if (std::fabs(VerticalAngleFromReading(shot.verticalReading)) >= std::numbers::pi / 2)
+      return field(msg::kAngles);
+    TrimLeftSet(text, Delimiters);
+    TrimRightSet(text, " \t");
+    shot.description = text;
+    return true;
   }
-  if (std::fabs(VerticalAngleFromReading(shot.verticalReading)) >= std::numbers::pi / 2) {
-    host.message(msg::kAngles + shot.name);
-    return std::nullopt;
-  }
-  TrimLeftSet(text, Delimiters);
-  TrimRightSet(text, " \t");
-  shot.description = text;
-  return shot;
-}
+
+  const StadiaOptions& options_;
+};
 
 void WriteHeading(ReportWriter& out, const std::string& title, const StadiaSetup& s,
                   const StadiaOptions& o) {
@@ -153,6 +170,32 @@ void WriteMinimum(ReportWriter& out, const Minimum& m) {
 
 }  // namespace
 
+const std::vector<FieldDomain>& StadiaOptionDomains() {
+  static const std::vector<FieldDomain> options = {{"k", Domain::Positive()},
+                                                   {"c", Domain::NonNegative()},
+                                                   {"max-discrepancy", Domain::NonNegative()},
+                                                   {"scale", Domain::Positive()}};
+  return options;
+}
+
+namespace {
+// The options within their domains, else the message of the first outside.
+bool OptionsAccepted(Host& host, const StadiaOptions& o) {
+  const std::pair<double, const char*> checks[] = {
+      {o.k, msg::kK}, {o.c, msg::kC}, {o.maxDiscrepancy, msg::kDiscrepancy}};
+  for (std::size_t i = 0; i < std::size(checks); ++i) {
+    if (StadiaOptionDomains()[i].domain.accepts(checks[i].first)) continue;
+    host.message(checks[i].second);
+    return false;
+  }
+  if (o.script && !ValidMapScale(o.scale)) {
+    host.message(kMapScaleMessage);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 RunFiles StadiaRunFiles(const std::string& dataFile, bool wantScript) {
   RunFiles files = DataWithReport(dataFile);
   if (wantScript) files.addOutput(OutputRole::Script, ChangeFileExt(dataFile, ".SCR"));
@@ -164,55 +207,48 @@ StadiaRun RunStadia(Host& host, const std::string& dataFile, const StadiaOptions
   const RunFiles files = StadiaRunFiles(dataFile, options.script);
   StadiaRun run;
   run.nameFrom(files);
-  const auto notes = OpenFieldNotes(host, dataFile, files, {msg::kTitle, msg::kSetup});
+  if (!OptionsAccepted(host, options)) return run;
+  std::vector<std::string> utf8Lines;
+  const auto notes =
+      OpenFieldNotes(host, dataFile, files, {msg::kTitle, msg::kSetup}, &utf8Lines);
   if (!notes) return run;
-  const std::vector<std::string>& lines = *notes;
-  Reader reader(host);
-  reader.CurrentLine = lines[1];
-  const std::optional<StadiaSetup> setup = ReadSetup(reader, host);
-  if (!setup) return run;
+  StadiaSetup setup;
+  std::vector<StadiaShot> shots;
+  if (!StadiaNotesReader(*notes, host, utf8Lines, options).read(setup, shots)) return run;
 
   ReportWriter report, points, script;
   report.open(run.reportPath);
   points.open(run.pointsPath);
   if (options.script) script.open(run.scriptPath);
   const double textHeight = 0.2 * options.scale;
-  WriteHeading(report, lines[0], *setup, options);
-  points.line(PointsLine(setup->name, setup->x, setup->y, setup->elevation));
+  WriteHeading(report, (*notes)[0], setup, options);
+  points.line(PointsLine(setup.name, setup.x, setup.y, setup.elevation));
   if (options.script) {
     WriteScriptStart(script, 1, options.scale / 10);
-    WriteScriptPoint(script, setup->x, setup->y, setup->name, setup->elevation, textHeight);
+    WriteScriptPoint(script, setup.x, setup.y, setup.name, setup.elevation, textHeight);
   }
 
   Minimum minimum;
-  bool complete = true;
-  for (size_t i = 2; i < lines.size(); ++i) {
-    if (IsBlankLine(lines[i])) continue;
-    reader.CurrentLine = lines[i];
-    const std::optional<StadiaShot> shot = ReadShot(reader, host, options);
-    if (!shot) {
-      complete = false;
-      break;
-    }
-    const StadiaPoint p = ReduceStadiaShot(*setup, *shot, options);
+  for (const StadiaShot& shot : shots) {
+    const StadiaPoint p = ReduceStadiaShot(setup, shot, options);
     ++run.shots;
-    if (options.threeWire && shot->discrepancy > options.maxDiscrepancy) {
-      report.line("Wire Readings Errors at " + shot->name + " Readings: " +
-                  Str(shot->upper, 0, 2) + " " + Str(shot->middle, 0, 2) + " " +
-                  Str(shot->lower, 0, 2));
+    if (options.threeWire && shot.discrepancy > options.maxDiscrepancy) {
+      report.line("Wire Readings Errors at " + shot.name + " Readings: " +
+                  Str(shot.upper, 0, 2) + " " + Str(shot.middle, 0, 2) + " " +
+                  Str(shot.lower, 0, 2));
     } else {
       ++run.accepted;
       minimum.add(p);
-      points.line(PointsLine(shot->name, p.x, p.y, p.elevation) +
-                  (shot->description.empty() ? "" : " " + shot->description));
+      points.line(PointsLine(shot.name, p.x, p.y, p.elevation) +
+                  (shot.description.empty() ? "" : " " + shot.description));
       if (options.script)
-        WriteScriptPoint(script, p.x, p.y, shot->name, p.elevation, textHeight);
+        WriteScriptPoint(script, p.x, p.y, shot.name, p.elevation, textHeight);
     }
-    report.line(PadLeft(shot->name, ' ', 10) + FormatNumber(13, 1, p.x) +
+    report.line(PadLeft(shot.name, ' ', 10) + FormatNumber(13, 1, p.x) +
                 FormatNumber(13, 1, p.y) + FormatNumber(8, 1, p.elevation) +
-                FormatNumber(14, 1, p.distance) + " " + shot->description);
+                FormatNumber(14, 1, p.distance) + " " + shot.description);
   }
-  if (complete) WriteMinimum(report, minimum);
+  WriteMinimum(report, minimum);
   bool written = report.close();
   written = points.close() && written;
   if (options.script) written = script.close() && written;
@@ -220,7 +256,7 @@ StadiaRun RunStadia(Host& host, const std::string& dataFile, const StadiaOptions
     host.message(msg::kWriting);
     return run;
   }
-  run.ok = complete;
+  run.ok = true;
   return run;
 }
 

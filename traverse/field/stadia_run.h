@@ -11,13 +11,19 @@
 //
 // A three-wire shot whose halves differ by more than the allowed discrepancy
 // is listed with its readings but kept out of the points file, the script
-// and the minimum coordinates. A bad line stops the run after its message:
-// the files keep the shots reduced so far and the report is not shown.
+// and the minimum coordinates. Every line is read before anything is
+// written: a bad line (a field that does not read or lies outside what it may
+// be, a shot without a rod interval or steeper than the vertical) stops the
+// run after its message and the line where it stopped, and a file with no
+// shot is refused (kNoPointsMessage); the files of an earlier run stay as
+// they were.
 
 #include <string>
+#include <vector>
 
 #include "core/host/host.h"
 #include "core/io/run_files.h"
+#include "core/text/domain.h"
 #include "traverse/field/field_notes.h"
 #include "traverse/field/stadia_reduction.h"
 
@@ -49,6 +55,11 @@ struct StadiaRun : FieldRunPaths {
   int shots = 0;    // shots listed
   int accepted = 0; // shots within the wire discrepancy
 };
+
+// The options with what each accepts: the instrument factor is positive, the
+// stadia constant and the wire discrepancy are not negative. RunStadia
+// refuses options outside them with their messages before it reads a line.
+const std::vector<FieldDomain>& StadiaOptionDomains();
 
 RunFiles StadiaRunFiles(const std::string& dataFile, bool wantScript);
 

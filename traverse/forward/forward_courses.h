@@ -44,6 +44,9 @@ inline constexpr const char* kForwardResultsCaption = "Forward Traverse Computat
 // One help page serves both dialogs.
 inline constexpr int kForwardHelpTopic = 31;
 
+// The fields of the two dialogs with what each accepts, and their names.
+const std::vector<FieldDomain>& ForwardSetupDomains();
+const std::vector<FieldDomain>& ForwardCourseDomains();
 const std::vector<std::string>& ForwardSetupFields();
 const std::vector<std::string>& ForwardCourseFields();
 // The Opt field's keywords, in the order of the dialog's buttons.

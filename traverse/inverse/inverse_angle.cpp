@@ -17,9 +17,10 @@ struct Fields {
   std::string x3, y3;  // sighted (foresight) station
 };
 
-constexpr NamedField<Fields> kFields[] = {{"X1", &Fields::x1}, {"Y1", &Fields::y1},
-                                          {"X2", &Fields::x2}, {"Y2", &Fields::y2},
-                                          {"X3", &Fields::x3}, {"Y3", &Fields::y3}};
+constexpr NamedField<Fields> kFields[] = {
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()},
+    {"X3", &Fields::x3, Domain::Finite()}, {"Y3", &Fields::y3, Domain::Finite()}};
 
 const char* const kMessages[] = {
     "Enter X coordinate of backsight station.", "Enter Y coordinate of backsight station.",
@@ -90,7 +91,8 @@ const DialogComputation& AngleInverse() {
   // Filed angle inverses carry no heading.
   static const DialogComputation description{
       .caption = "Angle Inverse", .helpTopic = 51, .fileHeading = false, .recordEnd = "\r\n",
-      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+      .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

@@ -16,7 +16,8 @@ struct Fields {
 };
 
 constexpr NamedField<Fields> kFields[] = {
-    {"X1", &Fields::x1}, {"Y1", &Fields::y1}, {"X2", &Fields::x2}, {"Y2", &Fields::y2}};
+    {"X1", &Fields::x1, Domain::Finite()}, {"Y1", &Fields::y1, Domain::Finite()},
+    {"X2", &Fields::x2, Domain::Finite()}, {"Y2", &Fields::y2, Domain::Finite()}};
 
 const char* const kMessages[] = {
     "Enter X coordinate of first station.", "Enter Y coordinate of first station.",
@@ -64,7 +65,8 @@ CourseInverseResult ComputeCourseInverse(PlanePoint first, PlanePoint second) {
 const DialogComputation& CourseInverse() {
   static const DialogComputation description{
       .caption = "Course Inverse", .helpTopic = 50, .fileHeading = true, .recordEnd = "\r\n",
-      .fields = FieldNames(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
+      .fields = FieldNames(kFields),
+      .domains = FieldDomains(kFields), .start = Steps(kFields, Parse, Solve, Compose)};
   return description;
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -71,15 +72,17 @@ TEST(GpsLoops, BadVectorFilesStopWithTheirMessage) {
     const char* label;
     std::string data;
     const char* message;
+    int line;  // of the file, where reading stopped
   } cases[] = {
-      {"count not a number", "x\r\n", "Error in reading from file."},
-      {"negative count", "-2\r\n", "Error in reading from file."},
-      {"line number", "2\r\n1 A B 1 1 1\r\nq A B 1 1 1\r\n", "Error in reading line number in line 2"},
-      {"from station", "1\r\n1\r\n", "Error in reading occupied station in line 1"},
-      {"to station", "1\r\n1 A\r\n", "Error in reading sighted station in line 1"},
-      {"dX", "1\r\n1 A B\r\n", "Error in reading DX in line 1"},
-      {"dY", "1\r\n1 A B 1 y 1\r\n", "Error in reading DY in line 1"},
-      {"dZ", "2\r\n1 A B 1 1 1\r\n2 B C 1 1\r\n", "Error in reading DZ in line 2"},
+      {"count not a number", "x\r\n", "Error in reading from file.", 1},
+      {"negative count", "-2\r\n", "Error in reading from file.", 1},
+      {"line number", "2\r\n1 A B 1 1 1\r\nq A B 1 1 1\r\n", "Error in reading line number in line 2",
+       3},
+      {"from station", "1\r\n1\r\n", "Error in reading occupied station in line 1", 2},
+      {"to station", "1\r\n1 A\r\n", "Error in reading sighted station in line 1", 2},
+      {"dX", "1\r\n1 A B\r\n", "Error in reading DX in line 1", 2},
+      {"dY", "1\r\n1 A B 1 y 1\r\n", "Error in reading DY in line 1", 2},
+      {"dZ", "2\r\n1 A B 1 1 1\r\n2 B C 1 1\r\n", "Error in reading DZ in line 2", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -87,8 +90,9 @@ TEST(GpsLoops, BadVectorFilesStopWithTheirMessage) {
     test::ScriptedHost host;
     std::string name = dir.write("bad.dat", c.data);
     EXPECT_FALSE(CheckGpsLoops(name, host));
-    ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.back(), c.message);
+    const test::ReadStop stop = test::LastReadStop(host.messages);
+    EXPECT_EQ(stop.message, c.message);
+    EXPECT_EQ(stop.line, c.line);
     EXPECT_EQ(name, dir.file("bad.OUT"));
   }
 }

@@ -13,6 +13,7 @@
 #include "adjust/lsq_adjustment.h"
 #include "core/ellipsoid/ellipsoid_table.h"
 #include "geodesy/geodetic/geocentric.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -208,19 +209,27 @@ TEST(GpsNetwork, RelativePrecisionRoundsThousandsToEven) {
   }
 }
 
-// Six covariance elements or none: with fewer, the identity weights the line.
-TEST(GpsNetwork, IncompleteCovarianceUsesIdentity) {
+// Six covariance elements or none: without them the identity weights the
+// line; fewer than six mean a number is missing and the line is refused.
+TEST(GpsNetwork, CovarianceIsSixElementsOrNone) {
   test::TempDir dir;
   test::ScriptedHost host;
   GpsNetwork net;
   const std::string data = dir.write("id.dat",
                                      "t\r\n1 2 2\r\nA 0 0 0\r\n"
-                                     "A B 1.0 2.0 3.0 4e-6 1e-7 0\r\n"
+                                     "A B 1.0 2.0 3.0\r\n"
                                      "A B 1.0 2.0 3.0 4e-6 1e-7 2e-7 5e-6 3e-7 6e-6\r\n");
   ASSERT_TRUE(ReadGpsData(data, false, host, net));
   ASSERT_EQ(net.baselines.size(), 2u);
   EXPECT_EQ(net.baselines[0].covariance, (Covariance3{1, 0, 0, 1, 0, 1}));
   EXPECT_EQ(net.baselines[1].covariance, (Covariance3{4e-6, 1e-7, 2e-7, 5e-6, 3e-7, 6e-6}));
+  const std::string partial = dir.write("part.dat",
+                                        "t\r\n1 2 1\r\nA 0 0 0\r\n"
+                                        "A B 1.0 2.0 3.0 4e-6 1e-7 0\r\n");
+  EXPECT_FALSE(ReadGpsData(partial, false, host, net));
+  EXPECT_EQ(host.messages.back(),
+            "Line 4 holds 3 numbers after dZ, where a baseline takes its six covariance elements "
+            "or none.");
 }
 
 TEST(GpsNetwork, BadFilesAreRefusedBeforeAnyReport) {
@@ -232,20 +241,23 @@ TEST(GpsNetwork, BadFilesAreRefusedBeforeAnyReport) {
     const char* label;
     std::string body;  // after the title line
     const char* message;
+    int line;  // where reading stopped; 0 for a failure after the reading
   } cases[] = {
-      {"no control station", "0 2 1\r\nA B 1 1 1\r\n", header},
-      {"fewer stations than control", "2 1 1\r\n" + control + "B 1 1 1\r\nA B 1 1 1\r\n", header},
-      {"negative count", "1 2 -1\r\n" + control, header},
-      {"more stations than declared", "1 2 2\r\n" + control + "A B 1 1 1\r\nB C 1 1 1\r\n", header},
+      {"no control station", "0 2 1\r\nA B 1 1 1\r\n", header, 2},
+      {"fewer stations than control", "2 1 1\r\n" + control + "B 1 1 1\r\nA B 1 1 1\r\n", header,
+       2},
+      {"negative count", "1 2 -1\r\n" + control, header, 2},
+      {"more stations than declared", "1 2 2\r\n" + control + "A B 1 1 1\r\nB C 1 1 1\r\n", header,
+       5},
       {"covariance not positive definite",
-       "1 2 1\r\n" + control + "A B 1 1 1 1e-6 2e-6 0 1e-6 0 1e-6\r\n", weight},
+       "1 2 1\r\n" + control + "A B 1 1 1 1e-6 2e-6 0 1e-6 0 1e-6\r\n", weight, 4},
       {"singular control-to-control covariance",
-       "2 3 2\r\n" + control + "Q 1 1 1\r\nA Q 1 1 1 1 1 1 1 1 1\r\nA B 1 1 1\r\n", weight},
-      {"negative variance", "1 2 1\r\n" + control + "A B 1 1 1 -1 0 0 1 0 1\r\n", weight},
-      {"vector to itself", "1 2 1\r\n" + control + "A A 1 1 1\r\n", baseline},
-      {"missing baseline line", "1 2 2\r\n" + control + "A B 1 1 1\r\n", baseline},
+       "2 3 2\r\n" + control + "Q 1 1 1\r\nA Q 1 1 1 1 1 1 1 1 1\r\nA B 1 1 1\r\n", weight, 5},
+      {"negative variance", "1 2 1\r\n" + control + "A B 1 1 1 -1 0 0 1 0 1\r\n", weight, 4},
+      {"vector to itself", "1 2 1\r\n" + control + "A A 1 1 1\r\n", baseline, 4},
+      {"missing baseline line", "1 2 2\r\n" + control + "A B 1 1 1\r\n", baseline, 5},
       {"fewer observations than unknowns",
-       "1 3 1\r\n" + control + "B C 1 1 1\r\n", "Insufficient observations to solve problem."},
+       "1 3 1\r\n" + control + "B C 1 1 1\r\n", "Insufficient observations to solve problem.", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -253,8 +265,9 @@ TEST(GpsNetwork, BadFilesAreRefusedBeforeAnyReport) {
     test::ScriptedHost host;
     std::string name = dir.write("bad.dat", "title\r\n" + c.body);
     EXPECT_FALSE(RunGpsAdjustment(host, name, true));
-    ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.back(), c.message);
+    const test::ReadStop stop = test::LastReadStop(host.messages);
+    EXPECT_EQ(stop.message, c.message);
+    EXPECT_EQ(stop.line, c.line);
     EXPECT_EQ(name, dir.file("bad.dat"));
     EXPECT_EQ(test::ReadBytes(dir.file("bad.XYZ")), "");
   }

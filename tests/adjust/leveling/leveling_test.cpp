@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "adjust/lsq_adjustment.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -166,7 +167,11 @@ TEST(Leveling, BadNetworksGiveTheirMessagesAndNoReport) {
     const std::string given = name;
     EXPECT_FALSE(RunLsqAdjustment(host, name, false));
     EXPECT_EQ(name, given);
-    EXPECT_EQ(host.messages, c.messages);
+    EXPECT_EQ(test::WithoutStop(host.messages), c.messages);
+    // A file that does not read says where reading stopped.
+    if (!c.listed && c.data) {
+      EXPECT_GT(test::LastReadStop(host.messages).line, 0);
+    }
     if (!c.listed) {
       EXPECT_EQ(test::ReadBytes(earlier), "an earlier report\r\n");
     }

@@ -11,6 +11,7 @@
 #include "adjust/lsq_adjustment.h"
 #include "adjust/network/network_reader.h"
 #include "core/numeric/geometry.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -89,7 +90,8 @@ TEST(NetworkReader, BadFilesGiveTheirMessagesInOrder) {
     test::ScriptedHost host;
     Network net;
     EXPECT_FALSE(ReadNetworkFile(dir.write("net.dat", Join(lines)), host, net));
-    EXPECT_EQ(host.messages, c.messages);
+    EXPECT_EQ(test::WithoutStop(host.messages), c.messages);
+    EXPECT_EQ(test::LastReadStop(host.messages).line, c.line + 1);
   }
 }
 
@@ -138,10 +140,10 @@ TEST(NetworkReader, NamesDecimalsAndDefaultWeights) {
       "1 2 1 1 2",
       "Control001X 1000.125 1000",
       "P 1000.125 2000",
-      "control001 p 1000.12",
-      "CONTROL001 P control001x 45 30.5",
-      "control001 P CONTROL001 45 30 15.25 ",
-      "p Control001 180 0 0",
+      "control001x p 1000.12",
+      "CONTROL001X P control001x 45 30.5",
+      "control001x P CONTROL001X 45 30 15.25 ",
+      "p Control001x 180 0 0",
   }));
   ASSERT_TRUE(ReadNetworkFile(path, host, net)) << testing::PrintToString(host.messages);
   EXPECT_EQ(net.reportName, dir.file("net.OUT"));
@@ -167,7 +169,8 @@ TEST(NetworkReader, NamesDecimalsAndDefaultWeights) {
 }
 
 // A file the editor saved as UTF-8: the name is cut to 10 characters, not 10
-// bytes (the 10th byte is inside the "\xE5"), and held in Windows-1252.
+// bytes (the 10th byte is inside the "\xE5"), and held in Windows-1252; a
+// different name that agrees in those 10 characters is refused.
 TEST(NetworkReader, Utf8NamesAreCutByCharacters) {
   test::TempDir dir;
   test::ScriptedHost host;
@@ -178,11 +181,22 @@ TEST(NetworkReader, Utf8NamesAreCutByCharacters) {
       "\xC3\x96hrlings\xC3\xA5n 1000 1000",
       "P 1100 1000",
       "\xC3\x96hrlings\xC3\xA5nger P 100",
-      "\xC3\x96hrlings\xC3\xA5n P 90 0 0",
+      "\xC3\x96hrlings\xC3\xA5nger P 90 0 0",
   }));
-  ASSERT_TRUE(ReadNetworkFile(path, host, net)) << testing::PrintToString(host.messages);
+  EXPECT_FALSE(ReadNetworkFile(path, host, net));
+  EXPECT_EQ(host.messages.back().rfind("Lines 3 and 5 give two different station names, \"", 0),
+            0u);
+  const std::string same = dir.write("same.dat", Join({
+      "UTF-8 names",
+      "1 0 1 1 2",
+      "\xC3\x96hrlings\xC3\xA5nger 1000 1000",
+      "P 1100 1000",
+      "\xC3\x96hrlings\xC3\xA5nger P 100",
+      "\xC3\x96HRLINGS\xC3\xA5nger P 90 0 0",
+  }));
+  ASSERT_TRUE(ReadNetworkFile(same, host, net)) << testing::PrintToString(host.messages);
   EXPECT_EQ(net.stations.name(1), "\xD6hrlings\xE5n");
-  EXPECT_EQ(net.distances[0].fromStation, 1);  // the longer name matches on its first 10
+  EXPECT_EQ(net.distances[0].fromStation, 1);
 }
 
 TEST(NetworkReader, ToleranceFollowsCoordinateDecimals) {

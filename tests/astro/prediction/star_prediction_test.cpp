@@ -232,7 +232,7 @@ TEST(StarPrediction, BadEntriesNameTheirField) {
       {"longitude", "LongS", "y", "LongD", "Please re-enter station's longitude."},
       {"GHA 24", "g2m", "z", "G2d", "Please re-enter GHA at 24 hours."},
       {"declination 0", "D0s", "q", "D0d", "Please re-enter declination at 0 hours."},
-      {"minutes of time", "tm", "75", "th", "Error in reading starting time. Please re-enter."},
+      {"minutes of time", "tm", "75", "tm", "Error in reading starting time. Please re-enter."},
       {"azimuth", "zd", "w", "zd", "Please re-enter azimuth of line."},
       {"interval", "IntBox", "7", "IntBox",
        "Please choose an interval of 1, 5, 10, 20 or 30 minutes."},

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "astro/shots/shot_reduction.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -144,8 +145,9 @@ TEST(ShotFile, FilesThatCannotBeReduced) {
     std::string name = dir.write("bad.dat", c.content);
     test::ScriptedHost host;
     EXPECT_FALSE(RunShotReduction(host, name, ShotBody::Star)) << c.label;
-    ASSERT_GE(host.messages.size(), c.last.size()) << c.label;
-    const std::vector<std::string> last(host.messages.end() - c.last.size(), host.messages.end());
+    const std::vector<std::string> said = test::WithoutStop(host.messages);
+    ASSERT_GE(said.size(), c.last.size()) << c.label;
+    const std::vector<std::string> last(said.end() - c.last.size(), said.end());
     EXPECT_EQ(last, c.last) << c.label;
     EXPECT_FALSE(std::filesystem::exists(dir.file("bad.OUT"))) << c.label;
   }

@@ -75,9 +75,7 @@ TEST(TriangleTwoAngles, ImpossibleAnglesAndSidesAreRefused) {
       {"angles of 100 and 100 degrees", {"100", "", "", "100", "", "", "10", "asa"}},
       {"angles adding up to 180 degrees", {"90", "", "", "90", "", "", "10", "aas"}},
       {"a zero angle", {"0", "", "", "60", "", "", "10", "asa"}},
-      {"a negative angle", {"-30", "", "", "60", "", "", "10", "asa"}},
       {"an empty side", {"60", "", "", "60", "", "", "", "asa"}},
-      {"a negative side", {"60", "", "", "60", "", "", "-10", "saa"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -95,6 +93,14 @@ TEST(TriangleTwoAngles, BadEntriesGetTheirMessages) {
   out = test::Run(TriangleTwoAngles(), {"60", "", "", "60", "", "", "ten", "asa"});
   EXPECT_EQ(out.outcome.field, "D1");
   EXPECT_EQ(out.messages.size(), 1u);  // the read-error message alone
+  // A negative angle or side is no triangle's: refused at its field.
+  out = test::Run(TriangleTwoAngles(), {"-30", "", "", "60", "", "", "10", "asa"});
+  EXPECT_EQ(out.outcome.field, "A1D");
+  EXPECT_EQ(out.messages, std::vector<std::string>{"Please re-enter first angle."});
+  out = test::Run(TriangleTwoAngles(), {"60", "", "", "60", "", "", "-10", "saa"});
+  EXPECT_EQ(out.outcome.field, "D1");
+  EXPECT_EQ(out.messages,
+            std::vector<std::string>{"Please re-enter D1: it must be a number from 0 to 1E12."});
 }
 
 TEST(TriangleTwoSides, SideAngleSideGivesTheObtuseAngle) {
@@ -226,13 +232,18 @@ TEST(TriangleThreeSides, Solutions) {
 
 TEST(TriangleThreeSides, ImpossibleSidesAreRefused) {
   const Texts cases[] = {
-      {"1", "1", "5"}, {"1", "2", "3"}, {"0", "3", "3"}, {"", "3", "3"}, {"-3", "4", "5"}};
+      {"1", "1", "5"}, {"1", "2", "3"}, {"0", "3", "3"}, {"", "3", "3"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + " " + c[1] + " " + c[2]);
     const auto out = test::Run(TriangleThreeSides(), c);
     EXPECT_EQ(out.outcome.kind, Stage::NoSolution);
     EXPECT_EQ(out.messages, std::vector<std::string>{kNotSolved});
   }
+  // A negative side is refused at its field.
+  const auto out = test::Run(TriangleThreeSides(), {"-3", "4", "5"});
+  EXPECT_EQ(out.outcome.field, "D1");
+  EXPECT_EQ(out.messages,
+            std::vector<std::string>{"Please re-enter D1: it must be a number from 0 to 1E12."});
 }
 
 }  // namespace

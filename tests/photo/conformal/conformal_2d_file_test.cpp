@@ -12,6 +12,7 @@
 #include "photo/conformal/conformal_2d.h"
 #include "photo/conformal/conformal_2d_data.h"
 #include "photo/conformal/conformal_fit_2d.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -83,7 +84,10 @@ TEST(Conformal2DFile, TransformedCoordinatesReadBackAsWritten) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST(Conformal2DFile, ZeroOrMissingStandardDeviationsWeighOne) {
+// Standard deviations weight the control: both or neither, each above 0. A
+// zero, a lone one or one that does not read is a fault of the line, not a
+// weight of 1.
+TEST(Conformal2DFile, StandardDeviationsAreBothOrNoneAndAboveZero) {
   // Equal residuals in X and Y on every point: any weights give the same
   // parameters, so compare S0, which the weights scale.
   const std::string control = "A 0.01 0 0 0\r\nB 100 0.01 100 0\r\nC 100 100 100 100\r\n";
@@ -96,10 +100,17 @@ TEST(Conformal2DFile, ZeroOrMissingStandardDeviationsWeighOne) {
     const auto at = report.find("Standard deviation of unit weight");
     return report.substr(at, report.find("\r\n", at) - at);
   };
-  const std::string plain = s0Line(control);
-  EXPECT_EQ(s0Line("A 0.01 0 0 0 0 0\r\nB 100 0.01 100 0 1\r\nC 100 100 100 100 x 1\r\n"), plain);
   EXPECT_NE(s0Line("A 0.01 0 0 0 0.1 0.1\r\nB 100 0.01 100 0 0.1 0.1\r\nC 100 100 100 100 0.1 0.1\r\n"),
-            plain);
+            s0Line(control));
+  for (const char* third : {"C 100 100 100 100 0 0", "C 100 100 100 100 1", "C 100 100 100 100 x 1"}) {
+    SCOPED_TRACE(third);
+    test::TempDir dir;
+    std::string file = dir.write("w.dat", "W\r\n3\r\nA 0.01 0 0 0\r\nB 100 0.01 100 0\r\n" +
+                                              std::string(third) + "\r\n");
+    test::ScriptedHost host;
+    EXPECT_FALSE(RunConformal2D(host, file));
+    EXPECT_EQ(test::LastReadStop(host.messages).line, 5);
+  }
 }
 
 TEST(Conformal2DFile, FileThatCannotBeUsedGivesItsMessagesAndWritesNothing) {
@@ -136,10 +147,11 @@ TEST(Conformal2DFile, FileThatCannotBeUsedGivesItsMessagesAndWritesNothing) {
     EXPECT_EQ(file, dir.file("c.dat"));
     EXPECT_FALSE(FileExists(dir.file("c.PR2")));
     EXPECT_FALSE(FileExists(dir.file("c.TRN")));
-    ASSERT_EQ(host.messages.size(), c.messages.size());
+    const std::vector<std::string> said = test::WithoutStop(host.messages);
+    ASSERT_EQ(said.size(), c.messages.size());
     for (size_t i = 0; i < c.messages.size(); ++i) {
       if (!c.messages[i].empty()) {
-        EXPECT_EQ(host.messages[i], c.messages[i]);
+        EXPECT_EQ(said[i], c.messages[i]);
       }
     }
   }

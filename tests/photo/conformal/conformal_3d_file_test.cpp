@@ -9,6 +9,7 @@
 #include "photo/conformal/conformal_3d.h"
 #include "photo/conformal/conformal_3d_data.h"
 #include "photo/conformal/conformal_3d_report.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -62,8 +63,7 @@ TEST(Conformal3DFile, MatricesFollowEveryPass) {
 TEST(Conformal3DFile, AnIterationThatDidNotSettleEndsTheReportSaying) {
   const TextFile file = ReadTextFile(TRIVANTA_TEST_DATA "/strip3.dat");
   test::ScriptedHost host;
-  Reader reader(host);
-  const auto data = ReadConformal3D(file.lines, reader, host);
+  const auto data = ReadConformal3D(file.lines, host);
   ASSERT_TRUE(data);
   Conformal3DFit fit = FitConformal3D(data->points, {});
   fit.end = Conformal3DEnd::NotConverged;
@@ -112,10 +112,11 @@ TEST(Conformal3DFile, FileThatCannotBeUsedGivesItsMessagesAndNoReport) {
     const Conformal3DRun run = RunConformal3D(host, data, {});
     EXPECT_FALSE(run.ok);
     EXPECT_FALSE(FileExists(dir.file("c.out")));
-    ASSERT_EQ(host.messages.size(), c.messages.size());
+    const std::vector<std::string> said = test::WithoutStop(host.messages);
+    ASSERT_EQ(said.size(), c.messages.size());
     for (size_t i = 0; i < c.messages.size(); ++i) {
       if (!c.messages[i].empty()) {
-        EXPECT_EQ(host.messages[i], c.messages[i]);
+        EXPECT_EQ(said[i], c.messages[i]);
       }
     }
   }
@@ -127,7 +128,7 @@ TEST(Conformal3DFile, VerticalOnlyPointsAndTransformedOnlyPoints) {
   test::TempDir dir;
   const std::string data = dir.write(
       "v.dat", "Vertical only\r\n2 3 4\r\nA 0 0\r\nB 200 0\r\nA 10\r\nB 10\r\nv 30\r\n"
-               "a 0 0 0 0.5,0.5,0\r\nb 100 0 0\r\nV 50 50 10\r\nP 50 0 0\r\n");
+               "a 0 0 0 0.5,0.5,1\r\nb 100 0 0\r\nV 50 50 10\r\nP 50 0 0\r\n");
   test::ScriptedHost host;
   const Conformal3DRun run = RunConformal3D(host, data, {false, true});
   ASSERT_TRUE(run.ok);
@@ -136,7 +137,7 @@ TEST(Conformal3DFile, VerticalOnlyPointsAndTransformedOnlyPoints) {
   EXPECT_NE(report.find("\r\n         V" + std::string(44, ' ') + "        30.000   0.000\r\n"),
             std::string::npos)
       << report;
-  // Standard deviations of the measured coordinates: a zero counts as 1.
+  // Standard deviations of the measured coordinates, as given.
   EXPECT_NE(report.find("\r\n         A         0.000         0.000         0.000   0.500   0.500   1.000\r\n"),
             std::string::npos)
       << report;

@@ -21,11 +21,10 @@ Conformal2DControlData ReadControl(const std::string& name) {
   const TextFile file = ReadTextFile(std::string(TRIVANTA_TEST_DATA "/") + name);
   EXPECT_TRUE(file.ok()) << name;
   test::ScriptedHost host;
-  Reader reader(host);
-  const auto data = ReadConformal2DControl(file.lines, reader, host);
+  const auto data = ReadConformal2DData(file.lines, host);
   EXPECT_TRUE(data.has_value()) << name;
   EXPECT_TRUE(host.messages.empty()) << name;
-  return data.value_or(Conformal2DControlData{});
+  return data.value_or(Conformal2DData{});
 }
 
 TEST(ConformalFit2D, MapSheetAgreesWithTheIndependentScript) {

@@ -24,8 +24,7 @@ Conformal3DData Read3D(const std::string& name) {
   const TextFile file = ReadTextFile(std::string(TRIVANTA_TEST_DATA "/") + name);
   EXPECT_TRUE(file.ok()) << name;
   test::ScriptedHost host;
-  Reader reader(host);
-  const auto data = ReadConformal3D(file.lines, reader, host);
+  const auto data = ReadConformal3D(file.lines, host);
   EXPECT_TRUE(data.has_value()) << name;
   EXPECT_TRUE(host.messages.empty()) << name;
   return data.value_or(Conformal3DData{});

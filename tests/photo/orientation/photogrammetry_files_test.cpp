@@ -12,6 +12,7 @@
 #include "photo/orientation/interior_orientation.h"
 #include "photo/orientation/space_intersection.h"
 #include "photo/orientation/space_resection.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -93,7 +94,7 @@ TEST(InteriorOrientationFile, RefusesWhatItCannotUse) {
     std::string report;
     EXPECT_FALSE(RunInteriorOrientation(host, input, report));
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.back(), c.message);
+    EXPECT_EQ(test::LastReadStop(host.messages).message, c.message);
     EXPECT_FALSE(std::filesystem::exists(dir.file("m.res")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("m.out")));
   }

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "core/text/number_grammar.h"
 #include "photo/trilateration/trilateration.h"
+#include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -247,7 +249,7 @@ TEST(Trilateration, RefusesBadInputWithAClearMessage) {
        "Error in reading 3 line in fiducial coordinates."},
       {"bad distance", head + "p 100 1OO\r\n", "Error in reading distance 2 of point P."},
       {"negative distance", head + "p 100 -100\r\n",
-       "The distance 2 of point P is negative: a measured distance is 0 or more."},
+       "Line 5: the distance 2 of point P must be a number from 0 to 1E12."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -255,24 +257,22 @@ TEST(Trilateration, RefusesBadInputWithAClearMessage) {
     test::ScriptedHost host;
     EXPECT_FALSE(RunTrilateration(host, {dir.write("bad.dat", c.data), {}}));
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.back(), c.message);
+    EXPECT_EQ(test::LastReadStop(host.messages).message, c.message);
   }
 }
 
-// A bad value stops the run; both files keep what was written before it.
-TEST(Trilateration, StopsAtABadLineKeepingWhatWasWritten) {
+// The whole file is read first: a bad value stops the run at its line, and
+// the files of an earlier run stay as they were.
+TEST(Trilateration, StopsAtABadLineWritingNothing) {
   test::TempDir dir;
   test::ScriptedHost host;
+  const std::string earlier = dir.write("stop.OUT", "an earlier report\r\n");
   const std::string data =
       dir.write("stop.dat", kSquare.substr(0, kSquare.find("b 10")) + "C 100 x\r\nD 1 1\r\n");
   EXPECT_FALSE(RunTrilateration(host, {data, {}}));
-  const std::string report = test::ReadBytes(dir.file("stop.OUT"));
-  const std::string last =
-      "\r\n     A  -40.0000  -20.0000 |   0.0000   0.0000   0.0000   0.0000\r\n";
-  ASSERT_GT(report.size(), last.size());
-  EXPECT_EQ(report.substr(report.size() - last.size()), last);
-  double focal = 0;
-  EXPECT_EQ(ReadPoints(dir.file("stop.PTS"), focal).size(), 1u);
+  EXPECT_EQ(test::ReadBytes(earlier), "an earlier report\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("stop.PTS")));
+  EXPECT_GT(test::LastReadStop(host.messages).line, 0);
 }
 
 TEST(Trilateration, NeverWritesOverItsObservationFile) {

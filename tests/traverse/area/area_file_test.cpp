@@ -54,15 +54,24 @@ TEST(AreaFile, FileThatCannotBeUsedGivesItsMessagesAndNoReport) {
   };
   const Case cases[] = {
       {"51 corners", Corners(51), {"Program allows a maximum of fifty points."}},
-      {"bad Y", "Title\r\n1 2\r\n3 x\r\n", {"", "Error in reading Y coordinate for line 2"}},
+      {"bad Y", "Title\r\n1 2\r\n3 x\r\n",
+       {"", "Error in reading Y coordinate for line 2",
+        "Reading stopped at line 3 of the data file."}},
       {"bad X", "Title\r\n1 2\r\n3 4\r\nabc 5\r\n",
-       {"", "Error in reading X coordinate for line 3"}},
-      {"Y missing", "Title\r\n1\r\n", {"", "Error in reading Y coordinate for line 1"}},
+       {"", "Error in reading X coordinate for line 3",
+        "Reading stopped at line 4 of the data file."}},
+      {"Y missing", "Title\r\n1\r\n",
+       {"", "Error in reading Y coordinate for line 1",
+        "Reading stopped at line 2 of the data file."}},
+      {"a grouped coordinate", "Title\r\n1,000.5 2\r\n",
+       {"Line 2 holds more numbers than its record takes, from \"2\" on (numbers are written "
+        "without thousands separators)."}},
       {"no corners", "Title only\r\n\r\n", {"The data file holds no corner coordinates."}},
       {"empty file", "", {"", "Error in reading input file"}},
       {"binary file", std::string("Ti\0tle\r\n1 2\r\n", 13), {"", "Error in reading input file"}},
       {"huge coordinates", "Huge\r\n-1e200 0\r\n1e200 0\r\n1e200 1e200\r\n",
-       {"The coordinates are too large to compute the area."}},
+       {"Error in reading X coordinate for line 1",
+        "Reading stopped at line 2 of the data file."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
