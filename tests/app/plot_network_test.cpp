@@ -62,6 +62,7 @@ class RecordingShell : public ShellServices {
   Host& host() override { return scripted; }
   AppState& state() override { return appState; }
   void showReport(const std::string& path) override { events.push_back("report: " + path); }
+  void openFile(const std::string& path) override { events.push_back("open: " + path); }
 
   void runHorizontalAdjustment(const std::string& dataFile) {
     scripted.fileNames = {dataFile};
