@@ -94,8 +94,9 @@ std::optional<double> LandXmlReader::angle(pugi::xml_node node, const char* name
   const double degrees = std::fabs(std::trunc(*value));
   std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
   fraction.resize(std::max<std::size_t>(fraction.size(), 4), '0');
-  const double minutes = std::stod(fraction.substr(0, 2));
-  const double seconds = std::stod(fraction.substr(2, 2) + "." + fraction.substr(4) + "0");
+  const bool digits = fraction.find_first_not_of("0123456789") == std::string::npos;
+  const double minutes = digits ? std::stod(fraction.substr(0, 2)) : 60;
+  const double seconds = digits ? std::stod(fraction.substr(2, 2) + "." + fraction.substr(4) + "0") : 60;
   if (minutes >= 60 || seconds >= 60)
     throw ImportFault(in_.line(node), std::string("the attribute ") + name + " of " + ElementText(node) +
                                           " is \"" + text + "\", not an angle in dd.mm.ss.");

@@ -234,6 +234,12 @@ TEST(FieldImport, BadInputNamesItsLineAndWritesNothing) {
       {ImportFormat::LandXml, landXml + "<RawObservation horizAngle=\"10\"/>\n</InstrumentSetup></Survey></LandXML>",
        "Line 4 of the LandXML file: <RawObservation> has no element TargetPoint."},
       {ImportFormat::LandXml,
+       "<LandXML><Units><Metric angularUnit=\"decimal dd.mm.ss\"/></Units>\n" + landXml.substr(9) +
+           "<RawObservation horizAngle=\"10.6512\"><TargetPoint pntRef=\"B\"/></RawObservation>\n"
+           "</InstrumentSetup></Survey></LandXML>",
+       "Line 5 of the LandXML file: the attribute horizAngle of <RawObservation> is \"10.6512\", not an "
+       "angle in dd.mm.ss."},
+      {ImportFormat::LandXml,
        "<LandXML><Units><Metric linearUnit=\"chain\"/></Units>\n<Survey/></LandXML>",
        "Line 1 of the LandXML file: the linear unit \"chain\" is not a unit of LandXML 1.2."},
       {ImportFormat::Gsi, "110001+0000000A 88..10+00001550\n110002+0000000B 21.104+04105484 31..09+00000123\n",
