@@ -270,6 +270,11 @@ const CommandSymbol kCommandSymbols[] = {
     {"SpaceResection1Click", "exterior-orientation", false},
     {"SpaceIntersection1Click", "space-intersection", false},
     {kFieldNetworkHandler, "field-network", false},
+    {kControlSurveyHandler, "control-survey", false},
+    {kImportGvxHandler, "import-gvx", false},
+    {kImportLandXmlHandler, "import-landxml", false},
+    {kImportGsiHandler, "import-gsi", false},
+    {kImportGamaHandler, "import-gama", false},
 };
 
 const FileCommandSettings kFileCommands[] = {
