@@ -168,7 +168,7 @@ bool CheckGpsLoops(std::string& fileName, Host& host) {
     if (!lines) return false;
     VectorFile file;
     if (!LoopFileReader(*lines, host).read(file)) return false;
-    ReportWriter out;
+    ReportWriter out(host.outputs());
     if (out.open(fileName)) {
       WriteVectorListing(file, out);
       Reader reader(host);

@@ -63,11 +63,11 @@ TextFile ReadTextFile(const std::string& path) {
   }
   size_t start = 0;
   while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
+    size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes.size();
-    size_t stop = end;
-    if (stop > start && bytes[stop - 1] == '\r') --stop;
-    result.lines.emplace_back(bytes, start, stop - start);
+    result.lines.emplace_back(bytes, start, end - start);
+    // CR LF, LF alone and CR alone (classic Mac OS) each end one line.
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
     start = end + 1;
   }
   return result;

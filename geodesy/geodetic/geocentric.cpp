@@ -207,7 +207,7 @@ bool RunGeocentricFile(Host& host, const NamedEllipsoid& datum, GeocentricDirect
                      : TextFileProblem(data.status, dataPath));
     return false;
   }
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (!out.open(reportPath)) {
     host.message(fileError);
     return false;

@@ -186,7 +186,9 @@ bool ConvertPlaneFile(Host& host, const PlaneConversion& c, PlaneDirection direc
     host.message(TextFileProblem(data.status, dataPath));
     return false;
   }
-  ReportWriter out;
+  // Declared to the run; what remains to refuse is a read-only report.
+  if (!CheckRunFiles(host, files)) return false;
+  ReportWriter out(host.outputs());
   if (!out.open(reportPath)) {
     host.message(kOpenError);
     return false;

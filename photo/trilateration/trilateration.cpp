@@ -146,13 +146,13 @@ bool RunTrilateration(Host& host, const TrilaterationInput& input) {
     const auto observations = ReadPhotoInput(host, input.observationFile);
     if (!observations) return false;
     if (!CheckRunFiles(host, files)) return false;
-    ReportWriter report, points;
+    ReportWriter report(host.outputs()), points(host.outputs());
     if (!report.open(files.output(OutputRole::Report)) ||
         !points.open(files.output(OutputRole::Points))) {
       host.message("Error in creating output file.");
       return false;
     }
-    // A bad value ends the run, but the files keep what was written before it.
+    // A bad value ends the run, and the run's files are then left as they were.
     const bool computed = Compute(host, observations->lines, report, points);
     const bool reportClosed = report.close();
     if (!points.close() || !reportClosed) {

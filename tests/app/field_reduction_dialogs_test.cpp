@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <filesystem>
+
 #include "app/dialogs/form/field_form.h"
 #include "app/dialogs/traverse/forward_form.h"
 #include "app/dialogs/traverse/radial_form.h"
@@ -62,7 +64,8 @@ class FieldReductionDialogsTest : public QObject {
     QCOMPARE(reports, std::vector<std::string>{dir.file("n.OUT")});
   }
 
-  void radialBadPointShowsTheReportWithoutThePlot() {
+  // A bad point line fails the run: nothing is shown and no file is written.
+  void radialBadPointFailsWithoutWritingAnything() {
     test::TempDir dir;
     test::ScriptedHost host;
     host.fileNames = {dir.write("n.dat", "n\nST 0 0 0 0 0\nA 10 0 0 0\nB x 0 0 0\n")};
@@ -73,8 +76,10 @@ class FieldReductionDialogsTest : public QObject {
     RunRadialCommand(form, host, {[&](const RadialRun&) { ++plots; },
                                   [&](const std::string& r) { reports.push_back(r); }});
     QCOMPARE(plots, 0);
-    QCOMPARE(reports.size(), size_t{1});
+    QCOMPARE(reports.size(), size_t{0});
     QCOMPARE(host.messages.back(), std::string("Error in reading distance in point B"));
+    QVERIFY(!std::filesystem::exists(dir.file("n.OUT")));
+    QVERIFY(!std::filesystem::exists(dir.file("n.PTS")));
   }
 
   void stadiaReadsItsConstantsInOrder() {

@@ -80,8 +80,9 @@ std::optional<RadialShot> ReadShot(Reader& reader, Host& host, const RadialOptio
   return shot;
 }
 
-// The open outputs of a run; closing puts each in place.
+// The open outputs of a run.
 struct Outputs {
+  explicit Outputs(Host& host) : report(host.outputs()), points(host.outputs()), script(host.outputs()) {}
   ReportWriter report, points, script;
   bool wantScript = false;
   bool open(const RadialRun& run) {
@@ -118,7 +119,7 @@ RadialRun RunRadial(Host& host, const std::string& dataFile, const RadialOptions
   const std::optional<RadialSetup> setup = ReadSetup(reader, options);
   if (!setup) return run;
 
-  Outputs out;
+  Outputs out(host);
   out.wantScript = options.script;
   out.open(run);
   const double textHeight = 0.2 * options.scale;

@@ -11,9 +11,9 @@
 // of the line is the description). Angles are degrees minutes seconds (or
 // degrees and decimal minutes); blank lines between points are skipped.
 //
-// A bad point line stops the run after its message; the rows written before
-// it are kept, and the report is shown when at least one point was reduced.
-// The plot is drawn only when the whole file was read.
+// A bad point line stops the run after its message, and the run fails: its
+// files are left as they were (core/io/run_outputs.h). The report is shown,
+// and the plot drawn, only when the whole file was read.
 
 #include <string>
 #include <vector>

@@ -172,7 +172,7 @@ StadiaRun RunStadia(Host& host, const std::string& dataFile, const StadiaOptions
   const std::optional<StadiaSetup> setup = ReadSetup(reader, host);
   if (!setup) return run;
 
-  ReportWriter report, points, script;
+  ReportWriter report(host.outputs()), points(host.outputs()), script(host.outputs());
   report.open(run.reportPath);
   points.open(run.pointsPath);
   if (options.script) script.open(run.scriptPath);

@@ -11,8 +11,8 @@
 //
 // A three-wire shot whose halves differ by more than the allowed discrepancy
 // is listed with its readings but kept out of the points file, the script
-// and the minimum coordinates. A bad line stops the run after its message:
-// the files keep the shots reduced so far and the report is not shown.
+// and the minimum coordinates. A bad line stops the run after its message,
+// and the run fails: its files are left as they were and no report is shown.
 
 #include <string>
 
