@@ -119,8 +119,8 @@ void RunSpaceIntersectionCommand(Host& host,
   const SpaceIntersectionInput input{*left, *right, *report};
   std::vector<ExchangePoint> ground;
   if (!RunCommitted(host, [&] { return RunSpaceIntersection(host, input, &ground); })) return;
-  if (showReport) showReport(*report);
   OfferPointsSave(host, SpaceIntersectionRunFiles(input), ground, kSpaceIntersectionHelpTopic);
+  if (showReport) showReport(*report);
 }
 
 namespace {

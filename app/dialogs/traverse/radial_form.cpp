@@ -45,9 +45,9 @@ void RunRadialCommand(EntryForm& form, Host& host, const RadialCommandActions& a
   });
   if (!ok) return;
   if (actions.showPlot) actions.showPlot(run);
-  if (actions.showReport) actions.showReport(run.reportPath);
   if (actions.offerPoints)
     actions.offerPoints(run, RadialRunFiles(*name, options.script), options.feet);
+  if (actions.showReport) actions.showReport(run.reportPath);
 }
 
 namespace {
