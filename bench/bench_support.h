@@ -1,8 +1,9 @@
 #pragma once
 // What the benchmark programs share: a host that answers nothing and asks
 // nothing, so a computation runs unattended (a message still goes to standard
-// error, so a run that fails says why), the process's resident memory, the
-// elapsed time, and the generated data files.
+// error, so a run that fails says why) and puts each output in place as it is
+// written, the process's resident memory, the elapsed time, and the generated
+// data files.
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "core/host/host.h"
+#include "core/io/run_outputs.h"
 
 namespace trv::bench {
 
@@ -34,6 +36,9 @@ class SilentHost : public Host {
     std::cerr << text << '\n';
   }
   Answer askQuestion(const std::string&, bool, const std::string&) override { return Answer::No; }
+
+ private:
+  RunOutputs eachFile_{*this, RunOutputs::Commit::EachFile};
 };
 
 // A field of /proc/self/status ("VmRSS:" now, "VmHWM:" the peak) in MiB.

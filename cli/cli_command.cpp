@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "core/io/report_writer.h"
+#include "core/io/run_outputs.h"
 
 namespace trv::cli {
 
@@ -139,6 +140,22 @@ bool ParseCliArgs(const CliCommand& command, const std::vector<std::string>& wor
 }
 
 namespace {
+// What the run leaves on disk: every output it wrote when it succeeded, and
+// also when it stopped short in a way its report records (then with exit
+// status 1 and the warning, if any, on standard error); otherwise nothing, the
+// set removing what it staged as it ends.
+int Committed(CliContext& c, RunOutputs& outputs, int code) {
+  const bool kept = code == ExitFailed && outputs.keepsWritten();
+  if (code != ExitOk && !kept) return code;
+  if (!outputs.commit()) {
+    c.host.message(outputs.commitFailure(), MessageKind::Error, {});
+    return ExitFailed;
+  }
+  if (!outputs.keepsWritten()) return code;
+  if (!outputs.warning().empty()) c.host.message(outputs.warning(), MessageKind::Warning, {});
+  return ExitFailed;
+}
+
 // RunCli without its guard; commandName receives the command's name once known.
 int RunWords(std::vector<std::string> words, std::ostream& out, std::ostream& err,
              TerminalEncoding encoding, std::string& commandName) {
@@ -192,7 +209,8 @@ int RunWords(std::vector<std::string> words, std::ostream& out, std::ostream& er
   AppState state;
   CliContext context{std::move(args), host, state, out, err, command->name};
   if (!error.empty()) return UsageError(context, error);
-  return command->run(context);
+  RunOutputs outputs(host);
+  return Committed(context, outputs, command->run(context));
 }
 }  // namespace
 

@@ -32,7 +32,7 @@ int DeliverResult(CliContext& c, const DialogComputation& computation, const std
   c.state.resultText = text;
   c.host.showResults(computation.caption, text);
   if (!c.args.has("output")) return ExitOk;
-  if (!AppendResults(c.args.option("output"), text, computation.fileHeading,
+  if (!AppendResults(c.host.outputs(), c.args.option("output"), text, computation.fileHeading,
                      computation.recordEnd)) {
     c.host.message("Unable to write to file.", MessageKind::Error, {});
     return ExitFailed;
@@ -64,7 +64,11 @@ int RunDialogComputation(CliContext& c, const DialogComputation& computation) {
   return RunComputation(c, computation, texts);
 }
 
-int RunComputation(CliContext& c, const DialogComputation& computation, FieldTexts texts) {
+int RunComputation(CliContext& c, const DialogComputation& computation, FieldTexts texts,
+                   const RunFiles& inputs) {
+  if (c.args.has("output") &&
+      !CheckAddedOutput(c.host, inputs, OutputRole::Results, c.args.option("output")))
+    return ExitFailed;
   if (computation.fillDefaults) computation.fillDefaults(texts);
   if (computation.startOn) {
     if (const int code = LoadDatum(c, kDatumGrs80); code != ExitOk) return code;

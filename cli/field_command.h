@@ -16,6 +16,7 @@
 
 #include "cli/cli_command.h"
 #include "core/computation/dialog_computation.h"
+#include "core/io/run_files.h"
 #include "core/text/dialog_fields.h"
 
 namespace trv::cli {
@@ -36,8 +37,10 @@ int RunDialogComputation(CliContext& c, const DialogComputation& computation);
 // filled in) and delivers the outcome as a field command does: the result
 // text on standard output (and appended to --output FILE), a failure's message
 // on standard error. For commands whose arguments are not the fields
-// themselves.
-int RunComputation(CliContext& c, const DialogComputation& computation, FieldTexts texts);
+// themselves. `inputs` names the files the computation reads, which --output
+// must not be.
+int RunComputation(CliContext& c, const DialogComputation& computation, FieldTexts texts,
+                   const RunFiles& inputs = {});
 
 // True when every argument is a name=value naming one of the fields;
 // otherwise a usage error on standard error says which is not.

@@ -22,7 +22,7 @@ bool PlotWanted(const CliContext& c) { return PlotFormatOf(c.args.option(kOption
 bool WritePlotPicture(const CliContext& c, const PlotScene& scene) {
   const std::string path = c.args.option(kOption);
   const auto format = PlotFormatOf(path);
-  return format && WritePlotFile(scene, path, *format);
+  return format && WritePlotFile(c.host.outputs(), scene, path, *format);
 }
 
 void SayPlotNotWritten(CliContext& c) {

@@ -39,7 +39,7 @@ bool CheckAddedOutputs(CliContext& c, RunFiles files, const std::string& plot) {
 bool WritePointsOption(CliContext& c, const std::vector<ExchangePoint>& points, LengthUnit unit) {
   const std::string path = c.args.option(kOption);
   if (c.args.has(kUnitOption)) unit = NamedUnit(c.args.option(kUnitOption)).value_or(unit);
-  if (path.empty() || WritePointFile(path, points, unit)) return true;
+  if (path.empty() || WritePointFile(c.host.outputs(), path, points, unit)) return true;
   c.host.message(PointFileWriteProblem(path), MessageKind::Error, {});
   return false;
 }

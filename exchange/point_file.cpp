@@ -38,14 +38,14 @@ std::optional<PointFileFormat> PointFileFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
-bool WritePointFile(const std::string& path, const std::vector<ExchangePoint>& points,
-                    LengthUnit unit) {
+bool WritePointFile(RunOutputs& run, const std::string& path,
+                    const std::vector<ExchangePoint>& points, LengthUnit unit) {
   const auto format = PointFileFormatOf(path);
   if (!format) return false;
-  if (*format == PointFileFormat::Pnezd) return WriteWholeFile(path, PnezdText(points));
+  if (*format == PointFileFormat::Pnezd) return WriteWholeFile(run, path, PnezdText(points));
   std::string date, time;
   UtcStamp(date, time);
-  return WriteWholeFile(path, LandXmlText(points, unit, date, time));
+  return WriteWholeFile(run, path, LandXmlText(points, unit, date, time));
 }
 
 std::string PointFileWriteProblem(const std::string& path) {

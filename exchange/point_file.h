@@ -1,14 +1,15 @@
 #pragma once
 // Point exchange files as the front ends name them: the format is chosen by
 // the file's extension, ".csv" for PNEZD and ".xml" for LandXML 1.2 (letter
-// case aside). Writes go through a temporary file and a rename, like the
-// reports, so a failed write leaves the previous file as it was.
+// case aside). A point file is an output of the run (core/io/run_outputs.h),
+// like the reports, so a failed write leaves the previous file as it was.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/host/host.h"
+#include "core/io/run_outputs.h"
 #include "exchange/exchange_point.h"
 #include "exchange/landxml.h"
 #include "exchange/pnezd.h"
@@ -24,8 +25,8 @@ std::optional<PointFileFormat> PointFileFormatOf(const std::string& path);
 
 // Writes the points (LandXML stamped with the current UTC date and time);
 // false when the file could not be written. The format must be known.
-bool WritePointFile(const std::string& path, const std::vector<ExchangePoint>& points,
-                    LengthUnit unit = LengthUnit::Meter);
+bool WritePointFile(RunOutputs& run, const std::string& path,
+                    const std::vector<ExchangePoint>& points, LengthUnit unit = LengthUnit::Meter);
 
 // The sentence shown when WritePointFile failed.
 std::string PointFileWriteProblem(const std::string& path);

@@ -1,6 +1,7 @@
 #include "exchange/save_points.h"
 
 #include "core/io/file_names.h"
+#include "core/io/run_outputs.h"
 #include "exchange/point_file.h"
 
 namespace trv {
@@ -24,8 +25,11 @@ void OfferPointsSave(Host& host, const RunFiles& run, const std::vector<Exchange
       host.message(kPointFileKindMessage);
       continue;
     }
-    if (!CheckAddedOutput(host, run, OutputRole::PointExport, *path)) continue;
-    if (!WritePointFile(*path, points, unit)) host.message(PointFileWriteProblem(*path));
+    // A run of its own, after the computation's.
+    RunOutputs saving(host);
+    if (!saving.declareAdded(run, OutputRole::PointExport, *path)) continue;
+    if (!WritePointFile(saving, *path, points, unit) || !saving.commit())
+      host.message(PointFileWriteProblem(*path));
     return;
   }
 }

@@ -70,9 +70,10 @@ std::optional<std::string> RenderPlot(const PlotScene& scene, PlotFormat format)
                                    : RenderVector(scene, width, height, format);
 }
 
-bool WritePlotFile(const PlotScene& scene, const std::string& path, PlotFormat format) {
+bool WritePlotFile(RunOutputs& run, const PlotScene& scene, const std::string& path,
+                   PlotFormat format) {
   const auto bytes = RenderPlot(scene, format);
-  return bytes && WriteBinaryFile(path, *bytes);
+  return bytes && WriteBinaryFile(run, path, *bytes);
 }
 
 }  // namespace trv

@@ -19,11 +19,11 @@ namespace {
 
 bool WriteOutputs(Host& host, const TraverseRun& run, const TraverseInput& in,
                   const TraverseSolution& s) {
-  ReportWriter report;
+  ReportWriter report(host.outputs());
   if (report.open(run.reportPath)) WriteTraverseReport(report, in, s);
   bool written = report.close();
   if (written && !run.scriptPath.empty()) {
-    ReportWriter script;
+    ReportWriter script(host.outputs());
     if (script.open(run.scriptPath)) WriteTraverseScript(script, s);
     written = script.close();
   }

@@ -2,6 +2,8 @@
 
 #include "adjust/control/control_reader.h"
 #include "adjust/control/control_report.h"
+#include "adjust/shared/report_layout.h"
+#include "core/io/run_outputs.h"
 #include "core/io/text_file.h"
 #include "geodesy/projection/plane_conversion.h"
 
@@ -20,6 +22,10 @@ bool RunControlSurvey(std::string& dataPath, Host& host, AdjustedControlSurvey& 
   net.preanalysis = net.preanalysis || preanalysis;
   if (!AdjustControlNetwork(net, host, result.solution)) return false;
   if (!WriteControlReport(net, result.solution, statistics, host)) return false;
+  // A report that says the solution may be bad is the run's result, though
+  // the run fails.
+  if (!result.solution.converged)
+    host.outputs().keepWritten(NoConvergenceLine(result.solution.iterations));
   dataPath = net.reportName;
   return true;
 }

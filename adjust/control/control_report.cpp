@@ -275,8 +275,7 @@ void WriteObservations(ReportWriter& out, const ControlNetwork& net, const Contr
   if (sol.converged)
     out.line("Convergence after " + std::to_string(sol.iterations) + " iterations.");
   else
-    out.line("Possible bad solution! No convergence after " + std::to_string(sol.iterations) +
-             " iterations.");
+    out.line(NoConvergenceLine(sol.iterations));
 }
 
 void WriteStatistics(ReportWriter& out, const ControlNetwork& net, const ControlSolution& sol) {
@@ -317,7 +316,7 @@ void WriteStatistics(ReportWriter& out, const ControlNetwork& net, const Control
 
 bool WriteControlReport(const ControlNetwork& net, const ControlSolution& solution,
                         StatisticsSection statistics, Host& host) {
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (out.open(net.reportName)) {
     WriteSummary(out, net, solution);
     WriteStations(out, net, solution);

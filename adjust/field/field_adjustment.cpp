@@ -2,6 +2,8 @@
 
 #include "adjust/field/field_reader.h"
 #include "adjust/field/field_report.h"
+#include "adjust/shared/report_layout.h"
+#include "core/io/run_outputs.h"
 
 namespace trv {
 
@@ -12,6 +14,10 @@ bool RunFieldNetwork(std::string& dataPath, Host& host, AdjustedFieldNetwork& re
   if (!ReadFieldNetwork(dataPath, host, net)) return false;
   if (!AdjustFieldNetwork(net, host, result.solution)) return false;
   if (!WriteFieldReport(net, result.solution, statistics, host)) return false;
+  // A report that says the solution may be bad is the run's result, though
+  // the run fails.
+  if (!result.solution.converged)
+    host.outputs().keepWritten(NoConvergenceLine(result.solution.iterations));
   dataPath = net.reportName;
   return true;
 }

@@ -194,8 +194,7 @@ void WriteObservations(ReportWriter& out, const FieldNetwork& net, const FieldSo
   if (sol.converged)
     out.line("Convergence after " + std::to_string(sol.iterations) + " iterations.");
   else
-    out.line("Possible bad solution! No convergence after " + std::to_string(sol.iterations) +
-             " iterations.");
+    out.line(NoConvergenceLine(sol.iterations));
 }
 
 void WriteStatistics(ReportWriter& out, const FieldNetwork& net, const FieldSolution& sol) {
@@ -235,7 +234,7 @@ void WriteStatistics(ReportWriter& out, const FieldNetwork& net, const FieldSolu
 
 bool WriteFieldReport(const FieldNetwork& net, const FieldSolution& solution,
                       StatisticsSection statistics, Host& host) {
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (out.open(net.reportName)) {
     WriteSummary(out, net, solution);
     WritePoints(out, net, solution);

@@ -188,7 +188,7 @@ bool CheckGpsLoops(std::string& fileName, Host& host) {
     if (!lines) return false;
     VectorFile file;
     if (!LoopFileReader(*lines, host, utf8Lines).read(file)) return false;
-    ReportWriter out;
+    ReportWriter out(host.outputs());
     if (out.open(fileName)) {
       WriteVectorListing(file, out);
       Reader reader(host);

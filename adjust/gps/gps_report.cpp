@@ -123,20 +123,21 @@ bool SolveGps(const std::string& dataPath, bool writeXyz, Host& host, std::strin
   GpsNetwork net;
   GpsSolution solution;
   if (!ReadGpsData(dataPath, writeXyz, host, net)) return false;
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (out.open(net.reportName)) WriteGpsListing(net, out);
   if (!out.ok()) {
     host.message("Error in writing to output file.");
     return false;
   }
-  // A failed solution leaves the input listing as the report.
+  // The listing comes first; a failed solution fails the run, which then
+  // leaves the previous report as it was.
   const bool solved = AdjustGps(net, host, solution, choice);
   if (solved) {
     WriteGpsResults(net, solution, out);
     if (statistics == StatisticsSection::Appended) WriteGpsStatistics(net, solution, out);
   }
   if (!out.close() || (solved && !net.coordinateName.empty() &&
-                       !WriteWholeFile(net.coordinateName, GpsCoordinateText(net)))) {
+                       !WriteWholeFile(host.outputs(), net.coordinateName, GpsCoordinateText(net)))) {
     host.message("Sorry, error in writing to file.");
     return false;
   }

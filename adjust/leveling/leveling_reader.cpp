@@ -120,7 +120,7 @@ class LevelFileReader : RecordReader {
 
 bool WriteLevelListing(const LevelNetwork& net, Host& host) {
   const int ed = net.elevDecimals, hd = net.diffDecimals;
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (!out.open(net.reportName)) {
     host.message(kReadError);  // the report cannot even be created
     return false;

@@ -9,7 +9,7 @@ namespace trv {
 
 bool WriteLevelResults(const LevelNetwork& net, const LevelSolution& sol, Host& host) {
   const int ed = net.elevDecimals, hd = net.diffDecimals;
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (out.openAppend(net.reportName)) {
     WriteEmptyLines(out, 2);
     WriteBanner(out, 30, "Adjusted Elevation Differences");

@@ -4,7 +4,6 @@
 
 #include "adjust/leveling/leveling.h"
 #include "adjust/normals/normal_system.h"
-#include "core/io/report_writer.h"
 
 namespace trv {
 
@@ -99,24 +98,15 @@ bool SolveLeveling(const std::string& dataPath, bool useDistances, Host& host,
   LevelNetwork net;
   LevelSolution solution;
   if (!ReadLevelData(dataPath, useDistances, host, net)) return false;
-  // The passes write a working copy; the report is replaced once they are all
-  // written, also when the solution fails after the listing (which the report
-  // then holds), but never by a pass that failed to write.
-  const std::string finalName = net.reportName;
-  StagedFile report(finalName);
-  net.reportName = report.workingPath();
-  bool written = WriteLevelListing(net, host);
-  const bool solved = written && AdjustLeveling(net, host, solution);
-  if (solved)
-    written = WriteLevelResults(net, solution, host) &&
-              (statistics == StatisticsSection::Omitted ||
-               WriteLevelStatistics(net, solution, host));
-  if (written && !report.commit()) {
-    host.message("Error in generating output file.");
+  // The passes write the report one after the other; the run puts it in
+  // place only when the run succeeds (core/io/run_outputs.h), so a solution
+  // that fails after the listing leaves the previous report as it was.
+  if (!WriteLevelListing(net, host) || !AdjustLeveling(net, host, solution) ||
+      !WriteLevelResults(net, solution, host))
     return false;
-  }
-  if (!solved || !written) return false;
-  reportName = finalName;
+  if (statistics == StatisticsSection::Appended && !WriteLevelStatistics(net, solution, host))
+    return false;
+  reportName = net.reportName;
   return true;
 }
 

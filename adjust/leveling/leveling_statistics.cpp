@@ -61,7 +61,7 @@ bool WriteLevelStatistics(const LevelNetwork& net, const LevelSolution& sol, Hos
   if (net.allSigmasGiven())
     variance = TestReferenceVariance(
         sol.referenceVariance * static_cast<double>(net.degreesOfFreedom()), net.degreesOfFreedom());
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (out.openAppend(net.reportName)) {
     WriteStatisticsTitle(out);
     WriteTestBasis(out, net.allSigmasGiven());

@@ -4,7 +4,7 @@
 #include "adjust/network/network_reader.h"
 #include "adjust/network/network_results.h"
 #include "adjust/network/network_statistics.h"
-#include "core/io/report_writer.h"
+#include "core/io/run_outputs.h"
 
 namespace trv {
 
@@ -12,24 +12,20 @@ bool SolveNetwork(const std::string& dataPath, Host& host, AdjustedNetwork& resu
                   StatisticsSection statistics) {
   Network& net = result.network;
   if (!ReadNetworkFile(dataPath, host, net)) return false;
-  // The passes write a working copy; the report is replaced once they are all
-  // written, also when the solution fails after the listing (which the report
-  // then holds), but never by a pass that failed to write.
-  const std::string reportName = net.reportName;
-  StagedFile report(reportName);
-  net.reportName = report.workingPath();
-  bool written = WriteNetworkListing(net, host);
-  const bool solved = written && AdjustNetwork(net, host, result.solution);
-  if (solved)
-    written = WriteNetworkResults(net, result.solution, host) &&
-              (statistics == StatisticsSection::Omitted ||
-               WriteNetworkStatistics(net, result.solution, host));
-  net.reportName = reportName;
-  if (written && !report.commit()) {
-    host.message("Error in writing to output file.");
+  // The passes write the report one after the other; the run puts it in
+  // place only when the run succeeds (core/io/run_outputs.h), so a solution
+  // that fails after the listing leaves the previous report as it was.
+  if (!WriteNetworkListing(net, host) || !AdjustNetwork(net, host, result.solution) ||
+      !WriteNetworkResults(net, result.solution, host))
     return false;
-  }
-  return solved && written;
+  if (statistics == StatisticsSection::Appended &&
+      !WriteNetworkStatistics(net, result.solution, host))
+    return false;
+  // A report that says the solution may be bad is the run's result, though
+  // the run fails.
+  if (const std::string warning = NonConvergenceWarning(result.solution); !warning.empty())
+    host.outputs().keepWritten(warning);
+  return true;
 }
 
 }  // namespace trv

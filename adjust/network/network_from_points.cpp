@@ -221,7 +221,7 @@ bool BuildNetworkFile(Host& host, const NetworkFromPoints& job) {
             CoordinateText(written.northing, p.northing) + "\r\n";
   }
   for (const std::string& line : obs->lines) text += line + "\r\n";
-  if (!WriteWholeFile(job.networkPath, text)) {
+  if (!WriteWholeFile(host.outputs(), job.networkPath, text)) {
     host.message("Error in writing " + job.networkPath + ".");
     return false;
   }

@@ -106,7 +106,7 @@ void WriteAzimuths(ReportWriter& out, const Network& net) {
 }  // namespace
 
 bool WriteNetworkListing(const Network& net, Host& host) {
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (out.open(net.reportName)) {
     const int titleLength = static_cast<int>(net.title.size());
     out.line(Replicate('-', titleLength));

@@ -103,19 +103,29 @@ void WriteOutcome(ReportWriter& out, const NetworkSolution& sol) {
       out.line("        Convergence!");
       break;
     case IterationOutcome::Diverged:
-      out.line("       Divergence - Possible bad solution!");
+      out.line("       " + NonConvergenceWarning(sol));
       break;
     case IterationOutcome::IterationLimit:
-      out.line("        Possible bad solution!  - " + std::to_string(kMaxNetworkIterations) +
-               " iterations reached.");
+      out.line("        " + NonConvergenceWarning(sol));
       break;
   }
 }
 
 }  // namespace
 
+std::string NonConvergenceWarning(const NetworkSolution& solution) {
+  switch (solution.outcome) {
+    case IterationOutcome::Converged: return {};
+    case IterationOutcome::Diverged: return "Divergence - Possible bad solution!";
+    case IterationOutcome::IterationLimit:
+      return "Possible bad solution!  - " + std::to_string(kMaxNetworkIterations) +
+             " iterations reached.";
+  }
+  return {};
+}
+
 bool WriteNetworkResults(const Network& net, const NetworkSolution& solution, Host& host) {
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (out.openAppend(net.reportName)) {
     WriteStations(out, net, solution);
     WriteDistances(out, net, solution);

@@ -12,4 +12,8 @@ namespace trv {
 // Appends the results to net.reportName. Fails after "Error in writing to output file.".
 bool WriteNetworkResults(const Network& net, const NetworkSolution& solution, Host& host);
 
+// The report's last line without its leading blanks when the iteration did
+// not converge ("Divergence - Possible bad solution!"); empty when it did.
+std::string NonConvergenceWarning(const NetworkSolution& solution);
+
 }  // namespace trv

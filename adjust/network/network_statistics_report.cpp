@@ -169,7 +169,7 @@ void WriteWithoutRedundancy(ReportWriter& out, const Network& net, const Network
 
 bool WriteNetworkStatistics(const Network& net, const NetworkSolution& solution, Host& host) {
   const NetworkTesting testing = TestNetwork(net, solution);
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (out.openAppend(net.reportName)) {
     WriteStatisticsTitle(out);
     if (testing.degreesOfFreedom <= 0) {

@@ -44,7 +44,7 @@ bool ConvertNetworkToField(std::string& path, Host& host) {
   files.addInput(path).addOutput(OutputRole::Exchange, fieldPath);
   if (!CheckRunFiles(host, files)) return false;
   if (!ReadNetworkFile(path, host, net)) return false;
-  if (!WriteWholeFile(fieldPath, FieldFileText(net, ExtractFileName(path)))) {
+  if (!WriteWholeFile(host.outputs(), fieldPath, FieldFileText(net, ExtractFileName(path)))) {
     host.message("Error in writing to output file.");
     return false;
   }

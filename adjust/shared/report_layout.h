@@ -19,4 +19,8 @@ void WriteEmptyLines(ReportWriter& out, int count);
 // A record number in a message: a whole number with grouped thousands.
 std::string RecordNumber(long long number);
 
+// "Possible bad solution! No convergence after N iterations.": the last
+// line of a field or control report whose iteration did not converge.
+std::string NoConvergenceLine(int iterations);
+
 }  // namespace trv

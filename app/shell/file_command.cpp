@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/io/run_outputs.h"
+
 namespace trv::app {
 
 FileRequest OpenDialogState::request() const {
@@ -58,7 +60,7 @@ void RunFileCommand(const FileCommandSettings& settings, OpenDialogState& dialog
   if (!chosen) return;
   dialog.defaultName = *chosen;
   std::string name = *chosen;
-  if (computation(shell, name)) shell.showReport(name);
+  if (RunCommitted(shell.host(), [&] { return computation(shell, name); })) shell.showReport(name);
 }
 
 }  // namespace trv::app

@@ -1,8 +1,9 @@
 #pragma once
 // The file road: a command sets up the shared open-file dialog (title, help
 // topic, default name, filter index, file-must-exist), the user picks the data
-// file, the computation runs on it and the report it names is shown. Whatever
-// happens, also when the computation throws, the dialog is restored afterwards.
+// file, the computation runs on it as one run (core/io/run_outputs.h) and
+// the report it names is shown. Whatever happens, also when the computation
+// throws, the dialog is restored afterwards.
 
 #include <string>
 

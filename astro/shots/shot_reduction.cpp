@@ -256,6 +256,7 @@ std::string ShotReport(const ShotData& data, ShotBody body, const ShotReduction&
          FormatDMS(14, 1, true, row.lha) + FormatDMS(16, p.decimals, true, row.bodyAzimuth) +
          FormatDMS(16, p.decimals, true, row.lineAzimuth));
   }
+  if (r.dayChange) return t;  // stopped at the pointing on the next day
   line(Replicate('-', 95));
   line(std::string(13, ' ') + "Average Astronomic Azimuth of Line = " + FormatDMS(0, 1, true, r.mean));
   if (r.deviation > 1e-10)
@@ -282,12 +283,14 @@ bool RunShotReduction(Host& host, std::string& fileName, ShotBody body) {
   const auto data = ParseShotLines(file.lines, host, file.utf8Lines);
   if (!data) return false;
   const ShotReduction reduction = ReduceShotData(*data, body);
-  if (reduction.dayChange) {
-    host.message(kDayChange);
+  if (!WriteWholeFile(host.outputs(), reportName, ShotReport(*data, body, reduction))) {
+    host.message("Error in opening file " + reportName);
     return false;
   }
-  if (!WriteWholeFile(reportName, ShotReport(*data, body, reduction))) {
-    host.message("Error in opening file " + reportName);
+  if (reduction.dayChange) {
+    // The rows before the next day are the run's result, though it fails.
+    host.outputs().keepWritten();
+    host.message(kDayChange);
     return false;
   }
   fileName = reportName;

@@ -87,13 +87,15 @@ struct ShotReduction {
 
 ShotReduction ReduceShotData(const ShotData& data, ShotBody body);
 
-// The report, lines ended by CR LF.
+// The report, lines ended by CR LF; after a change of day it ends with the
+// rows of the pointings before it.
 std::string ShotReport(const ShotData& data, ShotBody body, const ShotReduction& reduction);
 
 // The whole reduction of a data file: reads it, writes its ".OUT" report and
 // replaces fileName by the report's name. False (after its messages) when the
 // data cannot be used, a pointing falls on the next day or the report is not
-// written; the report is then neither written nor shown.
+// written; the report is then not shown. At a change of day the report of the
+// pointings before it is kept as the run's result (RunOutputs::keepWritten).
 bool RunShotReduction(Host& host, std::string& fileName, ShotBody body);
 
 }  // namespace trv

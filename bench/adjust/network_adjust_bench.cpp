@@ -294,7 +294,7 @@ void BM_AdjustGps(benchmark::State& state) {
     phases.stop("solve");
     phases.start();
     if (ok) {
-      trv::ReportWriter out;
+      trv::ReportWriter out(host.outputs());
       ok = out.open(net.reportName);
       trv::WriteGpsListing(net, out);
       trv::WriteGpsResults(net, solution, out);

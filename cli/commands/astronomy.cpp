@@ -74,17 +74,19 @@ int RunPredict(CliContext& c) {
     if (ChoiceIndex(choice, texts.text(choice.name)) < 0)
       return UsageError(c, choice.name + " is " + choice.keywords[0] + " or " +
                                choice.keywords[1]);
+  const bool filing = c.args.has("output");
+  const std::string path = c.args.option("output");
+  if (filing && !CheckAddedOutput(c.host, {}, OutputRole::Report, path)) return ExitFailed;
   DialogSession session = computation.start();
   const Outcome outcome = session.run(texts, c.host);
   if (outcome.kind == Outcome::Kind::NoSolution)
     c.host.message(outcome.message, MessageKind::Plain, {});
   if (outcome.kind != Outcome::Kind::Done) return ExitFailed;
-  if (!c.args.has("output")) {
+  if (!filing) {
     c.out << outcome.text;
     return ExitOk;
   }
-  const std::string path = c.args.option("output");
-  if (!WriteWholeFile(path, outcome.text)) {
+  if (!WriteWholeFile(c.host.outputs(), path, outcome.text)) {
     c.host.message("Error in opening file " + path, MessageKind::Error, {});
     return ExitFailed;
   }

@@ -10,6 +10,7 @@
 #include "cli/cli_command.h"
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
+#include "core/io/run_files.h"
 #include "core/io/text_file.h"
 #include "core/text/data_records.h"
 #include "core/text/format.h"
@@ -69,23 +70,33 @@ bool CollectCourses(CliContext& c, std::vector<Course>& courses, std::string& ba
   return true;
 }
 
+// The file of --courses, which --output must not replace.
+RunFiles CoursesFile(const CliContext& c) {
+  RunFiles files;
+  if (c.args.has("courses")) files.addInput(c.args.option("courses"));
+  return files;
+}
+
 int Run(CliContext& c) {
   if (!c.args.positional.empty()) return UsageError(c, "give the fields as NAME=VALUE");
+  const bool filing = c.args.has("output");
   std::vector<Course> courses;
   std::string bad;
   if (!CollectCourses(c, courses, bad))
     return bad.empty() ? ExitFailed : UsageError(c, "no field named " + bad);
   if (courses.empty()) return UsageError(c, "give at least one course");
+  if (filing && !CheckAddedOutput(c.host, CoursesFile(c), OutputRole::Results,
+                                  c.args.option("output")))
+    return ExitFailed;
   FieldTexts setup;
   for (const std::string& name : ForwardSetupFields()) setup.set(name, c.args.field(name));
   const auto start = ReadForwardSetup(setup, c.host);
   if (!start) return ExitFailed;
 
-  ReportWriter output;
-  bool filing = false;
-  if (c.args.has("output")) {
-    filing = output.open(c.args.option("output"));
-    if (!filing) c.host.message(forward_messages::kOpen);
+  ReportWriter output(c.host.outputs());
+  if (filing && !output.open(c.args.option("output"))) {
+    c.host.message(forward_messages::kOpen);
+    return ExitFailed;
   }
   ForwardCourses run(*start);
   const std::string courseFile = ExtractFileName(c.args.option("courses"));

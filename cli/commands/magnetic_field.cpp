@@ -110,7 +110,8 @@ int Run(CliContext& c) {
     }
     texts.set("COEFFICIENTS", file.path);
   }
-  return RunComputation(c, MagneticField(), texts);
+  return RunComputation(c, MagneticField(), texts,
+                        RunFiles().addInput(texts.text("COEFFICIENTS")));
 }
 
 // The list's entries with a file, a few to a line.

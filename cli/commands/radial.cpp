@@ -71,7 +71,7 @@ const CliRegistrar registrar{{
     "point: name, slope distance, angle right from the backsight (and with\n"
     "elevations the vertical or zenith angle and the reflector height), then a\n"
     "description. Angles in degrees minutes seconds. When a point line is bad\n"
-    "the points before it are reported, no plot is drawn and the exit code is 1.\n"
+    "the exit code is 1 and the files of an earlier run are left as they were.\n"
     "See help topic 33.\n",
     {"units", "scale", "plot", "points", "points-unit"},
     {"elevations", "curvature-refraction", "script"},

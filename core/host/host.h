@@ -4,9 +4,12 @@
 // The desktop program, the command-line program and the tests each supply one.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace trv {
+
+class RunOutputs;
 
 enum class MessageKind { Plain, Information, Warning, Error };
 
@@ -72,6 +75,14 @@ class Host {
 
   virtual void showHelp(int topic) = 0;
 
+  // The run-output set of the run in progress (core/io/run_outputs.h), which
+  // every file a computation writes goes through. Writing with no run open is
+  // a fault of the program.
+  RunOutputs& outputs() {
+    if (!outputs_) throw std::logic_error("a file was written outside a run");
+    return *outputs_;
+  }
+
  protected:
   // What message and ask do. The defaults live in the public wrappers only, so
   // an implementation can never declare different ones.
@@ -79,6 +90,10 @@ class Host {
                            const std::string& caption) = 0;
   virtual Answer askQuestion(const std::string& text, bool withCancel,
                              const std::string& caption) = 0;
+
+ private:
+  friend class RunOutputs;  // opens and closes itself on the host
+  RunOutputs* outputs_ = nullptr;
 };
 
 }  // namespace trv

@@ -3,16 +3,17 @@
 // is checked; the first failure sticks, so a caller can write a whole report and
 // ask once at the end whether it all reached the disk.
 //
-// The text goes to a temporary file beside the target, which is renamed over
-// the target only when every write and the close succeeded: a run that fails
-// while writing (a full disk) leaves the previous file as it was. A target
-// that is a symbolic link is replaced where the link points; the previous
-// file's permissions are kept. A device or pipe (/dev/full, a FIFO) cannot be
-// replaced and is written directly.
+// The text goes to the output's staged file in the run's output set
+// (core/io/run_outputs.h), which puts it in place of the file with the run's
+// other outputs once the run has succeeded: a run that fails while writing (a
+// full disk) leaves the previous file as it was. A failed write also keeps the
+// run from being committed.
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+
+#include "core/io/run_outputs.h"
 
 namespace trv {
 
@@ -27,15 +28,14 @@ class NotFiniteResult : public std::runtime_error {
 
 class ReportWriter {
  public:
-  ReportWriter() = default;
+  explicit ReportWriter(RunOutputs& run) : run_(run) {}
   ReportWriter(const ReportWriter&) = delete;
   ReportWriter& operator=(const ReportWriter&) = delete;
-  // A writer never closed was abandoned: its temporary file is removed and
-  // the target left alone.
+  // A writer never closed was abandoned: its text does not count as written.
   ~ReportWriter();
 
-  // Starts a new text for the file, or one that continues the file as it
-  // stands (copied into the temporary file first).
+  // Starts a new text for the output, or one that continues its text (this
+  // run's, else the file as it stands).
   bool open(const std::string& path);
   bool openAppend(const std::string& path);
 
@@ -45,46 +45,23 @@ class ReportWriter {
   void writeBytes(const std::string& bytes);
 
   bool ok() const { return file_ != nullptr && !failed_; }
-  // Flushes and closes, then puts the text in place of the file; false (and
-  // the file untouched) when any write, the close or the rename failed.
+  // Flushes and closes the text: false when any write or the close failed.
   bool close();
   const std::string& path() const { return path_; }
 
  private:
-  bool start(const std::string& path, bool keepText);
-  void discard();
+  bool start(const std::string& path, bool append);
+  void abandon();
+  RunOutputs& run_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
-  std::string path_;       // as the caller named it
-  std::string target_;     // the file replaced: path_, or where its link points
-  std::string temporary_;  // beside target_
+  std::string path_;
 };
 
-// Writes a whole text (lines already joined with CR LF) to a file: false on failure.
-bool WriteWholeFile(const std::string& path, const std::string& text);
+// Writes a whole text (lines already joined with CR LF) as an output of the
+// run: false on failure.
+bool WriteWholeFile(RunOutputs& run, const std::string& path, const std::string& text);
 // The same for bytes that are not text (a picture).
-bool WriteBinaryFile(const std::string& path, const std::string& bytes);
-
-// A report written in several passes, each by its own ReportWriter (an
-// adjustment's listing, results and statistics): the passes write the working
-// file beside the report, and the report is replaced only by commit(), so a
-// pass that fails to write leaves the previous report as it was. A staged
-// file never committed is removed. What is not a regular file (a folder, a
-// device) is its own working file, so the passes meet it as it is.
-class StagedFile {
- public:
-  explicit StagedFile(const std::string& path);
-  StagedFile(const StagedFile&) = delete;
-  StagedFile& operator=(const StagedFile&) = delete;
-  ~StagedFile();
-
-  const std::string& workingPath() const { return working_; }
-  // Puts the working file in place of the report: false when the rename
-  // failed or no pass wrote anything.
-  bool commit();
-
- private:
-  std::string target_, working_;
-};
+bool WriteBinaryFile(RunOutputs& run, const std::string& path, const std::string& bytes);
 
 }  // namespace trv

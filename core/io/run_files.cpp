@@ -1,6 +1,9 @@
 #include "core/io/run_files.h"
 
+#include <algorithm>
+
 #include "core/io/file_names.h"
+#include "core/io/run_outputs.h"
 
 namespace trv {
 
@@ -31,12 +34,6 @@ FileConflict ReplacesEarlierOutput(const RunFiles& files, size_t index) {
   return c;
 }
 
-// Shows the refusal of a conflict; true when there is none.
-bool Accept(Host& host, const FileConflict& conflict) {
-  if (conflict) host.message(FileConflictMessage(conflict));
-  return !conflict;
-}
-
 }  // namespace
 
 std::string OutputRoleName(OutputRole role) {
@@ -49,6 +46,7 @@ std::string OutputRoleName(OutputRole role) {
     case OutputRole::Plot: return "plot picture";
     case OutputRole::PointExport: return "point export file";
     case OutputRole::NetworkData: return "network data file";
+    case OutputRole::Results: return "results file";
   }
   return "output file";
 }
@@ -61,6 +59,20 @@ RunFiles& RunFiles::addInput(const std::string& path) {
 RunFiles& RunFiles::addOutput(OutputRole role, const std::string& path) {
   outputs_.push_back({role, path});
   return *this;
+}
+
+RunFiles& RunFiles::merge(const RunFiles& other) {
+  for (const std::string& input : other.inputs_)
+    if (std::find(inputs_.begin(), inputs_.end(), input) == inputs_.end()) inputs_.push_back(input);
+  for (const RunOutput& o : other.outputs_)
+    if (find(o.role, o.path) == outputs_.size()) outputs_.push_back(o);
+  return *this;
+}
+
+size_t RunFiles::find(OutputRole role, const std::string& path) const {
+  size_t i = 0;
+  while (i < outputs_.size() && !(outputs_[i].role == role && outputs_[i].path == path)) ++i;
+  return i;
 }
 
 std::string RunFiles::output(OutputRole role) const {
@@ -85,6 +97,11 @@ FileConflict FindFileConflict(const RunFiles& files) {
   return {};
 }
 
+FileConflict FindOutputConflict(const RunFiles& files, size_t output) {
+  const FileConflict c = ReplacesInput(files, output);
+  return c ? c : ReplacesEarlierOutput(files, output);
+}
+
 std::string FileConflictMessage(const FileConflict& conflict) {
   switch (conflict.kind) {
     case FileConflict::Kind::None: return {};
@@ -97,17 +114,11 @@ std::string FileConflictMessage(const FileConflict& conflict) {
   return {};
 }
 
-bool CheckRunFiles(Host& host, const RunFiles& files) {
-  return Accept(host, FindFileConflict(files));
-}
+bool CheckRunFiles(Host& host, const RunFiles& files) { return host.outputs().declare(files); }
 
 bool CheckAddedOutput(Host& host, const RunFiles& files, OutputRole role,
                       const std::string& path) {
-  RunFiles all = files;
-  all.addOutput(role, path);
-  const size_t added = all.outputs().size() - 1;
-  const FileConflict conflict = ReplacesInput(all, added);
-  return Accept(host, conflict ? conflict : ReplacesEarlierOutput(all, added));
+  return host.outputs().declareAdded(files, role, path);
 }
 
 }  // namespace trv

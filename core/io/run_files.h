@@ -25,6 +25,7 @@ enum class OutputRole {
   Report, Points, Script, Coordinates, Exchange, Plot,
   PointExport,  // the front ends' PNEZD or LandXML copy of a run's points
   NetworkData,  // a network data file built from a points file
+  Results,      // a dialog computation's results file (--output), appended to
 };
 
 // "report", "drawing script", ... as a message names it.
@@ -39,11 +40,16 @@ class RunFiles {
  public:
   RunFiles& addInput(const std::string& path);
   RunFiles& addOutput(OutputRole role, const std::string& path);
+  // Adds the other run's files that are not here yet, as written (the same
+  // path in the same role).
+  RunFiles& merge(const RunFiles& other);
 
   const std::vector<std::string>& inputs() const { return inputs_; }
   const std::vector<RunOutput>& outputs() const { return outputs_; }
   // The path of the first output with this role; empty when the run has none.
   std::string output(OutputRole role) const;
+  // The index of the output of this role and path; outputs().size() when none.
+  size_t find(OutputRole role, const std::string& path) const;
 
  private:
   std::vector<std::string> inputs_;
@@ -67,20 +73,23 @@ struct FileConflict {
 // The first conflict: every output against the inputs, then every output
 // against the outputs before it.
 FileConflict FindFileConflict(const RunFiles& files);
+// The conflict of one output: against the inputs, then the outputs before it.
+FileConflict FindOutputConflict(const RunFiles& files, size_t output);
 
 // The refusal for a conflict: OutputReplacesDataMessage for an input, and for
 // two outputs "Writing the plot picture P would replace the report of the same
 // run. Please give them different names."
 std::string FileConflictMessage(const FileConflict& conflict);
 
-// The check as the computations make it: shows the refusal and returns false
-// on a conflict.
+// The check as the computations make it: declares the files to the run's
+// output set (core/io/run_outputs.h), which checks them; shows the refusal
+// and returns false on a conflict or a read-only target.
 bool CheckRunFiles(Host& host, const RunFiles& files);
 
 // For a front end that writes a file of its own beside a computation (the
-// command line's --plot picture): checks that file against the files of the
-// run, before the run starts. The run's own files are left to the run's own
-// check, so its messages keep their order.
+// command line's --plot picture): declares that file with the files of the
+// run and checks it, before the run starts. The run's own files are left to
+// the run's own check, so its messages keep their order.
 bool CheckAddedOutput(Host& host, const RunFiles& files, OutputRole role,
                       const std::string& path);
 

@@ -19,16 +19,15 @@ bool HasHighBytes(const std::string& bytes) {
   return false;
 }
 
-// Lines end at LF; a CR before it is dropped.
+// CR LF, LF alone and CR alone (classic Mac OS) each end one line.
 std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
+    size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes.size();
-    size_t stop = end;
-    if (stop > start && bytes[stop - 1] == '\r') --stop;
-    lines.emplace_back(bytes, start, stop - start);
+    lines.emplace_back(bytes, start, end - start);
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
     start = end + 1;
   }
   return lines;

@@ -1,7 +1,8 @@
 #pragma once
 // Reading a plain-text data file as Windows-1252 bytes, one string a line.
-// A line ends at LF and a CR before it is dropped; a UTF-8 byte-order mark at
-// the start is skipped, and a DOS end-of-file mark (byte 26) ends the text.
+// A line ends at CR LF, at LF alone or at CR alone (the line end of classic
+// Mac OS files); a UTF-8 byte-order mark at the start is skipped, and a DOS
+// end-of-file mark (byte 26) ends the text.
 // A file that is valid UTF-8 and holds non-ASCII characters (as the editor
 // saves text Windows-1252 cannot hold) is converted to Windows-1252, so names
 // are cut by characters and print as written; any other file is taken as

@@ -18,14 +18,21 @@ int PresentResults(Host& host, const std::string& caption, const std::string& te
   return code;
 }
 
-bool AppendResults(const std::string& path, const std::string& text, bool withHeading,
-                   std::string_view recordEnd, bool fresh) {
-  ReportWriter out;
+bool AppendResults(RunOutputs& run, const std::string& path, const std::string& text,
+                   bool withHeading, std::string_view recordEnd, bool fresh) {
+  ReportWriter out(run);
   if (!(fresh ? out.open(path) : out.openAppend(path))) return false;
   if (withHeading) WriteResultsHeading(out);
   out.write(text);
   out.write(std::string(recordEnd));
   return out.close();
+}
+
+bool FileResult(Host& host, const std::string& path, const std::string& text, bool withHeading,
+                std::string_view recordEnd, bool fresh) {
+  RunOutputs filing(host);
+  return filing.declare(RunFiles().addOutput(OutputRole::Results, path)) &&
+         AppendResults(filing, path, text, withHeading, recordEnd, fresh) && filing.commit();
 }
 
 }  // namespace trv

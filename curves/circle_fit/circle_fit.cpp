@@ -143,7 +143,7 @@ bool RunCircleFit(Host& host, std::string& fileName) {
     return false;
   }
   const std::string reportName = files.output(OutputRole::Report);
-  if (!WriteWholeFile(reportName, CircleFitReport(*points, fit))) {
+  if (!WriteWholeFile(host.outputs(), reportName, CircleFitReport(*points, fit))) {
     host.message("Error in writing output file.");
     return false;
   }

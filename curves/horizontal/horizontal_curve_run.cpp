@@ -229,7 +229,7 @@ bool WriteHorizontalCurve(const HorizontalCurveJob& job, const std::string& repo
 
   const HorizontalCurveTexts texts = ComposeHorizontalCurve(job);
   const auto write = [&host](const std::string& path, const std::string& text) {
-    if (WriteWholeFile(path, text)) return true;
+    if (WriteWholeFile(host.outputs(), path, text)) return true;
     host.message("Error in writing " + path + ".");
     return false;
   };

@@ -4,6 +4,7 @@
 
 #include "core/io/file_names.h"
 #include "core/io/report_writer.h"
+#include "core/io/run_files.h"
 #include "core/text/format.h"
 #include "core/text/reader.h"
 
@@ -248,11 +249,13 @@ std::string VerticalCurveReportName(const std::string& name) {
 }
 
 Outcome RunVerticalCurve(const FieldTexts& texts, Host& host, const std::string& reportPath) {
+  if (!CheckRunFiles(host, RunFiles().addOutput(OutputRole::Report, reportPath)))
+    return Outcome::BadField({});  // the refusal is out already
   std::string badField;
   const auto curve = ReadVerticalCurve(texts, host, badField);
   if (!curve) return Outcome::BadField(badField);
   const VerticalCurveNotes notes = VerticalCurveNotesText(*curve);
-  if (!WriteWholeFile(reportPath, notes.text))
+  if (!WriteWholeFile(host.outputs(), reportPath, notes.text))
     return Outcome::NoSolution("Error in writing output file.");
   if (notes.equalGrades) host.message("Sorry, there was a computational error.");
   return Outcome::Done(reportPath);

@@ -254,7 +254,7 @@ bool RunGeocentricFile(Host& host, const NamedEllipsoid& datum, GeocentricDirect
   const auto points =
       PointFileReader(data.lines, host, data.utf8Lines, datum.ellipsoid, forward).read();
   if (!points) return false;
-  ReportWriter out;
+  ReportWriter out(host.outputs());
   if (!out.open(reportPath)) {
     host.message(fileError);
     return false;

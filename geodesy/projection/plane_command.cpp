@@ -1,6 +1,7 @@
 #include "geodesy/projection/plane_command.h"
 
 #include "core/ellipsoid/datum.h"
+#include "core/io/run_outputs.h"
 #include "geodesy/projection/zone_setup.h"
 
 namespace trv {
@@ -53,7 +54,9 @@ void RunPlaneCommand(Host& host, AppState& state, PlaneDirection direction,
       const auto dataPath = host.openFileName(request);
       if (!dataPath) return;
       std::string reportPath;
-      if (ConvertPlaneFile(host, conversion, direction, *dataPath, reportPath))
+      if (RunCommitted(host, [&] {
+            return ConvertPlaneFile(host, conversion, direction, *dataPath, reportPath);
+          }))
         ui.showReport(reportPath);
       return;
     }

@@ -228,7 +228,9 @@ bool ConvertPlaneFile(Host& host, const PlaneConversion& c, PlaneDirection direc
   }
   const auto points = PlaneFileReader(data.lines, host, data.utf8Lines, c, direction).read();
   if (!points) return false;
-  ReportWriter out;
+  // Declared to the run; what remains to refuse is a read-only report.
+  if (!CheckRunFiles(host, files)) return false;
+  ReportWriter out(host.outputs());
   if (!out.open(reportPath)) {
     host.message(kOpenError);
     return false;

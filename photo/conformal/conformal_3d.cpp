@@ -46,7 +46,7 @@ Conformal3DRun RunConformal3D(Host& host, const std::string& dataFile,
       host.message("Solution cannot be determined. Check data file for errors.");
       return run;
     }
-    if (!WriteWholeFile(run.reportPath,
+    if (!WriteWholeFile(host.outputs(), run.reportPath,
                         Conformal3DReport(dataFile, *data, fit, options.printMatrices))) {
       host.message("Error in writing to file.");
       return run;

@@ -12,16 +12,17 @@ namespace {
 
 constexpr const char* kWriteError = "Error in writing to output files.";
 
-// Both files written, the listing's heading first when starting anew.
-bool WriteBoth(const DigitizeFiles& files, bool anew, const std::string& pointsText,
-               const std::vector<std::string>& listingLines) {
-  ReportWriter points, listing;
+// Both files written, the listing's heading first when starting anew, and
+// put in place together.
+bool WriteBoth(RunOutputs& run, const DigitizeFiles& files, bool anew,
+               const std::string& pointsText, const std::vector<std::string>& listingLines) {
+  ReportWriter points(run), listing(run);
   const bool opened = anew ? points.open(files.points) && listing.open(files.listing)
                            : points.openAppend(files.points) && listing.openAppend(files.listing);
   if (!opened) return false;
   if (!pointsText.empty()) points.line(pointsText);
   for (const std::string& line : listingLines) listing.line(line);
-  return points.close() && listing.close();
+  return points.close() && listing.close() && run.commit();
 }
 
 }  // namespace
@@ -59,20 +60,26 @@ std::string DigitizedListingLine(const std::string& id, const RepeatedPoint& poi
 }
 
 bool StartDigitizeFiles(Host& host, const DigitizeFiles& files) {
-  if (!CheckRunFiles(host, DigitizeRunFiles(files))) return false;
+  RunOutputs start(host);
+  if (!start.declare(DigitizeRunFiles(files))) return false;
   const bool anew = !FileExists(files.points) ||
                     host.ask("Do you wish to overwrite?", false, "File already exist.") ==
                         Answer::Yes;
   const std::vector<std::string> heading =
       anew ? DigitizeListingHeading(files.photo) : std::vector<std::string>{};
-  if (WriteBoth(files, anew, {}, heading)) return true;
+  if (WriteBoth(start, files, anew, {}, heading)) return true;
   host.message(kWriteError);
   return false;
 }
 
 bool SaveDigitizedPoint(Host& host, const DigitizeFiles& files, const std::string& id,
                         const RepeatedPoint& point) {
-  if (WriteBoth(files, false, DigitizedPointsLine(id, point), {DigitizedListingLine(id, point)}))
+  // Each point saved is a run of its own, so what was saved stays however
+  // the session ends.
+  RunOutputs save(host);
+  if (save.declare(DigitizeRunFiles(files)) &&
+      WriteBoth(save, files, false, DigitizedPointsLine(id, point),
+                {DigitizedListingLine(id, point)}))
     return true;
   host.message(kWriteError);
   return false;

@@ -193,8 +193,8 @@ bool RunSpaceIntersection(Host& host, const SpaceIntersectionInput& input,
            Str(onRight->x, 10, 3) + Str(p.v[2], 7, 3) + Str(onRight->y, 10, 3) +
            Str(p.v[3], 7, 3));
     }
-    if (!WriteWholeFile(report, line.text()) ||
-        !WriteWholeFile(files.output(OutputRole::Coordinates), ground)) {
+    if (!WriteWholeFile(host.outputs(), report, line.text()) ||
+        !WriteWholeFile(host.outputs(), files.output(OutputRole::Coordinates), ground)) {
       host.message("Error in writing to output file.");
       return false;
     }

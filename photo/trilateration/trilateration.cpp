@@ -142,7 +142,7 @@ bool RunTrilateration(Host& host, const TrilaterationInput& input) {
     const auto data =
         ObservationFile(observations->lines, host, observations->utf8Lines).read();
     if (!data) return false;
-    ReportWriter report, points;
+    ReportWriter report(host.outputs()), points(host.outputs());
     if (!report.open(files.output(OutputRole::Report)) ||
         !points.open(files.output(OutputRole::Points))) {
       host.message("Error in creating output file.");

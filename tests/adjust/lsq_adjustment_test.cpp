@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "adjust/lsq_adjustment.h"
+#include "core/io/run_outputs.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
@@ -83,7 +84,9 @@ TEST(LsqAdjustment, AFailedWriteKeepsTheEarlierReport) {
                                                 : TRIVANTA_EXAMPLES "/leveling.dat"));
     const std::string earlier = dir.write("run.OUT", "an earlier report\r\n");
     bool ran = true;
-    test::WithFileSizeLimit(c.limit, [&] { ran = RunLsqAdjustment(host, name, c.horizontal); });
+    test::WithFileSizeLimit(c.limit, [&] {
+      ran = RunCommitted(host, [&] { return RunLsqAdjustment(host, name, c.horizontal); });
+    });
     EXPECT_FALSE(ran);
     EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(test::ReadBytes(earlier), "an earlier report\r\n");

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <filesystem>
+
 #include "app/dialogs/form/field_form.h"
 #include "app/dialogs/traverse/forward_form.h"
 #include "app/dialogs/traverse/radial_form.h"
@@ -63,7 +65,8 @@ class FieldReductionDialogsTest : public QObject {
     QCOMPARE(reports, std::vector<std::string>{dir.file("n.OUT")});
   }
 
-  void radialBadPointShowsNeitherReportNorPlot() {
+  // A bad point line fails the run: nothing is shown and no file is written.
+  void radialBadPointFailsWithoutWritingAnything() {
     test::TempDir dir;
     test::ScriptedHost host;
     host.fileNames = {dir.write("n.dat", "n\nST 0 0 0 0 0\nA 10 0 0 0\nB x 0 0 0\n")};
@@ -78,6 +81,8 @@ class FieldReductionDialogsTest : public QObject {
     QCOMPARE(test::LastReadStop(host.messages).message,
              std::string("Error in reading distance in point B"));
     QCOMPARE(test::LastReadStop(host.messages).line, 4);
+    QVERIFY(!std::filesystem::exists(dir.file("n.OUT")));
+    QVERIFY(!std::filesystem::exists(dir.file("n.PTS")));
   }
 
   void stadiaReadsItsConstantsInOrder() {

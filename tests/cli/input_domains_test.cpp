@@ -567,7 +567,7 @@ TEST(InputDomains, EveryFileReaderStopsAtARecordItCannotReadWholly) {
 
 // A command of the test's own: a report whose number could not be computed.
 int WritesNotFinite(cli::CliContext& c) {
-  ReportWriter out;
+  ReportWriter out(c.host.outputs());
   if (!out.open(c.args.option("report"))) return cli::ExitFailed;
   out.line("Area = " + FormatNumber(0, 0, std::sqrt(-1.0)));
   out.close();

@@ -9,6 +9,7 @@
 #include "core/io/report_table.h"
 #include "core/io/report_writer.h"
 #include "core/io/run_files.h"
+#include "core/io/run_outputs.h"
 #include "core/io/text_file.h"
 #include "core/results/results.h"
 #include "tests/support/file_size_limit.h"
@@ -27,6 +28,25 @@ TEST(TextFile, SplitsLinesDropsCarriageReturnsAndByteOrderMark) {
   const TextFile f = ReadTextFile(path);
   ASSERT_TRUE(f.ok());
   EXPECT_EQ(f.lines, (std::vector<std::string>{"one", "two", "", "last"}));
+}
+
+// Files saved with the line ends of classic Mac OS, or a mixture.
+TEST(TextFile, ACarriageReturnAloneEndsALine) {
+  TempDir dir;
+  const struct {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"carriage returns only", "title\r1 2\r\r3 4\r", {"title", "1 2", "", "3 4"}},
+      {"no end on the last line", "title\r1 2", {"title", "1 2"}},
+      {"mixed with CR LF and LF", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+  };
+  for (const auto& c : cases) {
+    const TextFile f = ReadTextFile(dir.write("m.dat", c.bytes));
+    ASSERT_TRUE(f.ok()) << c.label;
+    EXPECT_EQ(f.lines, c.lines) << c.label;
+  }
 }
 
 TEST(TextFile, TellsMissingEmptyAndBinaryFilesApart) {
@@ -80,23 +100,35 @@ TEST(TextFile, Utf8FilesAreReadAsWindows1252) {
   }
 }
 
+// The outputs declared to the host's own run, which puts each in place as its
+// writer closes it.
+RunOutputs& Declared(test::ScriptedHost& host, const std::vector<std::string>& paths) {
+  RunFiles files;
+  for (const std::string& path : paths) files.addOutput(OutputRole::Report, path);
+  EXPECT_TRUE(host.outputs().declare(files));
+  return host.outputs();
+}
+
 TEST(ReportWriter, EndsLinesWithCrLfAndReportsAFailedOpen) {
   TempDir dir;
-  ReportWriter w;
+  test::ScriptedHost host;
+  RunOutputs& run = Declared(host, {dir.file("r.OUT"), dir.file("no/such/folder/r.OUT")});
+  ReportWriter w(run);
   ASSERT_TRUE(w.open(dir.file("r.OUT")));
   w.line("a\xB0");
   w.line();
   EXPECT_TRUE(w.close());
   EXPECT_EQ(ReadBytes(dir.file("r.OUT")), "a\xB0\r\n\r\n");
 
-  ReportWriter bad;
+  ReportWriter bad(run);
   EXPECT_FALSE(bad.open(dir.file("no/such/folder/r.OUT")));
   bad.line("x");
   EXPECT_FALSE(bad.close());
 }
 
 TEST(ReportWriter, AFullDiskIsAFailure) {
-  ReportWriter w;
+  test::ScriptedHost host;
+  ReportWriter w(Declared(host, {"/dev/full"}));
   if (!w.open("/dev/full")) GTEST_SKIP() << "no /dev/full";
   w.line(std::string(100000, 'x'));
   EXPECT_FALSE(w.close());
@@ -115,11 +147,13 @@ TEST(ReportWriter, AFailedWriteLeavesThePreviousFileAsItWas) {
   TempDir dir;
   const std::string path = dir.write("r.OUT", "previous report\r\n");
   const std::string big(64 * 1024, 'x');
+  test::ScriptedHost host;
+  RunOutputs& run = Declared(host, {path});
   for (const bool append : {false, true}) {
     SCOPED_TRACE(append ? "appending" : "new text");
     bool closed = true;
     test::WithFileSizeLimit(4096, [&] {
-      ReportWriter w;
+      ReportWriter w(run);
       ASSERT_TRUE(append ? w.openAppend(path) : w.open(path));
       w.line(big);
       closed = w.close();
@@ -129,7 +163,7 @@ TEST(ReportWriter, AFailedWriteLeavesThePreviousFileAsItWas) {
     EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"r.OUT"});  // no temporary left
   }
   {
-    ReportWriter abandoned;  // destroyed without close, as after an exception
+    ReportWriter abandoned(run);  // destroyed without close, as after an exception
     ASSERT_TRUE(abandoned.open(path));
     abandoned.line("half");
   }
@@ -145,7 +179,8 @@ TEST(ReportWriter, AppendingKeepsTheTextAndReplacingKeepsLinkAndPermissions) {
                                            std::filesystem::perms::group_read);
   const std::string link = dir.file("link.OUT");
   std::filesystem::create_symlink(target, link);
-  ReportWriter w;
+  test::ScriptedHost host;
+  ReportWriter w(Declared(host, {link}));
   ASSERT_TRUE(w.openAppend(link));
   w.line("second");
   ASSERT_TRUE(w.close());
@@ -161,6 +196,8 @@ TEST(ReportWriter, AppendingKeepsTheTextAndReplacingKeepsLinkAndPermissions) {
 // repeated, whether the table is short, splits in halves, or spans blocks.
 TEST(ReportTable, RowsComeOutInOrderAsIfWrittenOneByOne) {
   TempDir dir;
+  test::ScriptedHost host;
+  RunOutputs& run = Declared(host, {dir.file("t.OUT")});
   const struct {
     const char* label;
     std::size_t rows;
@@ -173,7 +210,7 @@ TEST(ReportTable, RowsComeOutInOrderAsIfWrittenOneByOne) {
     std::string expected = "head\r\n";
     for (std::size_t i = 0; i < c.rows; ++i) expected += row(i) + "\r\n";
     expected += "tail\r\n";
-    ReportWriter w;
+    ReportWriter w(run);
     ASSERT_TRUE(w.open(dir.file("t.OUT")));
     w.line("head");
     WriteTableRows(w, c.rows, row);
@@ -185,7 +222,8 @@ TEST(ReportTable, RowsComeOutInOrderAsIfWrittenOneByOne) {
 
 TEST(ReportTable, AFailingRowReachesTheCaller) {
   TempDir dir;
-  ReportWriter w;
+  test::ScriptedHost host;
+  ReportWriter w(Declared(host, {dir.file("t.OUT")}));
   ASSERT_TRUE(w.open(dir.file("t.OUT")));
   const auto row = [](std::size_t i) -> std::string {
     if (i == 9000) throw std::runtime_error("row 9000");
@@ -316,14 +354,17 @@ TEST(Results, CarriesOutTheChoiceOfTheResultsWindow) {
 TEST(Results, AppendsHeadingAndTextToTheResultsFile) {
   TempDir dir;
   const auto path = dir.file("res.txt");
-  ASSERT_TRUE(AppendResults(path, "A", true));
-  ASSERT_TRUE(AppendResults(path, "B", false));
-  ASSERT_TRUE(AppendResults(path, "C", false, ""));
+  test::ScriptedHost host;
+  ASSERT_TRUE(FileResult(host, path, "A", true));
+  ASSERT_TRUE(FileResult(host, path, "B", false));
+  ASSERT_TRUE(FileResult(host, path, "C", false, ""));
   EXPECT_EQ(ReadBytes(path),
             "          Trivanta for Windows\r\n          ~~~~~~~~~~~~~~~~~~~~\r\nA\r\nB\r\nC");
-  ASSERT_TRUE(AppendResults(path, "D", false, "\r\n", true));
+  ASSERT_TRUE(FileResult(host, path, "D", false, "\r\n", true));
   EXPECT_EQ(ReadBytes(path), "D\r\n");
-  EXPECT_FALSE(AppendResults(dir.file("no/dir/res.txt"), "A", true));
+  EXPECT_FALSE(FileResult(host, dir.file("no/dir/res.txt"), "A", true));
+  EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"res.txt"});
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

@@ -147,14 +147,19 @@ TEST(PointFile, FormatByExtensionAndReadingMessages) {
   test::TempDir dir;
   // Written in place of an older file, read back as UTF-8.
   const std::string path = dir.write("p.csv", "old");
-  ASSERT_TRUE(WritePointFile(path, {{"M\xB0", 1, 2, std::nullopt, ""}}));
+  test::ScriptedHost host;  // each file put in place as it is written
+  RunOutputs& run = host.outputs();
+  ASSERT_TRUE(run.declare(RunFiles()
+                              .addOutput(OutputRole::PointExport, path)
+                              .addOutput(OutputRole::PointExport, dir.file("no/such/p.csv"))
+                              .addOutput(OutputRole::PointExport, dir.file("p.txt"))));
+  ASSERT_TRUE(WritePointFile(run, path, {{"M\xB0", 1, 2, std::nullopt, ""}}));
   EXPECT_EQ(test::ReadBytes(path), "M\xC2\xB0,1,2,,\r\n");
-  test::ScriptedHost host;
   const auto points = ReadPnezdFile(host, path);
   ASSERT_TRUE(points);
   EXPECT_EQ((*points)[0].name, "M\xB0");
-  EXPECT_FALSE(WritePointFile(dir.file("no/such/p.csv"), {}));
-  EXPECT_FALSE(WritePointFile(dir.file("p.txt"), {}));
+  EXPECT_FALSE(WritePointFile(run, dir.file("no/such/p.csv"), {}));
+  EXPECT_FALSE(WritePointFile(run, dir.file("p.txt"), {}));
 
   EXPECT_FALSE(ReadPnezdFile(host, dir.write("bad.csv", "A,1,2\r\nB,,2\r\n")));
   ASSERT_FALSE(host.messages.empty());

@@ -11,6 +11,7 @@
 
 #include "core/numeric/geometry.h"
 #include "plot_output/plot_file.h"
+#include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
 namespace trv {
@@ -162,14 +163,20 @@ TEST(PlotPdf, OnePageWithTheLiberationFontEmbedded) {
 TEST(PlotFile, WrittenWholeOrNotAtAll) {
   test::TempDir dir;
   const PlotScene scene = Blank(20, 20);
-  ASSERT_TRUE(WritePlotFile(scene, dir.file("plot.svg"), PlotFormat::Svg));
+  test::ScriptedHost host;  // each picture put in place as it is written
+  RunOutputs& run = host.outputs();
+  ASSERT_TRUE(run.declare(RunFiles()
+                              .addOutput(OutputRole::Plot, dir.file("plot.svg"))
+                              .addOutput(OutputRole::Plot, dir.file("missing/plot.png"))
+                              .addOutput(OutputRole::Plot, dir.file("taken.png"))));
+  ASSERT_TRUE(WritePlotFile(run, scene, dir.file("plot.svg"), PlotFormat::Svg));
   const std::string svg = test::ReadBytes(dir.file("plot.svg"));
   EXPECT_EQ(svg.find("<?xml"), 0u);
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");  // the whole document
-  EXPECT_FALSE(WritePlotFile(scene, dir.file("missing/plot.png"), PlotFormat::Png));
+  EXPECT_FALSE(WritePlotFile(run, scene, dir.file("missing/plot.png"), PlotFormat::Png));
   // A folder in the way: nothing written, nothing left beside it.
   std::filesystem::create_directories(dir.file("taken.png/inside"));
-  EXPECT_FALSE(WritePlotFile(scene, dir.file("taken.png"), PlotFormat::Png));
+  EXPECT_FALSE(WritePlotFile(run, scene, dir.file("taken.png"), PlotFormat::Png));
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     left.push_back(entry.path().filename().string());

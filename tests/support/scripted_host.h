@@ -1,6 +1,9 @@
 #pragma once
 // A host for tests: records every message, question and window in order, and
-// answers questions, file choices and the results window from a script.
+// answers questions, file choices and the results window from a script. A
+// computation called on its own finds a run open that puts each output in
+// place as its writer closes it; a test of a whole run opens its own
+// (RunOutputs), as the front ends do.
 
 #include <deque>
 #include <map>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "core/host/host.h"
+#include "core/io/run_outputs.h"
 
 namespace trv::test {
 
@@ -51,6 +55,7 @@ class ScriptedHost : public Host {
 
  private:
   std::optional<std::string> nextFile(const char* what, const FileRequest& request);
+  RunOutputs eachFile_{*this, RunOutputs::Commit::EachFile};
 };
 
 }  // namespace trv::test

@@ -133,7 +133,7 @@ bool RunArea(Host& host, std::string& fileName) {
     host.message("The coordinates are too large to compute the area.");
     return false;
   }
-  if (!WriteWholeFile(reportName, AreaReport(*data, result))) {
+  if (!WriteWholeFile(host.outputs(), reportName, AreaReport(*data, result))) {
     host.message("Error in writing output file.");
     return false;
   }

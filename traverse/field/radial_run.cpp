@@ -118,8 +118,9 @@ class RadialNotesReader : RecordReader {
   const RadialOptions& options_;
 };
 
-// The open outputs of a run; closing puts each in place.
+// The open outputs of a run.
 struct Outputs {
+  explicit Outputs(Host& host) : report(host.outputs()), points(host.outputs()), script(host.outputs()) {}
   ReportWriter report, points, script;
   bool wantScript = false;
   bool open(const RadialRun& run) {
@@ -156,7 +157,7 @@ RadialRun RunRadial(Host& host, const std::string& dataFile, const RadialOptions
   std::vector<RadialShot> shots;
   if (!RadialNotesReader(*notes, host, utf8Lines, options).read(setup, shots)) return run;
 
-  Outputs out;
+  Outputs out(host);
   out.wantScript = options.script;
   out.open(run);
   const double textHeight = 0.2 * options.scale;

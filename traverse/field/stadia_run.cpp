@@ -216,7 +216,7 @@ StadiaRun RunStadia(Host& host, const std::string& dataFile, const StadiaOptions
   std::vector<StadiaShot> shots;
   if (!StadiaNotesReader(*notes, host, utf8Lines, options).read(setup, shots)) return run;
 
-  ReportWriter report, points, script;
+  ReportWriter report(host.outputs()), points(host.outputs()), script(host.outputs());
   report.open(run.reportPath);
   points.open(run.pointsPath);
   if (options.script) script.open(run.scriptPath);

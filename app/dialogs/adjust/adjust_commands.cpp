@@ -10,6 +10,7 @@
 #include "adjust/network/network_reader.h"
 #include "app/plots/ell_graph.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 #include "exchange/save_points.h"
 
 namespace trv::app {
@@ -40,7 +41,8 @@ const CommandRegistrar horizontal{
       hooks.networkAdjusted = [&points](const AdjustedNetwork& adjusted) {
         points = NetworkPoints(adjusted.network);
       };
-      if (!RunLsqAdjustment(shell.host(), name, true, hooks)) return false;
+      if (!RunLsqAdjustment(shell.host(), name, true, hooks) || !CommitRun(shell.host()))
+        return false;
       OfferPointsSave(shell.host(), files, points, kNetworkHelpTopic);
       shell.showReport(name);
       return false;

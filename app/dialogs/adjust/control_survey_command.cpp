@@ -8,6 +8,7 @@
 #include "adjust/field/field_adjustment.h"
 #include "adjust/field/field_reader.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 #include "app/shell/command_table.h"
 #include "exchange/save_points.h"
 
@@ -23,14 +24,16 @@ const CommandRegistrar controlSurvey{
                                                                  : StatisticsSection::Omitted;
       if (!IsControlSurveyFile(name)) {
         AdjustedFieldNetwork adjusted;
-        if (!RunFieldNetwork(name, shell.host(), adjusted, statistics)) return false;
+        if (!RunFieldNetwork(name, shell.host(), adjusted, statistics) || !CommitRun(shell.host()))
+          return false;
         shell.showReport(name);
         OfferPointsSave(shell.host(), files, FieldNetworkPoints(adjusted), kControlSurveyHelpTopic,
                         FieldPointsUnit(adjusted.network));
         return false;
       }
       AdjustedControlSurvey adjusted;
-      if (!RunControlSurvey(name, shell.host(), adjusted, statistics)) return false;
+      if (!RunControlSurvey(name, shell.host(), adjusted, statistics) || !CommitRun(shell.host()))
+        return false;
       shell.showReport(name);
       if (const auto points = ControlSurveyPoints(adjusted))
         OfferPointsSave(shell.host(), files, *points, kControlSurveyHelpTopic,

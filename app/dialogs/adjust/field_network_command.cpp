@@ -6,6 +6,7 @@
 #include "adjust/field/field_adjustment.h"
 #include "adjust/field/field_reader.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 #include "app/shell/command_table.h"
 #include "exchange/save_points.h"
 
@@ -20,7 +21,8 @@ const CommandRegistrar fieldNetwork{
       const auto statistics = shell.state().adjustmentStatistics ? StatisticsSection::Appended
                                                                  : StatisticsSection::Omitted;
       AdjustedFieldNetwork adjusted;
-      if (!RunFieldNetwork(name, shell.host(), adjusted, statistics)) return false;
+      if (!RunFieldNetwork(name, shell.host(), adjusted, statistics) || !CommitRun(shell.host()))
+        return false;
       OfferPointsSave(shell.host(), files, FieldNetworkPoints(adjusted), kFieldNetworkHelpTopic,
                       FieldPointsUnit(adjusted.network));
       shell.showReport(name);

@@ -4,6 +4,7 @@
 #include "app/dialogs/form/data_file_request.h"
 #include "app/dialogs/form/field_form.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 
 namespace trv::app {
 
@@ -26,7 +27,9 @@ void RunGpsCommand(EntryForm& form, Host& host, StatisticsSection statistics,
   std::string fileName = *name;
   AdjustmentHooks hooks;
   hooks.statistics = statistics;
-  if (!RunGpsAdjustment(host, fileName, values->checked("GeoBox"), hooks)) return;
+  if (!RunCommitted(host,
+                    [&] { return RunGpsAdjustment(host, fileName, values->checked("GeoBox"), hooks); }))
+    return;
   if (showReport) showReport(fileName);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/dialogs/form/computation_dialog.h"
 #include "app/dialogs/form/dialog_road.h"
-#include "core/io/report_writer.h"
+#include "core/results/results.h"
 #include "curves/design/curve_design_horizontal.h"
 #include "curves/design/curve_design_vertical.h"
 
@@ -59,7 +59,7 @@ std::string RunDesignDialog(EntryForm& form, Host& host, const DesignDialog& dia
     const auto name =
         host.saveFileName(ResultsFileRequest(dialog.fileTitle, computation.helpTopic));
     if (!name) return {};
-    if (!WriteWholeFile(*name, outcome.text)) {
+    if (!FileResult(host, *name, outcome.text, false, "", true)) {
       host.message("Error in writing output file.");
       return {};
     }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "core/io/run_outputs.h"
 #include "curves/horizontal/horizontal_curve_run.h"
 
 namespace trv::app {
@@ -92,7 +93,9 @@ std::string RunHorizontalCurveDialog(FieldForm& form, Host& host) {
       continue;
     }
     const auto report = host.saveFileName(HorizontalCurveReportRequest());
-    if (!report || !WriteHorizontalCurve(*reading.job, *report, host)) return {};
+    if (!report ||
+        !RunCommitted(host, [&] { return WriteHorizontalCurve(*reading.job, *report, host); }))
+      return {};
     return *report;
   }
   return {};

@@ -52,8 +52,8 @@ std::string RunDialogRoad(EntryForm& form, Host& host, AppState& state, const Di
     const int code = PresentResults(host, road.resultsCaption, state.resultText);
     if (code == ResultRetry) continue;
     if (filePath.empty()) break;
-    if (!AppendResults(filePath, state.resultText, road.fileHeading, road.fileRecordEnd,
-                       filed == 0)) {
+    if (!FileResult(host, filePath, state.resultText, road.fileHeading, road.fileRecordEnd,
+                    filed == 0)) {
       host.message(road.writeErrorMessage, MessageKind::Error);
       if (filed == 0) filePath.clear();
       break;  // no more writing in this run; what was filed is still shown

@@ -9,6 +9,7 @@
 #include "app/dialogs/form/field_form.h"
 #include "app/dialogs/geodesy/geodesy_dialogs.h"
 #include "core/ellipsoid/ellipsoid_table.h"
+#include "core/io/run_outputs.h"
 #include "geodesy/geodetic/distance_reduction.h"
 #include "geodesy/geodetic/geocentric.h"
 #include "geodesy/geodetic/geodetic_azimuth_reduction.h"
@@ -89,9 +90,12 @@ class FileModeForm : public EntryForm {
            kGeocentricFilter, 1, "*.dat", "", true, 63});
       if (!data) return std::nullopt;
       std::string path;
-      if (RunGeocentricFile(host_, state_.currentEllipse,
-                            forward ? GeocentricDirection::Forward : GeocentricDirection::Inverse,
-                            *data, path))
+      if (RunCommitted(host_, [&] {
+            return RunGeocentricFile(host_, state_.currentEllipse,
+                                     forward ? GeocentricDirection::Forward
+                                             : GeocentricDirection::Inverse,
+                                     *data, path);
+          }))
         report_ = path;
       return std::nullopt;
     }

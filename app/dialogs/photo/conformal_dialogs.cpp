@@ -2,6 +2,7 @@
 
 #include "app/dialogs/form/field_form.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 #include "photo/conformal/conformal_2d.h"
 #include "photo/conformal/conformal_3d.h"
 
@@ -30,9 +31,12 @@ void RunThreeDCommand(EntryForm& form, Host& host,
   request.helpTopic = kConformal3DHelpTopic;
   const auto name = host.openFileName(request);
   if (!name) return;
-  const Conformal3DRun run =
-      RunConformal3D(host, *name, {values->checked("MatrixBox"), values->checked("StatsBox")});
-  if (run.ok && showReport) showReport(run.reportPath);
+  Conformal3DRun run;
+  const bool ok = RunCommitted(host, [&] {
+    run = RunConformal3D(host, *name, {values->checked("MatrixBox"), values->checked("StatsBox")});
+    return run.ok;
+  });
+  if (ok && showReport) showReport(run.reportPath);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/form/field_form.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 #include "core/text/number_grammar.h"
 #include "exchange/save_points.h"
 #include "photo/orientation/interior_orientation.h"
@@ -69,7 +70,7 @@ void RunInteriorOrientationCommand(EntryForm& form, Host& host, std::string& fil
   }
   if (input.fiducials < 3) {  // before any file is chosen
     std::string unused;
-    RunInteriorOrientation(host, input, unused);
+    RunCommitted(host, [&] { return RunInteriorOrientation(host, input, unused); });
     return;
   }
   const auto measured = host.openFileName(
@@ -83,7 +84,7 @@ void RunInteriorOrientationCommand(EntryForm& form, Host& host, std::string& fil
   input.measuredFile = *measured;
   input.fiducialFile = *fiducials;
   std::string report;
-  if (!RunInteriorOrientation(host, input, report)) return;
+  if (!RunCommitted(host, [&] { return RunInteriorOrientation(host, input, report); })) return;
   fileName = report;
   if (showReport) showReport(report);
 }
@@ -99,7 +100,9 @@ void RunSpaceResectionCommand(Host& host,
   const auto report =
       host.saveFileName(Save(" Output File for Space Resection ", "OUT", kSpaceResectionHelpTopic));
   if (!report) return;
-  if (RunSpaceResection(host, {*photo, *control, *report}) && showReport) showReport(*report);
+  const bool ok =
+      RunCommitted(host, [&] { return RunSpaceResection(host, {*photo, *control, *report}); });
+  if (ok && showReport) showReport(*report);
 }
 
 void RunSpaceIntersectionCommand(Host& host,
@@ -115,7 +118,7 @@ void RunSpaceIntersectionCommand(Host& host,
   if (!report) return;
   const SpaceIntersectionInput input{*left, *right, *report};
   std::vector<ExchangePoint> ground;
-  if (!RunSpaceIntersection(host, input, &ground)) return;
+  if (!RunCommitted(host, [&] { return RunSpaceIntersection(host, input, &ground); })) return;
   OfferPointsSave(host, SpaceIntersectionRunFiles(input), ground, kSpaceIntersectionHelpTopic);
   if (showReport) showReport(*report);
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell/command_registry.h"
 #include "app/shell/command_table.h"
+#include "core/io/run_outputs.h"
 #include "core/io/file_names.h"
 #include "photo/trilateration/trilateration.h"
 
@@ -30,7 +31,7 @@ void RunTrilaterationCommand(Host& host, std::string& fileName,
   if (!host.saveFileName(save)) return;
 
   const TrilaterationInput input{*observations, ""};
-  if (!RunTrilateration(host, input)) return;
+  if (!RunCommitted(host, [&] { return RunTrilateration(host, input); })) return;
   if (showReport) showReport(TrilaterationRunFiles(input).output(OutputRole::Report));
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/dialogs/form/field_form.h"
 #include "app/shell/command_registry.h"
-#include "core/io/report_writer.h"
 #include "core/results/results.h"
 #include "traverse/forward/forward_courses.h"
 
@@ -54,7 +53,7 @@ std::string AskOutputFile(Host& host) {
   request.helpTopic = kForwardHelpTopic;
   const auto name = host.saveFileName(request);
   if (!name) return {};
-  if (!WriteWholeFile(*name, "")) {
+  if (!FileResult(host, *name, "", false, "", true)) {
     host.message(msg::kOpen);
     return {};
   }
@@ -90,7 +89,7 @@ void RunForwardCommand(EntryForm& setup, EntryForm& course, Host& host, AppState
     }
     state.resultText = outcome.text;
     if (!output.empty()) {
-      if (!AppendResults(output, outcome.text, false)) {
+      if (!FileResult(host, output, outcome.text, false)) {
         host.message(msg::kWrite);
         output.clear();  // the courses go to the results window from here on
       }

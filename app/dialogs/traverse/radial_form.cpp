@@ -5,6 +5,7 @@
 #include "app/dialogs/traverse/map_scale_field.h"
 #include "app/plots/trav_graph.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 #include "exchange/save_points.h"
 #include "traverse/plot/station_plot.h"
 
@@ -36,9 +37,14 @@ void RunRadialCommand(EntryForm& form, Host& host, const RadialCommandActions& a
       " Radial Survey Data Reduction ", "Data files (*.dat)|*.dat|All files (*.*)|*.*",
       kRadialHelpTopic));
   if (!name) return;
-  const RadialRun run = RunRadial(host, *name, options);
-  if (run.complete && run.showReport && actions.showPlot) actions.showPlot(run);
-  if (!run.showReport) return;
+  RadialRun run;
+  // A run stopped by a bad point line fails, and its files are left as they were.
+  const bool ok = RunCommitted(host, [&] {
+    run = RunRadial(host, *name, options);
+    return run.complete && run.showReport;
+  });
+  if (!ok) return;
+  if (actions.showPlot) actions.showPlot(run);
   if (actions.offerPoints)
     actions.offerPoints(run, RadialRunFiles(*name, options.script), options.feet);
   if (actions.showReport) actions.showReport(run.reportPath);

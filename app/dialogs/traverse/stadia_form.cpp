@@ -4,6 +4,7 @@
 #include "app/dialogs/form/field_form.h"
 #include "app/dialogs/traverse/map_scale_field.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 #include "traverse/field/option_number.h"
 #include "traverse/field/stadia_run.h"
 
@@ -45,8 +46,12 @@ void RunStadiaCommand(EntryForm& form, Host& host,
   const auto name = host.openFileName(DataFileRequest(
       " Stadia Data Reduction ", "data files|*.dat|all files|*.*", kStadiaHelpTopic));
   if (!name) return;
-  const StadiaRun run = RunStadia(host, *name, o);
-  if (run.ok && showReport) showReport(run.reportPath);
+  StadiaRun run;
+  const bool ok = RunCommitted(host, [&] {
+    run = RunStadia(host, *name, o);
+    return run.ok;
+  });
+  if (ok && showReport) showReport(run.reportPath);
 }
 
 namespace {

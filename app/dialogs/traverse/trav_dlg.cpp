@@ -3,6 +3,7 @@
 #include "app/dialogs/form/field_form.h"
 #include "app/plots/trav_graph.h"
 #include "app/shell/command_registry.h"
+#include "core/io/run_outputs.h"
 #include "exchange/save_points.h"
 #include "traverse/plot/station_plot.h"
 #include "traverse/traverse_points.h"
@@ -39,8 +40,12 @@ void RunTraverseCommand(EntryForm& form, Host& host, const TraverseCommandAction
     const auto name = host.openFileName(request);
     if (!name) return;
     const bool script = values->checked("ScriptBox");
-    const TraverseRun run = RunTraverse(host, *name, traverseKind, script);
-    if (!run.ok) return;
+    TraverseRun run;
+    if (!RunCommitted(host, [&] {
+          run = RunTraverse(host, *name, traverseKind, script);
+          return run.ok;
+        }))
+      return;
     if (actions.showPlot) actions.showPlot(run);
     if (actions.offerPoints) actions.offerPoints(run, TraverseRunFiles(*name, script));
     if (actions.showReport) actions.showReport(run.reportPath);

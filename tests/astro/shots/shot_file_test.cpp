@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "astro/shots/shot_reduction.h"
+#include "core/io/run_outputs.h"
 #include "tests/support/read_stop.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
@@ -99,12 +100,18 @@ TEST(ShotFile, TimeOfDayLimit) {
   ASSERT_TRUE(RunShotReduction(host, name, ShotBody::Star));
   EXPECT_NE(test::ReadBytes(name).find("    1  24:00:00.0"), std::string::npos);
 
+  // 24:00:00.1: the run fails, and as a run of its own keeps the report of
+  // the pointings before the next day, without the average.
   std::string late = dir.write("late.dat", kSetup + "1 0 30 0 10 0 0\r\n2 1 0 0.1 10 0 0\r\n");
   test::ScriptedHost lateHost;
-  EXPECT_FALSE(RunShotReduction(lateHost, late, ShotBody::Star));
+  EXPECT_FALSE(
+      RunCommitted(lateHost, [&] { return RunShotReduction(lateHost, late, ShotBody::Star); }));
   EXPECT_EQ(lateHost.messages,
             std::vector<std::string>{"Change of day encountered.\rSeparate file into two files by day."});
-  EXPECT_FALSE(std::filesystem::exists(dir.file("late.OUT")));
+  const std::string partial = test::ReadBytes(dir.file("late.OUT"));
+  EXPECT_NE(partial.find("\r\n    1  23:30:00.0"), std::string::npos);
+  EXPECT_EQ(partial.find("\r\n    2 "), std::string::npos);
+  EXPECT_EQ(partial.find("Average"), std::string::npos);
 }
 
 TEST(ShotFile, FilesThatCannotBeReduced) {
