@@ -79,21 +79,24 @@ std::optional<ShotSetup> ParseSetup(const std::vector<std::string>& records, Rea
   if (!dec24) return std::nullopt;
   s.ephemeris.dec0 = *dec0;
   s.ephemeris.dec24 = *dec24;
-  if (WordCount(rest) > 2) {
-    // The semi-diameter's message is the one the program has always shown.
+  // The semi-diameter's message is the one the program has always shown. One
+  // written with fewer than its three words is not silently left out.
+  const int afterDeclination = WordCount(rest);
+  if (afterDeclination > 0 && afterDeclination < 3) {
+    host.message("Error in reading start time.");
+    return std::nullopt;
+  }
+  if (afterDeclination > 2) {
     const auto sd = Angle(reader, host, rest, "Error in reading start time.", decimals);
     if (!sd) return std::nullopt;
     s.semiDiameter = *sd;
     if (WordCount(rest) > 0) {
       const auto code = reader.ReadInteger(rest);
-      if (!code) {
+      if (!code || *code < 1 || *code > 3) {
         host.message("Error in process file.");
         return std::nullopt;
       }
-      s.edge = *code == 1 ? SunEdge::Trailing
-               : *code == 2 ? SunEdge::Leading
-               : *code == 3 ? SunEdge::Alternating
-                            : SunEdge::None;
+      s.edge = *code == 1 ? SunEdge::Trailing : *code == 2 ? SunEdge::Leading : SunEdge::Alternating;
     }
   }
 
@@ -280,6 +283,7 @@ std::string ShotReport(const ShotData& data, ShotBody body, const ShotReduction&
          FormatDMS(14, 1, true, row.lha) + FormatDMS(16, p.decimals, true, row.bodyAzimuth) +
          FormatDMS(16, p.decimals, true, row.lineAzimuth));
   }
+  if (r.dayChange) return t;  // the report is closed at the change of day
   line(Replicate('-', 95));
   line(std::string(13, ' ') + "Average Astronomic Azimuth of Line = " + FormatDMS(0, 1, true, r.mean));
   if (r.deviation > 1e-10)
@@ -306,12 +310,12 @@ bool RunShotReduction(Host& host, std::string& fileName, ShotBody body) {
   const auto data = ParseShotLines(file.lines, host);
   if (!data) return false;
   const ShotReduction reduction = ReduceShotData(*data, body);
-  if (reduction.dayChange) {
-    host.message(kDayChange);
-    return false;
-  }
   if (!WriteWholeFile(reportName, ShotReport(*data, body, reduction))) {
     host.message("Error in opening file " + reportName);
+    return false;
+  }
+  if (reduction.dayChange) {
+    host.message(kDayChange);  // the pointings before it stay in the report, unshown
     return false;
   }
   fileName = reportName;

@@ -14,7 +14,11 @@
 //   inverse file  NAME X Y Z (plain numbers, as GPS adjustments write their
 //                 ".XYZ" files); a bad line is reported and ends the reading,
 //                 the report keeping the lines before it.
-// The report never replaces the data file.
+// The report is headed by the ellipsoid's name ("     DATUM: name"), as the
+// single-point results are, and never replaces the data file. A latitude or
+// longitude that prints as zero has no hemisphere letter (a blank in the
+// report's column), and a height wider than its column stays one blank apart
+// from the longitude's letter.
 
 #include <string>
 
