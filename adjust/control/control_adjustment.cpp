@@ -27,6 +27,7 @@ bool RunControlSurvey(std::string& dataPath, Host& host, AdjustedControlSurvey& 
 std::optional<std::vector<ExchangePoint>> ControlSurveyPoints(const AdjustedControlSurvey& adjusted) {
   const ControlNetwork& net = adjusted.network;
   if (net.geodetic() && !net.zone) return std::nullopt;
+  const double unit = net.unitLength();
   std::vector<ExchangePoint> points;
   for (const ControlStation& s : net.stations) {
     ExchangePoint p;
@@ -36,17 +37,23 @@ std::optional<std::vector<ExchangePoint>> ControlSurveyPoints(const AdjustedCont
                               net.zone->name, PlaneUnits::Meters};
       const auto g = ConvertForward(c, s.longitude, s.latitude);
       if (!g) return std::nullopt;
-      p.easting = g->x;
-      p.northing = g->y;
-      p.elevation = s.undulation ? s.height - *s.undulation : s.height;
+      p.easting = g->x / unit;
+      p.northing = g->y / unit;
+      p.elevation = (s.undulation ? s.height - *s.undulation : s.height) / unit;
     } else {
-      p.easting = s.x;
-      p.northing = s.y;
-      p.elevation = s.height;
+      p.easting = s.x / unit;
+      p.northing = s.y / unit;
+      p.elevation = s.height / unit;
     }
     points.push_back(std::move(p));
   }
   return points;
+}
+
+LengthUnit ControlPointsUnit(const ControlNetwork& net) {
+  return net.lengthUnit == PlaneUnits::SurveyFeet ? LengthUnit::USSurveyFoot
+         : net.lengthUnit == PlaneUnits::SiFeet   ? LengthUnit::Foot
+                                                  : LengthUnit::Meter;
 }
 
 }  // namespace trv

@@ -13,6 +13,7 @@
 #include "adjust/shared/adjustment_statistics.h"
 #include "core/host/host.h"
 #include "exchange/exchange_point.h"
+#include "exchange/landxml.h"
 
 namespace trv {
 
@@ -30,10 +31,13 @@ bool RunControlSurvey(std::string& dataPath, Host& host, AdjustedControlSurvey& 
                       StatisticsSection statistics = StatisticsSection::Appended,
                       bool preanalysis = false);
 
-// Every station as an exchange point: grid easting and northing in the
-// survey's ZONE (x and y in a local frame), the elevation the orthometric
-// height where the undulation is known, else the ellipsoidal height. Nothing
-// for a geodetic survey without a zone.
+// Every station as an exchange point in the file's length unit: grid easting
+// and northing in the survey's ZONE (x and y in a local frame), the elevation
+// the orthometric height where the undulation is known, else the ellipsoidal
+// height. Nothing for a geodetic survey without a zone.
 std::optional<std::vector<ExchangePoint>> ControlSurveyPoints(const AdjustedControlSurvey& adjusted);
+
+// The length unit of those points, as a LandXML file states it.
+LengthUnit ControlPointsUnit(const ControlNetwork& net);
 
 }  // namespace trv

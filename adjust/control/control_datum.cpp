@@ -21,6 +21,12 @@ std::string DatumElementsText(const std::vector<DatumElement>& elements) {
   return text;
 }
 
+std::string DatumStationsMessage(const ControlDatum& datum) {
+  return "The stations of the inner constraints cannot take up the network's " +
+         DatumElementsText(datum.open) +
+         ": name more stations in DATUM, not all in one line, or hold coordinates (FIX=).";
+}
+
 std::optional<std::string> AnalyseDatum(const ControlNetwork& net, ControlDatum& datum) {
   datum = {};
   bool vectors = false, azimuths = false, distances = false, verticals = false;

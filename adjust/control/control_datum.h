@@ -34,6 +34,10 @@ struct ControlDatum {
 // The datum, or the message of an open datum that nothing takes up.
 std::optional<std::string> AnalyseDatum(const ControlNetwork& net, ControlDatum& datum);
 
+// The message when the DATUM stations cannot take up the open elements (too
+// few of them, or all in one line).
+std::string DatumStationsMessage(const ControlDatum& datum);
+
 // "horizontal shift, rotation and scale" and the like.
 std::string DatumElementsText(const std::vector<DatumElement>& elements);
 

@@ -21,10 +21,12 @@ Horizon HorizonAt(double latitude, double longitude) {
 }
 
 // The local frame as a sphere's geocentric system: X from the centre through
-// the origin, Y along the frame's x, Z along its y (toward the pole).
-double SphereX(const ControlFrame& f, const ControlStation& s) {
-  const double r = f.sphereRadius + s.height;
-  return std::sqrt(r * r - s.x * s.x - s.y * s.y);
+// the origin, Y along the frame's x, Z along its y (toward the pole). The
+// station's foot on the sphere is (X0, x, y) with X0 = sqrt(R^2 - x^2 - y^2);
+// the station lies (R + h) / R times as far out.
+double FootX(const ControlFrame& f, const ControlStation& s) {
+  const double r = f.sphereRadius;
+  return std::sqrt(std::fmax(r * r - s.x * s.x - s.y * s.y, 0.0));
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ Vec3 FramePosition(const ControlFrame& frame, const ControlStation& s) {
     const GeocentricPosition p = GeodeticToXYZ(frame.ellipsoid, {s.latitude, s.longitude, s.height});
     return {p.x, p.y, p.z};
   }
-  return {SphereX(frame, s), s.x, s.y};
+  const double out = (frame.sphereRadius + s.height) / frame.sphereRadius;
+  return {out * FootX(frame, s), out * s.x, out * s.y};
 }
 
 bool SetFromGeocentric(const ControlFrame& frame, const Vec3& p, ControlStation& s) {
@@ -46,10 +49,11 @@ bool SetFromGeocentric(const ControlFrame& frame, const Vec3& p, ControlStation&
     s.height = g.position.height;
     return true;
   }
-  if (!(p[0] > 0)) return false;
-  s.x = p[1];
-  s.y = p[2];
-  s.height = std::sqrt(Dot(p, p)) - frame.sphereRadius;
+  const double r = std::sqrt(Dot(p, p));
+  if (!(p[0] > 0) || !(r > 0)) return false;
+  s.x = p[1] * frame.sphereRadius / r;
+  s.y = p[2] * frame.sphereRadius / r;
+  s.height = r - frame.sphereRadius;
   return true;
 }
 
@@ -63,14 +67,17 @@ StationGeometry GeometryOf(const ControlFrame& frame, const ControlStation& s) {
     for (int r = 0; r < 3; ++r)
       g.jacobian[r] = {g.geodetic.east[r], g.geodetic.north[r], g.geodetic.up[r]};
   } else {
-    const double rh = frame.sphereRadius + s.height;
-    const double x0 = rh * rh - s.x * s.x - s.y * s.y;
+    const double r = frame.sphereRadius, out = (r + s.height) / r;
+    const double x0 = r * r - s.x * s.x - s.y * s.y;
     g.usable = x0 > 0;
-    const double X = std::sqrt(std::fmax(x0, 0.0));
-    g.position = {X, s.x, s.y};
-    g.geodetic = HorizonAt(std::asin(s.y / rh), std::atan2(s.x, X));
-    g.meridianRadius = g.primeRadius = rh;
-    g.jacobian = {{{-s.x / X, -s.y / X, rh / X}, {1, 0, 0}, {0, 1, 0}}};
+    const double foot = std::sqrt(std::fmax(x0, 0.0));
+    g.position = {out * foot, out * s.x, out * s.y};
+    g.geodetic = HorizonAt(std::asin(s.y / r), std::atan2(s.x, foot));
+    g.meridianRadius = g.primeRadius = r + s.height;
+    // dP/dx and dP/dy move the foot and scale it out; dP/dh is the vertical.
+    g.jacobian = {{{-out * s.x / foot, -out * s.y / foot, foot / r},
+                   {out, 0, s.x / r},
+                   {0, out, s.y / r}}};
   }
   const double cp = std::cos(g.geodetic.latitude);
   g.usable = g.usable && std::fabs(cp) > 1e-12 && std::isfinite(g.position[0]);

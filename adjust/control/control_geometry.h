@@ -11,15 +11,19 @@
 // so that a held latitude, longitude or height stays exactly as given.
 //
 // Local frame: a Cartesian frame x (east), y (north), z (up) whose x-y plane
-// touches a sphere of radius R (6,371 km) at the frame's origin; a station
-// is given by x, y and its height above that sphere, and its position is
-// (x, y, z) with z = sqrt((R + h)^2 - x^2 - y^2) - R. Its vertical points
-// away from the sphere's centre: the frame's vertical turned by the earth-
-// curvature angle asin(sqrt(x^2 + y^2) / (R + h)). Horizon axes and
-// latitudes are those of the sphere with its north pole on the frame's y
-// axis, a quarter circumference north of the origin (so "north" at every
-// station lies in the plane through the station, the sphere's centre and
-// that pole). The parameters are corrections of x, y and h themselves.
+// touches a sphere of radius R (6,371 km) at the frame's origin. A station is
+// given as a surveyor gives it: x, y its horizontal position, the same all
+// along its vertical, and h its height along that vertical. The horizontal
+// position is the station's foot F on the sphere, x and y being F's
+// orthographic coordinates on the tangent plane (F = (x, y, sqrt(R^2 - x^2 -
+// y^2) - R)); the vertical is the sphere's radius through F, so the station
+// lies at C + (R + h) / R (F - C), C = (0, 0, -R) the sphere's centre. Its
+// vertical is thus the frame's turned by the earth-curvature angle
+// asin(sqrt(x^2 + y^2) / R). Horizon axes and latitudes are those of the
+// sphere with its north pole on the frame's y axis, a quarter circumference
+// north of the origin (so "north" at every station lies in the plane through
+// the station, the sphere's centre and that pole). The parameters are
+// corrections of x, y and h themselves. Undefined where x^2 + y^2 >= R^2.
 //
 // The horizon of the instrument (observation frame) is the station's turned
 // by the deflection of the vertical: astronomic latitude = latitude + xi,
@@ -73,7 +77,9 @@ Vec3 ParameterGradient(const StationGeometry& g, const Vec3& byPosition);
 Vec3 NormalTurn(const StationGeometry& g, const Vec3& a);
 
 // The position in the frame of a geodetic position (Geodetic frame) or of x,
-// y, h (Local frame), and back; the inverse fails (false) off the frame.
+// y, h (Local frame: in the sphere's own geocentric axes, X from the centre
+// through the origin, Y along x, Z along y), and back; the inverse fails
+// (false) off the frame.
 Vec3 FramePosition(const ControlFrame& frame, const ControlStation& s);
 bool SetFromGeocentric(const ControlFrame& frame, const Vec3& p, ControlStation& s);
 

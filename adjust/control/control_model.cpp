@@ -49,30 +49,60 @@ Vec3 Solve3(const Matrix33& j, const Vec3& b) {
 
 }  // namespace
 
-bool WhiteningOf(const Matrix33& a, Matrix33& inverse) {
-  double l[3][3] = {};
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j <= i; ++j) {
-      double sum = a[i][j];
-      for (int k = 0; k < j; ++k) sum -= l[i][k] * l[j][k];
+namespace {
+
+// The inverse of the lower Cholesky factor of a k x k matrix (by rows) into
+// inverse (lower triangle, by rows); false when a pivot is not above 1e-12
+// of its diagonal element (or not finite).
+bool InverseFactor(const double* a, std::size_t k, std::vector<double>& inverse) {
+  std::vector<double> l(k * k, 0.0);
+  for (std::size_t i = 0; i < k; ++i) {
+    for (std::size_t j = 0; j <= i; ++j) {
+      double sum = a[i * k + j];
+      for (std::size_t m = 0; m < j; ++m) sum -= l[i * k + m] * l[j * k + m];
       if (i == j) {
-        if (!(a[i][i] > 0) || !(sum > 1e-12 * a[i][i]) || !std::isfinite(sum)) return false;
-        l[i][i] = std::sqrt(sum);
+        const double d = a[i * k + i];
+        if (!(d > 0) || !(sum > 1e-12 * d) || !std::isfinite(sum)) return false;
+        l[i * k + i] = std::sqrt(sum);
       } else {
-        l[i][j] = sum / l[j][j];
+        l[i * k + j] = sum / l[j * k + j];
       }
     }
   }
-  inverse = {};
-  for (int i = 0; i < 3; ++i) {
-    inverse[i][i] = 1.0 / l[i][i];
-    for (int j = 0; j < i; ++j) {
+  inverse.assign(k * k, 0.0);
+  for (std::size_t i = 0; i < k; ++i) {
+    inverse[i * k + i] = 1.0 / l[i * k + i];
+    for (std::size_t j = 0; j < i; ++j) {
       double sum = 0;
-      for (int k = j; k < i; ++k) sum += l[i][k] * inverse[k][j];
-      inverse[i][j] = -sum / l[i][i];
+      for (std::size_t m = j; m < i; ++m) sum += l[i * k + m] * inverse[m * k + j];
+      inverse[i * k + j] = -sum / l[i * k + i];
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool WhiteningOf(const Matrix33& a, Matrix33& inverse) {
+  std::vector<double> l;
+  if (!InverseFactor(&a[0][0], 3, l)) return false;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) inverse[r][c] = l[3 * r + c];
+  return true;
+}
+
+std::optional<std::vector<double>> CovarianceInverse(const std::vector<double>& c, std::size_t k) {
+  std::vector<double> l;
+  if (c.size() != k * k || !InverseFactor(c.data(), k, l)) return std::nullopt;
+  // C^-1 = L^-T L^-1.
+  std::vector<double> w(k * k, 0.0);
+  for (std::size_t i = 0; i < k; ++i)
+    for (std::size_t j = 0; j <= i; ++j) {
+      double sum = 0;
+      for (std::size_t m = i; m < k; ++m) sum += l[m * k + i] * l[m * k + j];
+      w[i * k + j] = w[j * k + i] = sum;
+    }
+  return w;
 }
 
 ControlModel::ControlModel(ControlNetwork& net, const ControlDatum& datum)
@@ -134,6 +164,10 @@ ControlModel::ControlModel(ControlNetwork& net, const ControlDatum& datum)
     if (count > 0) orientations_[s] = first + sum / count;
   }
 
+  setWeight_.resize(net.sets.size());
+  for (std::size_t t = 0; t < net.sets.size(); ++t)
+    if (!net.sets[t].covariance.empty())  // checked when read
+      setWeight_[t] = *CovarianceInverse(net.sets[t].covariance, net.sets[t].directions.size());
   covariance_.assign(net.observations.size(), Matrix33{});
   whitening_.assign(net.observations.size(), Matrix33{});
   for (std::size_t k = 0; k < net.observations.size(); ++k) {
@@ -164,7 +198,12 @@ ControlLinearised ControlModel::linearise(const ControlObservation& o) const {
   return Linearise({net_, geometry_, orientations_, refractionRadius()}, o);
 }
 
-std::array<EquationRow, 3> ControlModel::rows(const ControlLinearised& l) const {
+bool ControlModel::correlated(const ControlObservation& o) const {
+  return o.kind == ControlKind::Direction && !setWeight_[o.set].empty();
+}
+
+std::array<EquationRow, 3> ControlModel::rows(const ControlObservation& o,
+                                             const ControlLinearised& l) const {
   std::array<EquationRow, 3> out;
   for (int k = 0; k < l.count; ++k) {
     RowBuilder b;
@@ -173,6 +212,7 @@ std::array<EquationRow, 3> ControlModel::rows(const ControlLinearised& l) const 
       if (t.station < 0) continue;
       for (int a = 0; a < 3; ++a) b.add(unknowns_[3 * t.station + a], t.gradient[a]);
     }
+    if (o.kind == ControlKind::Direction) b.add(unknowns_[orientationParameter(o.set)], c.orientation);
     out[k] = b.row();
   }
   return out;
@@ -184,19 +224,44 @@ double ControlModel::misclosure(const ControlObservation& o, const ControlLinear
   return l.angular ? Reduced(w) : w;
 }
 
-void ControlModel::equations(const AddEquation& add) const {
+namespace {
+
+// U = A' P l alone, for a pass that solves with a factor of N already held.
+class RightHandSide {
+ public:
+  explicit RightHandSide(std::size_t unknowns) : u(unknowns, 0.0) {}
+  void add(const EquationRow& row, double misclosure, double weight) {
+    for (int k = 0; k < row.size(); ++k) u[row.unknown(k) - 1] += weight * row.coefficient(k) * misclosure;
+  }
+  void addCorrelated(const CorrelatedRows& block) {
+    const std::size_t n = block.rows.size();
+    for (std::size_t a = 0; a < n; ++a) {
+      double wl = 0;
+      for (std::size_t b = 0; b < n; ++b) wl += block.weight[a * n + b] * block.misclosures[b];
+      add(block.rows[a], wl, 1.0);
+    }
+  }
+  std::vector<double> u;
+};
+
+}  // namespace
+
+void ControlModel::equations(NormalSystem& normals) const { eachEquation(normals); }
+
+std::vector<double> ControlModel::rightHandSide() const {
+  RightHandSide sink(count_);
+  eachEquation(sink);
+  return std::move(sink.u);
+}
+
+template <class Sink>
+void ControlModel::eachEquation(Sink& sink) const {
   for (std::size_t i = 0; i < net_.observations.size(); ++i) {
     const ControlObservation& o = net_.observations[i];
+    if (correlated(o)) continue;  // with its set below
     const ControlLinearised l = linearise(o);
     if (l.count == 1) {
-      RowBuilder b;
-      const ControlComponent& c = l.components[0];
-      for (const ControlTerm& t : c.terms) {
-        if (t.station < 0) continue;
-        for (int a = 0; a < 3; ++a) b.add(unknowns_[3 * t.station + a], t.gradient[a]);
-      }
-      if (o.kind == ControlKind::Direction) b.add(unknowns_[orientationParameter(o.set)], -1);
-      add(b.row(), misclosure(o, l, 0), 1 / (o.sigma * o.sigma));
+      sink.add(rows(o, l)[0], misclosure(o, l, 0), 1 / (o.sigma * o.sigma));
       continue;
     }
     const Matrix33& w = whitening_[i];
@@ -210,8 +275,22 @@ void ControlModel::equations(const AddEquation& add) const {
           for (int a = 0; a < 3; ++a) b.add(unknowns_[3 * t.station + a], w[r][k] * t.gradient[a]);
         }
       }
-      add(b.row(), m, 1.0);
+      sink.add(b.row(), m, 1.0);
     }
+  }
+  CorrelatedRows block;
+  for (std::size_t t = 0; t < net_.sets.size(); ++t) {
+    if (setWeight_[t].empty()) continue;
+    block.rows.clear();
+    block.misclosures.clear();
+    for (int d : net_.sets[t].directions) {
+      const ControlObservation& o = net_.observations[d];
+      const ControlLinearised l = linearise(o);
+      block.rows.push_back(rows(o, l)[0]);
+      block.misclosures.push_back(misclosure(o, l, 0));
+    }
+    block.weight = setWeight_[t];
+    sink.addCorrelated(block);
   }
 }
 

@@ -5,9 +5,10 @@
 // and the observations: GNSS vectors, coordinate differences in a local
 // frame, observed coordinates (weighted control), direction sets, slope
 // distances, zenith angles, horizontal distances, angles, azimuths and leveled
-// height differences. Lengths are metres in the geodetic frame and the file's
-// unit in a local frame; angles radians. Standard deviations a line leaves
-// out are filled from the file's defaults when it is read.
+// height differences. Lengths are metres (a file in feet is converted when it
+// is read, and its report printed back in feet); angles radians. Standard
+// deviations a line leaves out are filled from the file's defaults when it is
+// read.
 
 #include <array>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "adjust/field/field_network.h"
 #include "core/ellipsoid/ellipsoid.h"
+#include "geodesy/projection/plane_conversion.h"
 #include "geodesy/projection/zone_params.h"
 
 namespace trv {
@@ -26,7 +28,7 @@ struct ControlFrame {
   ControlFrameKind kind = ControlFrameKind::Geodetic;
   Ellipsoid ellipsoid;      // Geodetic: the datum's ellipsoid
   std::string datumName;    // as the report names it
-  double sphereRadius = 0;  // Local: 6,371 km in the file's length unit
+  double sphereRadius = 0;  // Local: 6,371 km
 };
 
 // A grid zone named by ZONE: station positions may be given in it, and the
@@ -89,13 +91,13 @@ struct DirectionSet3 {
   int station = 0;
   int line = 0;
   double instrumentHeight = 0;
-  // A covariance block for the set's directions (by rows, radians^2), or
-  // empty for independent directions.
+  // A covariance block for the set's directions (k x k by rows, radians^2),
+  // or empty for independent directions.
   std::vector<double> covariance;
   std::vector<int> directions;  // observation numbers, in the file's order
 };
 
-// Defaults for what a line leaves out (length unit, radians).
+// Defaults for what a line leaves out (metres, radians).
 struct ControlDefaults {
   FieldInstrument instrument;
   double heightOfInstrument = 0;  // sigma of HI and HT, summed in quadrature
@@ -106,7 +108,7 @@ struct ControlDefaults {
 struct ControlNetwork {
   std::string title;
   std::string reportName;
-  FieldLengthUnit lengthUnit = FieldLengthUnit::Metres;
+  PlaneUnits lengthUnit = PlaneUnits::Meters;  // the file's: metres, US survey or international feet
   FieldAngleUnit angleUnit = FieldAngleUnit::Degrees;
   ControlFrame frame;
   std::optional<ControlZone> zone;
@@ -122,6 +124,8 @@ struct ControlNetwork {
 
   int findStation(const std::string& name) const;
   bool geodetic() const { return frame.kind == ControlFrameKind::Geodetic; }
+  // Metres per unit of the file's lengths.
+  double unitLength() const { return UnitLength(lengthUnit); }
 };
 
 // The mean earth radius of the refraction term and of the local frame's

@@ -19,7 +19,7 @@
 // Each component comes with its gradient by the parameters of the stations
 // involved (and by the set's orientation), exact to rounding: the turn of the
 // instrument's horizon and of the normals with the stations' positions
-// included. Angles are radians; lengths the frame's unit.
+// included. Angles are radians; lengths metres.
 
 #include <array>
 #include <vector>

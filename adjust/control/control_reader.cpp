@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include "adjust/control/control_geometry.h"
@@ -41,14 +42,22 @@ class ControlParser {
     const double v = FieldNumberOf(text, "the deflection");
     return net_.angleUnit == FieldAngleUnit::Gons ? v * 1e-3 * kPi / 200 : v * kPi / 648000;
   }
+  // A length of the file in metres.
+  double length(const std::string& text, const std::string& what) const {
+    return FieldNumberOf(text, what) * net_.unitLength();
+  }
   double length(const FieldRecord& f, const char* key) const {
     const auto it = f.options.find(key);
-    return it == f.options.end() ? 0.0 : FieldNumberOf(it->second, std::string(key) + "=");
+    return it == f.options.end() ? 0.0 : length(it->second, std::string(key) + "=");
   }
   double positiveLength(const std::string& text, const std::string& what) const {
-    const double v = FieldNumberOf(text, what);
+    const double v = length(text, what);
     if (v <= 0) throw Fault(what + " must be greater than 0.");
     return v;
+  }
+  // A covariance element of lengths, in metres squared.
+  double lengthSquared(const std::string& text) const {
+    return FieldNumberOf(text, "the covariance element") * net_.unitLength() * net_.unitLength();
   }
   int station(const std::string& name) const {
     const auto found = index_.find(UpperCase(name));
@@ -63,6 +72,8 @@ class ControlParser {
   void vectorRecord(ControlKind kind, const FieldRecord& f, int line);
   void single(ControlKind kind, const std::string& name, const FieldRecord& f, int line);
   void angleRecord(const FieldRecord& f, int line);
+  void units(const FieldRecord& f);
+  void setCovariance(const FieldRecord& f);
   ControlObservation& push(ControlObservation o);
   std::optional<double> undulationAt(const ControlStation& s) const;
   void needFrame() const {
@@ -101,12 +112,9 @@ void ControlParser::frame(const FieldRecord& f) {
   const std::string kind = UpperCase(f.positional[0]);
   if (kind == "LOCAL") {
     net_.frame.kind = ControlFrameKind::Local;
-    net_.frame.sphereRadius =
-        kControlEarthRadius / (net_.lengthUnit == FieldLengthUnit::Feet ? 0.3048 : 1.0);
+    net_.frame.sphereRadius = kControlEarthRadius;
     form_ = PointForm::Local;
   } else if (kind == "GEODETIC") {
-    if (net_.lengthUnit != FieldLengthUnit::Metres)
-      throw Fault("the geodetic frame computes in metres: give UNITS METRES.");
     std::string name = "WGS 84";
     if (f.positional.size() > 1) {
       name.clear();
@@ -161,15 +169,15 @@ void ControlParser::point(const FieldRecord& f, int line) {
   s.name = name;
   s.line = line;
   if (const auto n = f.options.find("N"); n != f.options.end())
-    s.undulation = FieldNumberOf(n->second, "the undulation N=");
+    s.undulation = length(n->second, "the undulation N=");
   if (const auto xi = f.options.find("XI"); xi != f.options.end()) s.xi = smallAngle(xi->second);
   if (const auto eta = f.options.find("ETA"); eta != f.options.end()) s.eta = smallAngle(eta->second);
   const auto& p = f.positional;
-  double third = FieldNumberOf(p[3], "the height");
+  const double third = length(p[3], "the height");
   switch (form_) {
     case PointForm::Local:
-      s.x = FieldNumberOf(p[1], "the x coordinate");
-      s.y = FieldNumberOf(p[2], "the y coordinate");
+      s.x = length(p[1], "the x coordinate");
+      s.y = length(p[2], "the y coordinate");
       s.height = third;
       break;
     case PointForm::Geodetic:
@@ -179,8 +187,7 @@ void ControlParser::point(const FieldRecord& f, int line) {
       s.height = third;
       break;
     case PointForm::Grid: {
-      const auto g = ConvertInverse(*zone_, FieldNumberOf(p[1], "the easting"),
-                                    FieldNumberOf(p[2], "the northing"));
+      const auto g = ConvertInverse(*zone_, length(p[1], "the easting"), length(p[2], "the northing"));
       if (!g) throw Fault("the grid position has no geodetic position in the zone.");
       s.latitude = g->latitude;
       s.longitude = g->longitude;
@@ -188,7 +195,7 @@ void ControlParser::point(const FieldRecord& f, int line) {
       break;
     }
     case PointForm::Geocentric: {
-      const Vec3 xyz{FieldNumberOf(p[1], "X"), FieldNumberOf(p[2], "Y"), third};
+      const Vec3 xyz{length(p[1], "X"), length(p[2], "Y"), third};
       if (!SetFromGeocentric(net_.frame, xyz, s)) throw Fault("the point has no geodetic position.");
       break;
     }
@@ -257,8 +264,7 @@ void ControlParser::covariance(const FieldRecord& f) {
   Matrix33 c{};
   const int order[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
   for (int k = 0; k < 6; ++k)
-    c[order[k][0]][order[k][1]] = c[order[k][1]][order[k][0]] =
-        FieldNumberOf(f.positional[k], "the covariance element");
+    c[order[k][0]][order[k][1]] = c[order[k][1]][order[k][0]] = lengthSquared(f.positional[k]);
   Matrix33 w;
   if (!WhiteningOf(c, w)) throw Fault("the covariance is not positive definite.");
   ControlStation& st = net_.stations[lastPoint_];
@@ -297,7 +303,7 @@ void ControlParser::vectorRecord(ControlKind kind, const FieldRecord& f, int lin
   o.to = station(p[1]);
   o.planned = p[2] == "*";
   for (int k = 0; k < 3; ++k)
-    o.value[k] = o.planned ? 0.0 : FieldNumberOf(p[2 + k], "the vector component");
+    o.value[k] = o.planned ? 0.0 : length(p[2 + k], "the vector component");
   o.instrumentHeight = length(f, "HI");
   o.targetHeight = length(f, "HT");
   if (p.size() == 8) {
@@ -309,7 +315,7 @@ void ControlParser::vectorRecord(ControlKind kind, const FieldRecord& f, int lin
     const int order[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
     for (int k = 0; k < 6; ++k)
       o.covariance[order[k][0]][order[k][1]] = o.covariance[order[k][1]][order[k][0]] =
-          FieldNumberOf(p[5 + k], "the covariance element");
+          lengthSquared(p[5 + k]);
   } else {
     throw Fault(std::string(name) + " needs its covariance or standard deviations.");
   }
@@ -333,7 +339,7 @@ void ControlParser::single(ControlKind kind, const std::string& name, const Fiel
   o.planned = p[2] == "*";
   if (!o.planned) {
     if (IsAngular(kind)) o.value[0] = angle(p[2], "the " + std::string(kind == ControlKind::Zenith ? "zenith angle" : "azimuth"));
-    else o.value[0] = FieldNumberOf(p[2], "the value");
+    else o.value[0] = length(p[2], "the value");
     if ((kind == ControlKind::SlopeDistance || kind == ControlKind::HorizontalDistance) && o.value[0] <= 0)
       throw Fault("a distance must be greater than 0.");
   }
@@ -378,10 +384,54 @@ void ControlParser::angleRecord(const FieldRecord& f, int line) {
   }
 }
 
+// UNITS as in the plane mode, and USFEET (US survey feet) beside FEET
+// (international feet).
+void ControlParser::units(const FieldRecord& f) {
+  if (frameGiven_) throw Fault("UNITS must come before FRAME.");
+  static const std::set<std::string> plane{"METRES", "METERS", "M",   "FEET", "FT",
+                                           "DEGREES", "DEG",   "GONS", "GON", "GRADS"};
+  FieldRecord planeWords;
+  bool surveyFeet = false;
+  for (const std::string& word : f.positional) {
+    const std::string w = UpperCase(word);
+    if (w == "USFEET" || w == "USFT") surveyFeet = true;
+    else if (plane.count(w)) planeWords.positional.push_back(word);
+    else throw Fault("unknown unit " + word + " (METRES, FEET, USFEET, DEGREES or GONS).");
+  }
+  FieldLengthUnit length = FieldLengthUnit::Metres;
+  ReadFieldUnits(planeWords, length, net_.angleUnit);
+  net_.lengthUnit = surveyFeet                        ? PlaneUnits::SurveyFeet
+                    : length == FieldLengthUnit::Feet ? PlaneUnits::SiFeet
+                                                      : PlaneUnits::Meters;
+}
+
+// COVARIANCE inside a SET, after its last DIR: the upper triangle by rows of
+// the covariance of its directions, in seconds squared (mgon squared with
+// GONS).
+void ControlParser::setCovariance(const FieldRecord& f) {
+  DirectionSet3& set = net_.sets[openSet_];
+  if (!set.covariance.empty()) throw Fault("the SET has a COVARIANCE already.");
+  const std::size_t k = set.directions.size();
+  if (f.positional.size() != k * (k + 1) / 2)
+    throw Fault("the COVARIANCE of a set of " + std::to_string(k) + " directions has " +
+                std::to_string(k * (k + 1) / 2) + " elements (the upper triangle by rows).");
+  const double unit = FieldAngularSigma("1", net_.angleUnit);
+  set.covariance.assign(k * k, 0.0);
+  std::size_t next = 0;
+  for (std::size_t r = 0; r < k; ++r)
+    for (std::size_t c = r; c < k; ++c)
+      set.covariance[r * k + c] = set.covariance[c * k + r] =
+          FieldNumberOf(f.positional[next++], "the covariance element") * unit * unit;
+  if (!CovarianceInverse(set.covariance, k)) throw Fault("the covariance is not positive definite.");
+  for (int d : set.directions)
+    if (net_.observations[d].sigma != 0)
+      throw Fault("a set with a COVARIANCE takes no SD= on its directions.");
+}
+
 void ControlParser::record(const std::vector<std::string>& tokens, int line) {
   const std::string keyword = UpperCase(tokens[0]);
   const FieldRecord f = SplitFieldRecord(tokens);
-  if (openSet_ >= 0 && keyword != "DIR" && keyword != "END")
+  if (openSet_ >= 0 && keyword != "DIR" && keyword != "END" && keyword != "COVARIANCE")
     throw Fault("the SET opened in line " + std::to_string(net_.sets[openSet_].line) +
                 " is not closed by END before " + keyword + ".");
   if (keyword != "COVARIANCE" && keyword != "POINT") lastPoint_ = -1;
@@ -389,8 +439,7 @@ void ControlParser::record(const std::vector<std::string>& tokens, int line) {
   } else if (keyword == "FRAME") {
     frame(f);
   } else if (keyword == "UNITS") {
-    if (frameGiven_) throw Fault("UNITS must come before FRAME.");
-    ReadFieldUnits(f, net_.lengthUnit, net_.angleUnit);
+    units(f);
   } else if (keyword == "INSTRUMENT") {
     FieldInstrumentExtras extras{{"HI"}, {}};
     ReadFieldInstrument(f, net_.angleUnit, net_.defaults.instrument, &extras);
@@ -437,7 +486,8 @@ void ControlParser::record(const std::vector<std::string>& tokens, int line) {
   } else if (keyword == "POINT") {
     point(f, line);
   } else if (keyword == "COVARIANCE") {
-    covariance(f);
+    if (openSet_ >= 0) setCovariance(f);
+    else covariance(f);
   } else if (keyword == "SET") {
     ExpectFieldRecord(f, 1, "SET", {"HI"});
     net_.sets.push_back({station(f.positional[0]), line, length(f, "HI"), {}, {}});
@@ -450,6 +500,8 @@ void ControlParser::record(const std::vector<std::string>& tokens, int line) {
     openSet_ = -1;
   } else if (keyword == "DIR") {
     if (openSet_ < 0) throw Fault("DIR stands outside a SET ... END block.");
+    if (!net_.sets[openSet_].covariance.empty())
+      throw Fault("the set's COVARIANCE comes after its last DIR.");
     ExpectFieldRecord(f, 2, "DIR", {"SD", "HT"});
     ControlObservation o;
     o.kind = ControlKind::Direction;
@@ -503,13 +555,27 @@ void ControlParser::finish() {
   if (openSet_ >= 0)
     throw Fault("the SET opened in line " + std::to_string(net_.sets[openSet_].line) +
                 " is not closed by END.");
+  // The defaults' lengths, which INSTRUMENT and VECTORS may give before UNITS.
+  const double unit = net_.unitLength();
+  FieldInstrument& ins = net_.defaults.instrument;
+  for (double* v : {&ins.distanceConstant, &ins.centringInstrument, &ins.centringTarget,
+                    &ins.heightDifference, &net_.defaults.heightOfInstrument, &net_.defaults.gnssCentring})
+    *v *= unit;
 }
 
-// The standard deviations a line left to the defaults, from the given
-// coordinates (conventions in the help page).
+// The standard deviations a line left to the defaults (conventions in the
+// help page): a distance's ppm of its observed value, centring and heights
+// over the lengths between the given coordinates (a planned distance's ppm
+// too).
 void ResolveSigmas(ControlNetwork& net) {
+  for (const DirectionSet3& set : net.sets) {
+    const std::size_t k = set.directions.size();
+    if (!set.covariance.empty())
+      for (std::size_t d = 0; d < k; ++d)
+        net.observations[set.directions[d]].sigma = std::sqrt(set.covariance[d * k + d]);
+  }
   FieldInstrument& ins = net.defaults.instrument;
-  ApplyBuiltInInstrumentDefaults(ins, net.lengthUnit);
+  ApplyBuiltInInstrumentDefaults(ins, FieldLengthUnit::Metres);
   std::vector<StationGeometry> geo;
   for (const ControlStation& s : net.stations) geo.push_back(GeometryOf(net.frame, s));
   const double ci2 = ins.centringInstrument * ins.centringInstrument;
@@ -546,12 +612,12 @@ void ResolveSigmas(ControlNetwork& net) {
         o.sigma = std::sqrt(ins.zenith * ins.zenith + ((ci2 + ct2) * cosz2 + heights * sinz2) / s2);
         break;
       case ControlKind::SlopeDistance: {
-        const double sd = FieldDistanceSigma(ins, std::sqrt(s2));
+        const double sd = FieldDistanceSigma(ins, o.planned ? std::sqrt(s2) : o.value[0]);
         o.sigma = std::sqrt(sd * sd + heights * cosz2);
         break;
       }
       case ControlKind::HorizontalDistance:
-        o.sigma = FieldDistanceSigma(ins, std::sqrt(hd2));
+        o.sigma = FieldDistanceSigma(ins, o.planned ? std::sqrt(hd2) : o.value[0]);
         break;
       case ControlKind::HeightDifference:
         o.sigma = ins.heightDifference;

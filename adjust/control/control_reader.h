@@ -2,8 +2,10 @@
 // The field file's 3D mode: a FRAME record selects it (the plane mode's
 // records are read as in field_reader.h, modelled in 3D). Records:
 //
-//   FRAME GEODETIC [datum]    ellipsoid of the datum list (default WGS 84);
-//                             lengths in metres
+//   UNITS METRES|FEET|USFEET DEGREES|GONS   before FRAME; lengths in
+//                             metres, international or US survey feet
+//                             (converted to metres when read)
+//   FRAME GEODETIC [datum]    ellipsoid of the datum list (default WGS 84)
 //   FRAME LOCAL               local engineering frame (x, y, height), sphere
 //                             of 6,371 km about its origin
 //   ZONE name                 UTM ("33N") or State Plane zone for GRID points
@@ -11,7 +13,7 @@
 //   GEOID grid                PROJ-readable geoid grid (egm96_15.gtx, a path)
 //   COORDINATES GEODETIC|GEOCENTRIC|GRID|LOCAL [ELLIPSOIDAL|ORTHOMETRIC]
 //                             how the POINT lines below give positions
-//   TITLE, UNITS, REFRACTION k, DATUM name ...   as in the plane mode
+//   TITLE, REFRACTION k, DATUM name ...   as in the plane mode
 //   INSTRUMENT ... HI s       the plane mode's keys, and the standard
 //                             deviation of a measured instrument, target or
 //                             antenna height
@@ -21,7 +23,9 @@
 //                             [SD=s | SDE=s SDN=s SDH=s]
 //   COVARIANCE xx xy xz yy yz zz   after a POINT: its position observed with
 //                             this covariance (geocentric; x, y, h in a local frame)
-//   SET at [HI=h] / DIR to direction [HT=h] [SD=s] / END
+//   SET at [HI=h] / DIR to direction [HT=h] [SD=s] / [COVARIANCE c11 c12 ...] / END
+//                             COVARIANCE: the directions' covariance, upper
+//                             triangle by rows, seconds^2 (mgon^2 with GONS)
 //   SLOPE from to s zenith [HI=] [HT=] [SD=] [SDZ=]
 //   SDIST from to s [HI=] [HT=] [SD=]      slope distance alone
 //   ZENITH from to zenith [HI=] [HT=] [SD=] zenith angle alone

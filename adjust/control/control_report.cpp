@@ -35,10 +35,20 @@ std::string KindName(const ControlObservation& o, int component) {
   return {};
 }
 
+// The file's length unit: its name for the summary and its abbreviation.
+const char* UnitName(PlaneUnits unit) {
+  return unit == PlaneUnits::SurveyFeet ? "US survey feet" : unit == PlaneUnits::SiFeet ? "feet" : "metres";
+}
+const char* UnitShort(PlaneUnits unit) {
+  return unit == PlaneUnits::SurveyFeet ? " US ft" : unit == PlaneUnits::SiFeet ? " ft" : " m";
+}
+
 class Layout {
  public:
-  explicit Layout(const ControlNetwork& net) : net_(net) {}
+  explicit Layout(const ControlNetwork& net) : net_(net), unit_(net.unitLength()) {}
   bool gons() const { return net_.angleUnit == FieldAngleUnit::Gons; }
+  // A length in the file's unit.
+  double length(double metres) const { return metres / unit_; }
   std::string angle(double radians, int width) const {
     if (!gons()) return FormatDMS(width, 1, true, radians);
     double g = std::fmod(radians * 200 / kPi, 400.0);
@@ -56,6 +66,7 @@ class Layout {
 
  private:
   const ControlNetwork& net_;
+  double unit_;
 };
 
 int Count(const ControlNetwork& net, ControlKind kind) {
@@ -79,12 +90,13 @@ void WriteSummary(ReportWriter& out, const ControlNetwork& net, const ControlSol
     out.line("the precisions and redundancy numbers the network will reach.");
     out.line();
   }
-  const bool feet = net.lengthUnit == FieldLengthUnit::Feet;
+  const Layout layout(net);
   if (net.geodetic())
     out.line(Item("Frame", "3D geodetic, ellipsoid " + net.frame.datumName));
   else
     out.line(Item("Frame", "3D local engineering frame, sphere of " +
-                               FormatNumber(0, 0, net.frame.sphereRadius) + (feet ? " ft" : " m")));
+                               FormatNumber(0, 0, layout.length(net.frame.sphereRadius)) +
+                               UnitShort(net.lengthUnit)));
   if (net.zone) out.line(Item("Grid zone", net.zone->name));
   if (net.geodetic()) {
     bool given = false;
@@ -93,7 +105,8 @@ void WriteSummary(ReportWriter& out, const ControlNetwork& net, const ControlSol
                            : given                  ? std::string("undulations given per station")
                                                     : std::string("none")));
   }
-  out.line(Item("Units", std::string(feet ? "feet" : "metres") + ", " + (net.angleUnit == FieldAngleUnit::Gons ? "gons" : "degrees")));
+  out.line(Item("Units", std::string(UnitName(net.lengthUnit)) + ", " +
+                             (net.angleUnit == FieldAngleUnit::Gons ? "gons" : "degrees")));
   out.line(Item("Refraction coefficient", Str(net.refraction, 0, 3)));
   out.line(Item("Stations", std::to_string(net.stations.size())));
   const std::pair<const char*, ControlKind> kinds[] = {
@@ -119,13 +132,14 @@ void WriteSummary(ReportWriter& out, const ControlNetwork& net, const ControlSol
 }
 
 void WriteStations(ReportWriter& out, const ControlNetwork& net, const ControlSolution& sol) {
-  const std::string u = net.lengthUnit == FieldLengthUnit::Feet ? "ft" : "m";
+  const Layout layout(net);
+  auto len = [&](double metres, int width, int decimals) { return Str(layout.length(metres), width, decimals); };
   WriteEmptyLines(out, 2);
   WriteBanner(out, 17, "Adjusted stations");
   out.line();
   auto sds = [&](std::size_t s) {
     const ControlStationResult& r = sol.stations[s];
-    return r.adjusted ? Str(r.sn, 9, 4) + Str(r.se, 9, 4) + Str(r.su, 9, 4) : std::string("     held");
+    return r.adjusted ? len(r.sn, 9, 4) + len(r.se, 9, 4) + len(r.su, 9, 4) : std::string("     held");
   };
   if (net.geodetic()) {
     out.line(Right("Station", 12) + Right("Latitude", 19) + Right("Longitude", 20) +
@@ -135,8 +149,8 @@ void WriteStations(ReportWriter& out, const ControlNetwork& net, const ControlSo
       const ControlStation& st = net.stations[s];
       const std::string lat = FormatDMS(0, 5, false, std::fabs(st.latitude)) + (st.latitude < 0 ? " S" : " N");
       const std::string lon = FormatDMS(0, 5, false, std::fabs(st.longitude)) + (st.longitude < 0 ? " W" : " E");
-      out.line(Right(st.name, 12) + Right(lat, 19) + Right(lon, 20) + Str(st.height, 12, 4) +
-               (st.undulation ? Str(st.height - *st.undulation, 12, 4) : Right("", 12)) + sds(s));
+      out.line(Right(st.name, 12) + Right(lat, 19) + Right(lon, 20) + len(st.height, 12, 4) +
+               (st.undulation ? len(st.height - *st.undulation, 12, 4) : Right("", 12)) + sds(s));
     }
     WriteEmptyLines(out, 2);
     WriteBanner(out, 22, "Geocentric coordinates");
@@ -145,7 +159,7 @@ void WriteStations(ReportWriter& out, const ControlNetwork& net, const ControlSo
     out.line(Replicate('=', 63));
     for (std::size_t s = 0; s < net.stations.size(); ++s) {
       const Vec3 p = FramePosition(net.frame, net.stations[s]);
-      out.line(Right(net.stations[s].name, 12) + Str(p[0], 17, 4) + Str(p[1], 17, 4) + Str(p[2], 17, 4));
+      out.line(Right(net.stations[s].name, 12) + len(p[0], 17, 4) + len(p[1], 17, 4) + len(p[2], 17, 4));
     }
     if (net.zone) {
       const PlaneConversion c{{net.frame.datumName, net.frame.ellipsoid}, net.zone->params,
@@ -159,7 +173,7 @@ void WriteStations(ReportWriter& out, const ControlNetwork& net, const ControlSo
       for (const ControlStation& st : net.stations) {
         const auto g = ConvertForward(c, st.longitude, st.latitude);
         if (!g) continue;
-        out.line(Right(st.name, 12) + Str(g->x, 16, 4) + Str(g->y, 16, 4) + Str(g->scale, 15, 8) +
+        out.line(Right(st.name, 12) + len(g->x, 16, 4) + len(g->y, 16, 4) + Str(g->scale, 15, 8) +
                  Right((g->convergence < 0 ? "-" : "") + FormatDMS(0, 2, false, std::fabs(g->convergence)), 18));
       }
     }
@@ -169,7 +183,7 @@ void WriteStations(ReportWriter& out, const ControlNetwork& net, const ControlSo
     out.line(Replicate('=', 81));
     for (std::size_t s = 0; s < net.stations.size(); ++s) {
       const ControlStation& st = net.stations[s];
-      out.line(Right(st.name, 12) + Str(st.x, 15, 4) + Str(st.y, 15, 4) + Str(st.height, 12, 4) + sds(s));
+      out.line(Right(st.name, 12) + len(st.x, 15, 4) + len(st.y, 15, 4) + len(st.height, 12, 4) + sds(s));
     }
   }
   const double k95 = ConfidenceEllipseScale();
@@ -183,9 +197,9 @@ void WriteStations(ReportWriter& out, const ControlNetwork& net, const ControlSo
   for (std::size_t s = 0; s < net.stations.size(); ++s) {
     const ControlStationResult& r = sol.stations[s];
     if (!r.adjusted) continue;
-    out.line(Right(net.stations[s].name, 12) + Str(k95 * r.ellipse.su, 10, 4) +
-             Str(k95 * r.ellipse.sv, 10, 4) + Str(r.ellipse.azimuth * 180 / kPi, 9, 2) + "\xB0" +
-             Str(kVertical95 * r.su, 10, 4));
+    out.line(Right(net.stations[s].name, 12) + len(k95 * r.ellipse.su, 10, 4) +
+             len(k95 * r.ellipse.sv, 10, 4) + Str(r.ellipse.azimuth * 180 / kPi, 9, 2) + "\xB0" +
+             len(kVertical95 * r.su, 10, 4));
   }
   if (!sol.relative.empty()) {
     WriteEmptyLines(out, 2);
@@ -197,12 +211,11 @@ void WriteStations(ReportWriter& out, const ControlNetwork& net, const ControlSo
     for (const RelativePrecision& r : sol.relative) {
       const double su = k95 * r.ellipse.su;
       out.line(Right(net.stations[r.from].name, 12) + Right(net.stations[r.to].name, 12) +
-               FormatNumber(14, 4, r.distance) + Str(su, 10, 4) + Str(k95 * r.ellipse.sv, 10, 4) +
-               Str(r.ellipse.azimuth * 180 / kPi, 9, 2) + "\xB0" + Str(kVertical95 * r.sv, 10, 4) +
-               Str(r.distance > 0 ? su / r.distance * 1e6 : 0.0, 10, 2));
+               FormatNumber(14, 4, layout.length(r.distance)) + len(su, 10, 4) +
+               len(k95 * r.ellipse.sv, 10, 4) + Str(r.ellipse.azimuth * 180 / kPi, 9, 2) + "\xB0" +
+               len(kVertical95 * r.sv, 10, 4) + Str(r.distance > 0 ? su / r.distance * 1e6 : 0.0, 10, 2));
     }
   }
-  (void)u;
 }
 
 void WriteOrientations(ReportWriter& out, const ControlNetwork& net, const ControlSolution& sol) {
@@ -241,14 +254,16 @@ void WriteObservations(ReportWriter& out, const ControlNetwork& net, const Contr
     std::string text = Right(std::to_string(o.line), 6) + "  " + PadRight(KindName(o, r.component), ' ', 20);
     const bool angular = IsAngular(o.kind);
     if (net.preanalysis) {
-      text += (angular ? layout.angle(r.adjusted, 18) : FormatNumber(18, 4, r.adjusted)) +
-              (angular ? layout.small(r.sd, 10) : Str(r.sd, 10, 4)) + Str(r.test.redundancy, 12, 3);
+      text += (angular ? layout.angle(r.adjusted, 18) : FormatNumber(18, 4, layout.length(r.adjusted))) +
+              (angular ? layout.small(r.sd, 10) : Str(layout.length(r.sd), 10, 4)) +
+              Str(r.test.redundancy, 12, 3);
     } else if (angular) {
       text += layout.angle(r.observed, 18) + layout.angle(r.adjusted, 18) +
               layout.small(r.residual, 10) + layout.small(r.sd, 10);
     } else {
-      text += FormatNumber(18, 4, r.observed) + FormatNumber(18, 4, r.adjusted) +
-              Str(r.residual, 10, 4) + Str(r.sd, 10, 4);
+      text += FormatNumber(18, 4, layout.length(r.observed)) +
+              FormatNumber(18, 4, layout.length(r.adjusted)) + Str(layout.length(r.residual), 10, 4) +
+              Str(layout.length(r.sd), 10, 4);
     }
     out.line(text + "  " + layout.sights(o));
   }

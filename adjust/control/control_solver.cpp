@@ -3,10 +3,9 @@
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
+#include "adjust/control/control_iteration.h"
 #include "adjust/control/control_model.h"
-#include "adjust/field/field_least_squares.h"
 
 namespace trv {
 
@@ -42,7 +41,7 @@ bool Preanalyse(ControlNetwork& net, const ControlModel& model) {
 }
 
 void StationResults(const ControlNetwork& net, const ControlModel& model,
-                    const LeastSquaresRun& run, ControlSolution& sol) {
+                    const ControlRun& run, ControlSolution& sol) {
   std::vector<bool> used(net.stations.size(), false);
   for (const ControlObservation& o : net.observations) {
     used[o.from] = used[o.to] = true;
@@ -73,16 +72,18 @@ void StationResults(const ControlNetwork& net, const ControlModel& model,
 }
 
 void RelativeResults(const ControlNetwork& net, const ControlModel& model,
-                     const LeastSquaresRun& run, ControlSolution& sol) {
-  std::map<std::pair<int, int>, bool> pairs;
+                     const ControlRun& run, ControlSolution& sol) {
+  std::vector<std::pair<int, int>> pairs;
   for (const ControlObservation& o : net.observations) {
     if (o.kind == ControlKind::Coordinates) continue;
     const int a = std::min(o.from, o.to), b = std::max(o.from, o.to);
-    if (sol.stations[a].adjusted || sol.stations[b].adjusted) pairs[{a, b}] = true;
+    if (sol.stations[a].adjusted || sol.stations[b].adjusted) pairs.emplace_back(a, b);
   }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  sol.relative.reserve(pairs.size());
   const auto& geo = model.geometry();
-  for (const auto& [pair, unused] : pairs) {
-    const auto [i, j] = pair;
+  for (const auto& [i, j] : pairs) {
     // j's axes turned into i's: the relative vector's cofactor in i's horizon.
     Mat3 m = Mat3::Identity();
     if (net.geodetic()) {
@@ -111,59 +112,91 @@ void RelativeResults(const ControlNetwork& net, const ControlModel& model,
   }
 }
 
+// The results of correlated components (a vector, observed coordinates, a
+// direction set with a covariance block): rows A, residuals v, covariance C
+// (k x k). Qvv = C - A Q A'; the w-test of each component and the
+// redundancy numbers, the diagonal of Qvv W, W = C^-1.
+void CorrelatedResults(const NormalSystem& normals, const std::vector<EquationRow>& rows,
+                       const Eigen::VectorXd& v, const Eigen::MatrixXd& c,
+                       ControlComponentResult* out, ControlSolution& sol) {
+  const Eigen::Index k = v.size();
+  Eigen::MatrixXd aqa(k, k);
+  for (Eigen::Index a = 0; a < k; ++a)
+    for (Eigen::Index b = a; b < k; ++b) aqa(a, b) = aqa(b, a) = CrossForm(normals, rows[a], rows[b]);
+  const Eigen::MatrixXd w = c.inverse();
+  const Eigen::MatrixXd qvv = c - aqa;
+  const Eigen::VectorXd wv = w * v;
+  const Eigen::MatrixXd wqw = w * qvv * w;
+  const Eigen::MatrixXd qw = qvv * w;
+  for (Eigen::Index i = 0; i < k; ++i) {
+    ControlComponentResult& r = out[i];
+    r.residual = v(i);
+    r.adjusted = r.observed - v(i);
+    r.sigma = std::sqrt(c(i, i));
+    r.sd = std::sqrt(std::fmax(aqa(i, i), 0));
+    r.test = TestResidual(wv(i), qw(i, i), std::fmax(wqw(i, i), 0), 1.0);
+  }
+  sol.weightedSquareSum += v.dot(wv);
+}
+
 void ObservationResults(const ControlNetwork& net, const ControlModel& model,
-                        const LeastSquaresRun& run, ControlSolution& sol) {
+                        const ControlRun& run, ControlSolution& sol) {
   const NormalSystem& normals = *run.normals;
+  sol.components.reserve(net.observations.size() * 2);
+  std::vector<EquationRow> rows;
   for (std::size_t i = 0; i < net.observations.size(); ++i) {
     const ControlObservation& o = net.observations[i];
-    const ControlLinearised l = model.linearise(o);
-    std::array<EquationRow, 3> rows = model.rows(l);
-    if (o.kind == ControlKind::Direction) {
-      EquationRow r = rows[0];
-      r.set(model.unknownOf(model.orientationParameter(o.set)), -1);
-      rows[0] = r;
+    if (model.correlated(o)) {
+      // The whole set at its first direction (the set's directions follow
+      // one another in the file).
+      const DirectionSet3& set = net.sets[o.set];
+      if (set.directions.front() != static_cast<int>(i)) continue;
+      const std::size_t k = set.directions.size();
+      rows.clear();
+      Eigen::VectorXd v(k);
+      for (std::size_t d = 0; d < k; ++d) {
+        const ControlObservation& od = net.observations[set.directions[d]];
+        const ControlLinearised l = model.linearise(od);
+        rows.push_back(model.rows(od, l)[0]);
+        v(d) = model.misclosure(od, l, 0);
+        ControlComponentResult r;
+        r.observation = set.directions[d];
+        r.observed = od.value[0];
+        sol.components.push_back(r);
+      }
+      const Eigen::MatrixXd c =
+          Eigen::Map<const Eigen::MatrixXd>(set.covariance.data(), k, k);  // symmetric
+      CorrelatedResults(normals, rows, v, c, &sol.components[sol.components.size() - k], sol);
+      continue;
     }
+    const ControlLinearised l = model.linearise(o);
+    const std::array<EquationRow, 3> three = model.rows(o, l);
     if (l.count == 1) {
       ControlComponentResult r;
       r.observation = static_cast<int>(i);
       r.observed = o.value[0];
-      r.adjusted = o.value[0] - model.misclosure(o, l, 0);
       r.residual = model.misclosure(o, l, 0);
+      r.adjusted = o.value[0] - r.residual;
       r.sigma = o.sigma;
-      const double q = std::fmax(normals.quadraticForm(rows[0]), 0.0);
+      const double q = std::fmax(normals.quadraticForm(three[0]), 0.0);
       r.sd = std::sqrt(q);
       r.test = TestObservation(r.residual, 1 / (o.sigma * o.sigma), q, 1.0);
+      sol.weightedSquareSum += r.residual * r.residual / (o.sigma * o.sigma);
       sol.components.push_back(r);
       continue;
     }
-    Mat3 aqa;
-    for (int a = 0; a < 3; ++a)
-      for (int b = 0; b < 3; ++b) aqa(a, b) = CrossForm(normals, rows[a], rows[b]);
-    const Mat3 c = ToEigen(model.covariance(static_cast<int>(i)));
-    const Mat3 w = c.inverse();
-    const Mat3 qvv = c - aqa;
-    Eigen::Vector3d v;
-    for (int k = 0; k < 3; ++k) v(k) = model.misclosure(o, l, k);
-    const Eigen::Vector3d wv = w * v;
-    const Mat3 wqw = w * qvv * w;
-    const Mat3 qw = qvv * w;
+    rows.assign(three.begin(), three.end());
+    Eigen::VectorXd v(3);
     for (int k = 0; k < 3; ++k) {
+      v(k) = model.misclosure(o, l, k);
       ControlComponentResult r;
       r.observation = static_cast<int>(i);
       r.component = k;
       r.observed = o.value[k];
-      r.residual = v(k);
-      r.adjusted = o.value[k] - v(k);
-      r.sigma = std::sqrt(c(k, k));
-      r.sd = std::sqrt(std::fmax(aqa(k, k), 0));
-      r.test = TestResidual(wv(k), qw(k, k), std::fmax(wqw(k, k), 0), 1.0);
       sol.components.push_back(r);
     }
-    sol.weightedSquareSum += v.dot(wv);
-  }
-  for (const ControlComponentResult& r : sol.components) {
-    const ControlObservation& o = net.observations[r.observation];
-    if (ComponentCount(o.kind) == 1) sol.weightedSquareSum += r.residual * r.residual / (r.sigma * r.sigma);
+    const Eigen::MatrixXd c = ToEigen(model.covariance(static_cast<int>(i)));
+    CorrelatedResults(normals, rows, v, c, &sol.components[sol.components.size() - 3], sol);
   }
 }
 
@@ -183,9 +216,9 @@ bool AdjustControlNetwork(ControlNetwork& net, Host& host, ControlSolution& sol,
     return false;
   }
   if (net.preanalysis) Preanalyse(net, model);
-  LeastSquaresRun run;
+  ControlRun run;
   const int passes = net.preanalysis ? 1 : kMaxControlIterations;
-  if (!SolveLeastSquares(model, host, kControlTolerance, passes, choice, run)) return false;
+  if (!IterateControlSurvey(model, host, kControlTolerance, passes, choice, run)) return false;
   sol.iterations = run.iterations;
   sol.converged = run.converged || net.preanalysis;
   sol.stations.assign(net.stations.size(), {});

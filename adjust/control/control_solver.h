@@ -1,18 +1,20 @@
 #pragma once
 // The adjustment of a control survey in 3D (model in control_model.h):
-// iterated from the given coordinates until no station correction exceeds
-// kControlTolerance (length unit), at most kMaxControlIterations passes, each
-// pass checked for infinite or NaN values by the normal equations. A pre-
-// analysis first sets every observation to its value at the given
-// coordinates and makes one pass.
+// iterated from the given coordinates (control_iteration.h) until no station
+// correction exceeds kControlTolerance (metres), at most
+// kMaxControlIterations passes, each pass checked for infinite or NaN values
+// by the normal equations. A pre-analysis first sets every observation to
+// its value at the given coordinates and makes one pass.
 //
 // Standard deviations are a priori (reference variance 1): the cofactors
 // themselves, so that a pre-analysis and an adjustment of error-free
 // observations state the same precisions; S0^2 = v'Pv / r and its chi-square
 // test judge the weights. Residuals are observed - adjusted. Blunders: the
 // w-test of every component, w_i = (W v)_i / sqrt((W Qvv W)_ii) with
-// Qvv = C - A Q A' (for an uncorrelated observation the same as v / sigma_v),
-// redundancy numbers the diagonal of Qvv W.
+// Qvv = C - A Q A' over the components that share a covariance (a vector,
+// observed coordinates, a set with a covariance block; for an uncorrelated
+// observation the same as v / sigma_v), redundancy numbers the diagonal of
+// Qvv W.
 
 #include <optional>
 #include <vector>

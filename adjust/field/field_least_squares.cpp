@@ -32,9 +32,7 @@ bool DatumMessage(Host& host) {
 }  // namespace
 
 double LeastSquaresRun::cofactor(const LeastSquaresModel& model, int a, int b) const {
-  const int ua = model.unknownOf(a), ub = model.unknownOf(b);
-  const double minimal = ua > 0 && ub > 0 ? normals->covariance(ua, ub) : 0.0;
-  return inner ? inner->cofactor(a, b, minimal) : minimal;
+  return DatumCofactor(*normals, inner, a, model.unknownOf(a), b, model.unknownOf(b));
 }
 
 bool SolveLeastSquares(LeastSquaresModel& model, Host& host, double tolerance, int maxIterations,

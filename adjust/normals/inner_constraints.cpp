@@ -92,4 +92,10 @@ double InnerConstraints::cofactor(int a, int b, double minimalCofactor) const {
   return q;
 }
 
+double DatumCofactor(const NormalSystem& normals, const std::optional<InnerConstraints>& inner,
+                     int a, int unknownA, int b, int unknownB) {
+  const double minimal = unknownA > 0 && unknownB > 0 ? normals.covariance(unknownA, unknownB) : 0.0;
+  return inner ? inner->cofactor(a, b, minimal) : minimal;
+}
+
 }  // namespace trv

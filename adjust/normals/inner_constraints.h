@@ -15,6 +15,7 @@
 // per datum defect), so nothing of the size parameters^2 is held.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "adjust/normals/normal_system.h"
@@ -56,5 +57,11 @@ class InnerConstraints {
   std::vector<DatumRow> m_;  // row a of M
   std::array<DatumRow, kMaxDatumDefects> hm_{};
 };
+
+// Q of two parameters in the datum of a solution: the minimal datum's, from
+// its inverted normal equations (0 when either is held: unknown 0), carried to
+// the inner constraints when there are some.
+double DatumCofactor(const NormalSystem& normals, const std::optional<InnerConstraints>& inner,
+                     int a, int unknownA, int b, int unknownB);
 
 }  // namespace trv

@@ -19,6 +19,28 @@ void EquationRow::set(int unknown, double coefficient) {
   ++count_;
 }
 
+void NormalSystem::addCorrelated(const CorrelatedRows& block) {
+  const std::size_t k = block.rows.size();
+  for (std::size_t a = 0; a < k; ++a) {
+    const EquationRow& ra = block.rows[a];
+    double wl = 0;
+    for (std::size_t b = 0; b < k; ++b) wl += block.weight[a * k + b] * block.misclosures[b];
+    for (int p = 0; p < ra.size(); ++p) addToRight(ra.unknown(p), ra.coefficient(p) * wl);
+    for (std::size_t b = 0; b < k; ++b) {
+      const EquationRow& rb = block.rows[b];
+      const double w = block.weight[a * k + b];
+      if (w == 0) continue;
+      // Each unordered pair of unknowns once: the term (p of a, q of b) with
+      // p <= q; its mirror (q of a, p of b) belongs to the same entry of the
+      // symmetric N and comes in when a and b swap.
+      for (int p = 0; p < ra.size(); ++p)
+        for (int q = 0; q < rb.size(); ++q)
+          if (ra.unknown(p) <= rb.unknown(q))
+            addToNormals(ra.unknown(p), rb.unknown(q), w * ra.coefficient(p) * rb.coefficient(q));
+    }
+  }
+}
+
 double NormalSystem::quadraticForm(const EquationRow& row) const {
   double total = 0;
   for (int i = 0; i < row.size(); ++i) {
@@ -79,6 +101,16 @@ class PackedNormalSystem final : public NormalSystem {
     return (factor_ ? *factor_ : normals_).SolveFactored(rhs);
   }
   double covariance(int i, int j) const override { return normals_.Normal(i, j); }
+
+ protected:
+  void addToNormals(int i, int j, double value) override {
+    factor_.reset();
+    normals_.Normal(i, j) += value;
+  }
+  void addToRight(int i, double value) override {
+    factor_.reset();
+    normals_.Vector(i) += value;
+  }
 
  private:
   std::size_t m_;

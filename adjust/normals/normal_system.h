@@ -32,6 +32,15 @@ class EquationRow {
   int count_ = 0;
 };
 
+// Observations whose errors are correlated, entered together: the rows a_k
+// of their equations, their misclosures l_k and the weight matrix W, the
+// inverse of their covariance (k x k by rows, symmetric).
+struct CorrelatedRows {
+  std::vector<EquationRow> rows;
+  std::vector<double> misclosures;
+  std::vector<double> weight;
+};
+
 class NormalSystem {
  public:
   virtual ~NormalSystem() = default;
@@ -41,6 +50,9 @@ class NormalSystem {
   virtual void clear() = 0;
   // N += w a a' and U += w a l for the row a.
   virtual void add(const EquationRow& row, double misclosure, double weight) = 0;
+  // N += A' W A and U += A' W l for correlated rows (one block of the weight
+  // matrix): every pair of the rows couples, N(p, q) = sum_ab W_ab A_ap A_bq.
+  void addCorrelated(const CorrelatedRows& block);
   // Solves N x = U. NotFinite for an infinite or NaN value given or
   // computed; otherwise the first pivot that JudgePivot rejects (Singular or
   // NotPositiveDefinite), in the factorisation's order, decides.
@@ -63,6 +75,12 @@ class NormalSystem {
   // Summed as sum_i a_i (sum_j Q(j, i) a_j) in every form; a form may look
   // up the row's block of Q at once rather than entry by entry.
   virtual double quadraticForm(const EquationRow& row) const;
+
+ protected:
+  // N(i, j) += value for two unknowns i <= j (N symmetric: one triangle
+  // held); U(i) += value.
+  virtual void addToNormals(int i, int j, double value) = 0;
+  virtual void addToRight(int i, double value) = 0;
 };
 
 // What the adjustments tell the user when the normal equations fail: one

@@ -33,6 +33,16 @@ void SparseNormalEquations::add(const EquationRow& row, double misclosure, doubl
   }
 }
 
+void SparseNormalEquations::addToNormals(int i, int j, double value) {
+  solved_ = factored_ = false;
+  accumulate(j - 1, i - 1, value);  // the lower triangle: row j >= column i
+}
+
+void SparseNormalEquations::addToRight(int i, double value) {
+  solved_ = factored_ = false;
+  u_[i - 1] += value;
+}
+
 // N(r, c) += value for r >= c, on the pattern; an entry outside it waits
 // for the next assemble.
 void SparseNormalEquations::accumulate(int r, int c, double value) {

@@ -27,6 +27,8 @@ class SparseNormalEquations : public NormalSystem {
   void add(const EquationRow& row, double misclosure, double weight) final;
 
  protected:
+  void addToNormals(int i, int j, double value) final;
+  void addToRight(int i, double value) final;
   // Brings entries outside the pattern into N; true when the pattern changed
   // (a new ordering is then needed). Called before every factorisation.
   bool assemble();

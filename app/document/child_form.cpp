@@ -15,7 +15,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -30,6 +29,7 @@
 #include "app/document/find_dialog.h"
 #include "app/host/fonts.h"
 #include "app/host/text_codec.h"
+#include "app/host/print_jobs.h"
 #include "app/host/text_printer.h"
 #include "app/shell/command_table.h"
 #include "app/shell/app_icons.h"
@@ -510,13 +510,16 @@ void ChildForm::replaceAll() {
   memo_->setFocus();
 }
 
+PrintSource ChildForm::printSource() const { return {caption(), PathFromStd(path())}; }
+
 void ChildForm::print() {
   const QStringList text = lines();
   if (text.isEmpty()) return;
   QPrinter& printer = owner_.printer();
   // With nowhere chosen yet (no printer installed), the setup comes first.
   if (!PrinterChosen(printer) && !printSetup()) return;
-  printer.setDocName(caption());
+  PreparePrintJob(printer, printSource());
+  if (!ConfirmPdfReplacement(owner_.host(), printer, printSource())) return;
   QPainter painter;
   if (!painter.begin(&printer)) {
     owner_.host().message(PrintProblem(PrintOutcome::NotStarted, printer), MessageKind::Error);
@@ -539,14 +542,15 @@ void ChildForm::print() {
   setEnabled(true);
   if (!complete) {
     owner_.host().message(PrintProblem(PrintOutcome::Stopped, printer), MessageKind::Error);
+    return;
   }
+  SayWherePrinted(owner_.host(), printer, printSource());
 }
 
 bool ChildForm::printSetup() {
-  QPrintDialog dialog(&owner_.printer(), this);
-  dialog.setWindowTitle(QStringLiteral("Print setup"));
-  dialog.setWindowModality(Qt::WindowModal);
-  return dialog.exec() == QDialog::Accepted;
+  QPrinter& printer = owner_.printer();
+  PreparePrintJob(printer, printSource());
+  return RunPrintSetupDialog(printer, this, printSource());
 }
 
 }  // namespace trv::app

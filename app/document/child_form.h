@@ -13,6 +13,7 @@
 #include "app/document/document_file.h"
 #include "app/document/document_owner.h"
 #include "app/document/text_search.h"
+#include "app/host/print_jobs.h"
 
 class QAction;
 class QComboBox;
@@ -46,11 +47,16 @@ class ChildForm : public QWidget {
   void discardOnClose() { discard_ = true; }
 
   // Print1Click: prints on the shared printer without a dialog (after the
-  // setup when nothing was chosen yet).
+  // setup when nothing was chosen yet). To a PDF file, the document's own
+  // (area.dat to area.pdf) unless the setup chose another; a PDF that this
+  // document did not write is replaced only after asking, and the user is
+  // told where the PDF went.
   void print();
   // PrintSetup1Click: the shared printer's dialog (a printer or a PDF file,
   // the paper); stores the choice without printing. False when cancelled.
   bool printSetup();
+  // What a print of this document is called and where its PDF goes.
+  PrintSource printSource() const;
   void findText();   // FindTextClick
   void replace();    // ReplaceClick
   void findNext();   // the find dialog's Find Next

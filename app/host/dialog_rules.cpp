@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QWindow>
 
+#include "app/host/screen_fit.h"
+
 namespace trv::app {
 
 namespace {
@@ -33,14 +35,36 @@ class DialogRules : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && !event->spontaneous()) {
-      auto* dialog = qobject_cast<QDialog*>(watched);
-      if (dialog && dialog->isWindow()) {
-        NarrowModality(*dialog);
-        WidenForCaption(*dialog);
-      }
+    switch (event->type()) {
+      case QEvent::Show:
+        if (QDialog* dialog = DialogWindow(watched); dialog && !event->spontaneous()) {
+          NarrowModality(*dialog);
+          WidenForCaption(*dialog);
+          FitDialogToScreen(*dialog);
+        }
+        break;
+      case QEvent::LayoutRequest:
+        // Seen before the layout grows the window: the dialog's own, and that
+        // of the entries in its scroll area.
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+          auto* dialog = qobject_cast<QDialog*>(widget->window());
+          if (dialog && (widget == dialog || IsFittedEntries(*widget))) FitDialogToScreen(*dialog);
+        }
+        break;
+      case QEvent::Resize:
+        if (QDialog* dialog = DialogWindow(watched); dialog && dialog->isVisible())
+          KeepDialogOnScreen(*dialog);
+        break;
+      default:
+        break;
     }
     return false;
+  }
+
+ private:
+  static QDialog* DialogWindow(QObject* object) {
+    auto* dialog = qobject_cast<QDialog*>(object);
+    return dialog && dialog->isWindow() ? dialog : nullptr;
   }
 };
 

@@ -6,6 +6,7 @@
 //   raised and closed while an entry form, a file dialog or the results window
 //   waits for an answer. A dialog without a parent stays modal to the program.
 // - A dialog is at least wide enough to show its caption in the title bar.
+// - A dialog fits the height of its screen (screen_fit.h).
 
 class QCoreApplication;
 class QWidget;

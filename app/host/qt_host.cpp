@@ -3,19 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QKeySequence>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
-#include <QShortcut>
 
 #include "app/help/help_viewer.h"
+#include "app/host/file_dialogs.h"
 #include "app/host/fonts.h"
 #include "app/host/text_codec.h"
+#include "app/host/print_jobs.h"
 #include "app/host/session_printer.h"
 #include "app/host/text_printer.h"
 #include "app/host/dialog_rules.h"
@@ -29,36 +25,7 @@ QString Title(const std::string& caption) {
   return caption.empty() ? QStringLiteral("Trivanta") : FromCp1252(caption);
 }
 
-QStringList PatternVariants(const QString& patterns) {
-  QStringList out;
-  for (QString p : patterns.split(QChar(';'), Qt::SkipEmptyParts)) {
-    p = p.trimmed();
-    if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
-    for (const QString& v : {p, p.toLower(), p.toUpper()}) {
-      if (!v.isEmpty() && !out.contains(v)) out << v;
-    }
-  }
-  return out;
-}
-
 }  // namespace
-
-QStringList QtFileFilters(const std::string& filterList) {
-  const QStringList parts = FromCp1252(filterList).split(QChar('|'));
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString label = parts[i].trimmed();
-    const QString pattern = parts[i + 1].trimmed();
-    const QString bracketed = QStringLiteral("(") + pattern + QStringLiteral(")");
-    if (label.endsWith(bracketed, Qt::CaseInsensitive)) {
-      label.chop(bracketed.size());
-      label = label.trimmed();
-    }
-    filters << label + QStringLiteral(" (") + PatternVariants(pattern).join(QChar(' ')) +
-                   QStringLiteral(")");
-  }
-  return filters;
-}
 
 QtHost::QtHost(QWidget* parent) : parent_(parent) {}
 
@@ -91,41 +58,8 @@ Answer QtHost::askQuestion(const std::string& text, bool withCancel, const std::
 }
 
 std::optional<std::string> QtHost::chooseFile(const FileRequest& request, bool forSaving) {
-  QFileDialog dialog(DialogParent(parent_), FromCp1252(request.title));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  // Big enough for the name, size, type and date columns.
-  dialog.setViewMode(QFileDialog::Detail);
-  QSize size(780, 500);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-  }
-  dialog.resize(size);
-  dialog.setFileMode(forSaving || !request.mustExist ? QFileDialog::AnyFile
-                                                     : QFileDialog::ExistingFile);
-  const QStringList filters = QtFileFilters(request.filter);
-  if (!filters.isEmpty()) {
-    dialog.setNameFilters(filters);
-    const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size()
-                          ? request.filterIndex - 1 : 0;
-    dialog.selectNameFilter(filters[index]);
-  }
-  QString extension = FromCp1252(request.defaultExtension);
-  while (extension.startsWith(QChar('*')) || extension.startsWith(QChar('.'))) extension.remove(0, 1);
-  if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
-  // A default name with wildcards is a pattern, not a file to select.
-  const QString name = PathFromStd(request.defaultName);
-  if (!name.isEmpty() && !name.contains(QChar('*')) && !name.contains(QChar('?'))) {
-    const QFileInfo info(name);
-    if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
-    dialog.selectFile(info.fileName());
-  }
-  if (request.helpTopic > 0) {
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, &dialog);
-    const int topic = request.helpTopic;
-    QObject::connect(f1, &QShortcut::activated, &dialog, [this, topic] { showHelp(topic); });
-  }
+  QFileDialog dialog(DialogParent(parent_));
+  SetUpFileDialog(dialog, request, forSaving, [this](int topic) { showHelp(topic); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return PathToStd(dialog.selectedFiles().first());
 }
@@ -157,12 +91,18 @@ void QtHost::copyToClipboard(const std::string& text) {
 
 bool QtHost::printText(const std::string& text) {
   QPrinter& printer = SessionPrinter();
-  QPrintDialog dialog(&printer, DialogParent(parent_));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  // The job is named after the computation whose results it prints.
+  QWidget* from = DialogParent(parent_);
+  const PrintSource source{from ? from->windowTitle() : QStringLiteral("Trivanta"), {}};
+  PreparePrintJob(printer, source);
+  if (!RunPrintDialog(printer, from, source)) return false;
   const PrintOutcome outcome = PrintTextStream(printer, FixedFont(10), FromCp1252(text));
-  if (outcome == PrintOutcome::Printed) return true;
-  message(PrintProblem(outcome, printer), MessageKind::Error, {});
-  return false;
+  if (outcome != PrintOutcome::Printed) {
+    message(PrintProblem(outcome, printer), MessageKind::Error, {});
+    return false;
+  }
+  SayWherePrinted(*this, printer, source);
+  return true;
 }
 
 std::optional<std::string> QtHost::readSetting(const std::string& group, const std::string& key) {

@@ -4,13 +4,13 @@
 //
 // Settings live in QSettings under organisation "Halvern Associates" and
 // application "Trivanta"; a group ("Trivanta", "Map") is a QSettings group.
-// File dialogs are Qt's own (not the desktop's), so the filters match names in
-// any letter case and F1 opens the dialog's help topic.
+// File dialogs are set up by file_dialogs.h.
 
 #include <QPointer>
 #include <QStringList>
 #include <memory>
 
+#include "app/host/file_dialogs.h"
 #include "core/host/host.h"
 
 class QWidget;
@@ -19,11 +19,6 @@ namespace trv::app {
 
 class HelpViewer;
 class MsgForm;
-
-// Qt name filters from a "label|pattern|label|pattern" list. The label is kept
-// as written; the patterns follow it in brackets in both letter cases ("*.*"
-// means every file).
-QStringList QtFileFilters(const std::string& filterList);
 
 class QtHost : public Host {
  public:

@@ -125,7 +125,10 @@ TEllGraph::TEllGraph(Host& host, QWidget* parent) : QDialog(parent), host_(host)
   auto* helpBtn = Button("&Help", {});
   auto* closeBtn = Button("Close", "Close to see computations.");
   connect(printBtn_, &QPushButton::clicked, this,
-          [this] { PrintImageWithDialog(host_, this, image_, NetworkPrintSquare); });
+          [this] {
+            PrintImageWithDialog(host_, this, image_, NetworkPrintSquare,
+                                 {windowTitle(), QStringLiteral("network")});
+          });
   connect(copyBtn_, &QPushButton::clicked, this, [this] { CopyImage(host_, image_); });
   connect(saveBtn_, &QPushButton::clicked, this,
           [this] { SavePicture(host_, scene_, image_, "network.png"); });

@@ -5,13 +5,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
 #include "app/host/text_codec.h"
+#include "app/host/print_jobs.h"
 #include "app/host/session_printer.h"
 #include "app/plots/scene_painter.h"
 #include "core/plot/plot_format.h"
@@ -75,25 +75,31 @@ QRect NetworkPrintSquare(int pageWidth) {
   return QRect(d, d, 4 * d, 4 * d);  // right and bottom edges at 5d, as a Windows rectangle
 }
 
-bool PrintImage(Host& host, QPrinter& printer, const QImage& image, PageSquare square) {
+bool PrintImage(Host& host, QPrinter& printer, const QImage& image, PageSquare square,
+                const PrintSource& source) {
   QPainter painter;
   bool printed = painter.begin(&printer);
   if (printed) {
     painter.drawImage(square(painter.device()->width()), image);
     printed = painter.end();
   }
-  if (printed)
-    host.message("Image sent to default printer.", MessageKind::Information, {});
-  else
+  if (!printed) {
     host.message("Sorry, error writing to printer.", MessageKind::Error, {});
-  return printed;
+    return false;
+  }
+  const QString pdf = NotePrinted(printer, source);
+  host.message(pdf.isEmpty() ? std::string("Image sent to default printer.")
+                             : "Image printed to " + ToCp1252(pdf) + ".",
+               MessageKind::Information, {});
+  return true;
 }
 
-void PrintImageWithDialog(Host& host, QWidget* parent, const QImage& image, PageSquare square) {
+void PrintImageWithDialog(Host& host, QWidget* parent, const QImage& image, PageSquare square,
+                          const PrintSource& source) {
   QPrinter& printer = SessionPrinter();
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return;
-  PrintImage(host, printer, image, square);
+  PreparePrintJob(printer, source);
+  if (!RunPrintDialog(printer, parent, source)) return;
+  PrintImage(host, printer, image, square, source);
 }
 
 bool SavePicture(Host& host, const PlotScene& scene, const QImage& image,

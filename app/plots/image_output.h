@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "app/host/print_jobs.h"
 #include "core/host/host.h"
 #include "core/plot/plot_scene.h"
 
@@ -23,12 +24,16 @@ QRect TraversePrintSquare(int pageWidth);
 QRect NetworkPrintSquare(int pageWidth);
 
 // Prints the picture stretched into the square on printer as one document and
-// tells the user how it went. False when it could not be printed.
-bool PrintImage(Host& host, QPrinter& printer, const QImage& image, PageSquare square);
+// tells the user how it went: sent to the printer, or printed to a PDF file
+// (named). False when it could not be printed.
+bool PrintImage(Host& host, QPrinter& printer, const QImage& image, PageSquare square,
+                const PrintSource& source);
 
 // The Print Image button: lets the user pick the printer (the default one
-// first, or a PDF file), then prints. Cancelling the choice prints nothing.
-void PrintImageWithDialog(Host& host, QWidget* parent, const QImage& image, PageSquare square);
+// first, or a PDF file named after the source), then prints. Cancelling the
+// choice prints nothing.
+void PrintImageWithDialog(Host& host, QWidget* parent, const QImage& image, PageSquare square,
+                          const PrintSource& source);
 
 // The Save picture as... button: asks the host for a file name and writes the
 // picture there, the format chosen by the extension: PNG is the picture as

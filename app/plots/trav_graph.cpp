@@ -40,7 +40,10 @@ TTravGraph::TTravGraph(const PlotScene& scene, Host& host, QWidget* parent)
   closeBtn_ = Button("Close", "Close to see computations.");
   connect(copyBtn_, &QPushButton::clicked, this, [this] { CopyImage(host_, image_); });
   connect(printBtn_, &QPushButton::clicked, this,
-          [this] { PrintImageWithDialog(host_, this, image_, TraversePrintSquare); });
+          [this] {
+            PrintImageWithDialog(host_, this, image_, TraversePrintSquare,
+                                 {windowTitle(), QStringLiteral("plot")});
+          });
   connect(saveBtn_, &QPushButton::clicked, this,
           [this] { SavePicture(host_, scene_, image_, "plot.png"); });
   connect(closeBtn_, &QPushButton::clicked, this, &QDialog::accept);

@@ -177,32 +177,104 @@ const MenuCommand kMenuCommands[] = {
 };
 
 const ToolButton kToolButtons[] = {
-    {"Create a new file", "New1Click", "document-new"},
-    {"Open an existing file.", "Open1Click", "document-open"},
-    {"Horizontal Least Squares Adjustment", "HorizontalAdjustment1Click", "adjust-horizontal"},
-    {"Differential Leveling Least Squares Adjustment", "VerticalAdjustment1Click", "adjust-leveling"},
-    {"GPS Baseline Vector Adjustment", "GPSmenuClick", "gps-adjust"},
-    {"GPS Loop Closure Check", "GPSbaselinevectorloop1Click", "gps-loop"},
-    {"Traverse Computations", "TraverseComputations1Click", "traverse"},
-    {"Radial Survey Reductions", "RadialReductions1Click", "radial"},
-    {"Course inverse", "CourseInverse1Click", "course-inverse"},
-    {"Angle Inverse", "AngleInverse1Click", "angle-inverse"},
-    {"Distance-Distance intersection", "DistanceIntersection1Click", "int-dist-dist"},
-    {"Direction-Direction Intersection", "N2DirectionIntersection1Click", "int-dir-dir"},
-    {"Angle-Angle intersection", "N3AngleIntersection1Click", "int-angle-angle"},
-    {"Direction-Distance intersection", "N4DirectionDistanceIntersection1Click", "int-dir-dist"},
-    {"Angle-Distance intersection", "N5AngleDistanceIntersection1Click", "int-angle-dist"},
-    {"Three-point resection", "N6Resection1Click", "resection"},
-    {"Horizontal curve staking notes", "ArcDefinition1Click", "curve-horizontal"},
-    {"Vertical curve design", "CurveDesign1Click", "curve-vertical"},
-    {"Solar shot reductions for azimuth", "N1SolarReduction1Click", "sun-shot"},
-    {"Star shot reductions for azimuth", "N2StarShotReduction1Click", "star-shot"},
-    {"Predict position of star", "N3PredictPosition1Click", "star-predict"},
-    {"Magnetic field calculations", "MagneticFieldComputatons1Click", "magnetic"},
-    {"Geodetic azimuth reductions", "Anglereductions1Click", "geodetic-azimuth"},
-    {"Geodetic distance reductions", "Distancereductions1Click", "geodetic-distance"},
-    {"Geodetic forward computations", "ForwardComputations1Click", "geodetic-forward"},
-    {"Geodetic inverse computations", "InverseComputations1Click", "geodetic-inverse"},
+    {"Create a new file", "New1Click"},
+    {"Open an existing file.", "Open1Click"},
+    {"Horizontal Least Squares Adjustment", "HorizontalAdjustment1Click"},
+    {"Differential Leveling Least Squares Adjustment", "VerticalAdjustment1Click"},
+    {"GPS Baseline Vector Adjustment", "GPSmenuClick"},
+    {"GPS Loop Closure Check", "GPSbaselinevectorloop1Click"},
+    {"Traverse Computations", "TraverseComputations1Click"},
+    {"Radial Survey Reductions", "RadialReductions1Click"},
+    {"Course inverse", "CourseInverse1Click"},
+    {"Angle Inverse", "AngleInverse1Click"},
+    {"Distance-Distance intersection", "DistanceIntersection1Click"},
+    {"Direction-Direction Intersection", "N2DirectionIntersection1Click"},
+    {"Angle-Angle intersection", "N3AngleIntersection1Click"},
+    {"Direction-Distance intersection", "N4DirectionDistanceIntersection1Click"},
+    {"Angle-Distance intersection", "N5AngleDistanceIntersection1Click"},
+    {"Three-point resection", "N6Resection1Click"},
+    {"Horizontal curve staking notes", "ArcDefinition1Click"},
+    {"Vertical curve design", "CurveDesign1Click"},
+    {"Solar shot reductions for azimuth", "N1SolarReduction1Click"},
+    {"Star shot reductions for azimuth", "N2StarShotReduction1Click"},
+    {"Predict position of star", "N3PredictPosition1Click"},
+    {"Magnetic field calculations", "MagneticFieldComputatons1Click"},
+    {"Geodetic azimuth reductions", "Anglereductions1Click"},
+    {"Geodetic distance reductions", "Distancereductions1Click"},
+    {"Geodetic forward computations", "ForwardComputations1Click"},
+    {"Geodetic inverse computations", "InverseComputations1Click"},
+};
+
+// Each command's symbol, for its menu item and its tool button alike: the
+// standard actions take the desktop's icon theme (with a bundled drawing of
+// the same name as the fallback), the computations their own drawings, one
+// set in one style (app/icons).
+const CommandSymbol kCommandSymbols[] = {
+    {"New1Click", "document-new", true},
+    {"Open1Click", "document-open", true},
+    {"Exit1Click", "application-exit", true},
+    {"Tile1Click", "window-tile", true},
+    {"Cascade1Click", "window-cascade", true},
+    {"Arrangeicons1Click", "window-arrange", false},
+    {"About2Click", "help-about", true},
+    {"Help1Click", "help-contents", true},
+    {"N2Anglesoneside1Click", "triangle-angles-side", false},
+    {"N2Sidesoneangle1Click", "triangle-sides-angle", false},
+    {"ThreeSides1Click", "triangle-sides", false},
+    {"Forward1Click", "coordinate-forward", false},
+    {"CourseInverse1Click", "course-inverse", false},
+    {"AngleInverse1Click", "angle-inverse", false},
+    {"Area1Click", "area", false},
+    {"N31983ForwardComputations1Click", "spcs-forward", false},
+    {"N41983InverseComputations1Click", "spcs-inverse", false},
+    {"N31983ForwardComputations2Click", "utm-forward", false},
+    {"N4InverseComputations1Click", "utm-inverse", false},
+    {"Forward2Click", "geocentric-forward", false},
+    {"Inverse2Click", "geocentric-inverse", false},
+    {"DistanceIntersection1Click", "int-dist-dist", false},
+    {"N2DirectionIntersection1Click", "int-dir-dir", false},
+    {"N3AngleIntersection1Click", "int-angle-angle", false},
+    {"N4DirectionDistanceIntersection1Click", "int-dir-dist", false},
+    {"N5AngleDistanceIntersection1Click", "int-angle-dist", false},
+    {"N6Resection1Click", "resection", false},
+    {"N7InaccessiblePoint1Click", "inaccessible-point", false},
+    {"N2DConformalCoordTrans1Click", "conformal-2d", false},
+    {"N3DConformalCoordTrans1Click", "conformal-3d", false},
+    {"QuadEqClick", "quadratic", false},
+    {"N1SolarReduction1Click", "sun-shot", false},
+    {"N2StarShotReduction1Click", "star-shot", false},
+    {"N3PredictPosition1Click", "star-predict", false},
+    {"StadiaReductions1Click", "stadia", false},
+    {"RadialReductions1Click", "radial", false},
+    {"ForwardComputations1Click", "geodetic-forward", false},
+    {"InverseComputations1Click", "geodetic-inverse", false},
+    {"ComputeRadii1Click", "geodetic-radii", false},
+    {"Anglereductions1Click", "geodetic-azimuth", false},
+    {"Distancereductions1Click", "geodetic-distance", false},
+    {kMagneticFieldHandler, "magnetic", false},
+    {kMagneticFieldButtonHandler, "magnetic", false},
+    {"Orhtometricheighttolevelingdifferences1Click", "orthometric-leveling", false},
+    {"ArcDefinition1Click", "curve-horizontal", false},
+    {"DesignParameters1Click", "curve-horizontal-design", false},
+    {"LeastSquaresFitofPoints1Click", "curve-fit", false},
+    {"CurveDesign1Click", "curve-vertical", false},
+    {"DesignParameters2Click", "curve-vertical-design", false},
+    {"TraverseComputations1Click", "traverse", false},
+    {"VerticalAdjustment1Click", "adjust-leveling", false},
+    {"GPSmenuClick", "gps-adjust", false},
+    {"HorizontalAdjustment1Click", "adjust-horizontal", false},
+    {"GPSbaselinevectorloop1Click", "gps-loop", false},
+    {"DigitizeItemClick", "digitize", false},
+    {"TrilatClick", "photo-trilateration", false},
+    {"N2DAffineCoordinateTransformation1Click", "interior-orientation", false},
+    {"SpaceResection1Click", "exterior-orientation", false},
+    {"SpaceIntersection1Click", "space-intersection", false},
+    {kFieldNetworkHandler, "field-network", false},
+    {kControlSurveyHandler, "control-survey", false},
+    {kImportGvxHandler, "import-gvx", false},
+    {kImportLandXmlHandler, "import-landxml", false},
+    {kImportGsiHandler, "import-gsi", false},
+    {kImportGamaHandler, "import-gama", false},
 };
 
 const FileCommandSettings kFileCommands[] = {
@@ -222,6 +294,14 @@ const FileCommandSettings kFileCommands[] = {
 std::span<const MenuCommand> MenuCommands() { return kMenuCommands; }
 std::span<const ToolButton> ToolButtons() { return kToolButtons; }
 std::span<const FileCommandSettings> FileCommands() { return kFileCommands; }
+std::span<const CommandSymbol> CommandSymbols() { return kCommandSymbols; }
+
+const CommandSymbol* FindCommandSymbol(const std::string& handler) {
+  for (const CommandSymbol& symbol : kCommandSymbols) {
+    if (handler == symbol.handler) return &symbol;
+  }
+  return nullptr;
+}
 
 const FileCommandSettings* FindFileCommand(const char* handler) {
   for (const FileCommandSettings& settings : kFileCommands) {

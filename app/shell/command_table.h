@@ -1,10 +1,12 @@
 #pragma once
 // The main window's command vocabulary as data: every menu, submenu, separator,
 // caption, shortcut, hint and help topic in menu order, the tool bar's buttons,
-// and the settings with which each file command sets up the open-file dialog.
+// each command's symbol, and the settings with which each file command sets up
+// the open-file dialog.
 // The main window builds its menus and tool bar from these tables alone.
 
 #include <span>
+#include <string>
 
 namespace trv::app {
 
@@ -32,7 +34,12 @@ struct MenuCommand {
 struct ToolButton {
   const char* hint;
   const char* handler;
-  const char* icon;  // an icon-theme name (document-new) or a bundled drawing
+};
+
+struct CommandSymbol {
+  const char* handler;
+  const char* icon;  // a bundled drawing (app/icons/<icon>.svg)
+  bool themed;       // a standard action's: the desktop's icon theme first
 };
 
 // How a file command sets the open-file dialog's default name.
@@ -51,6 +58,9 @@ struct FileCommandSettings {
 std::span<const MenuCommand> MenuCommands();
 std::span<const ToolButton> ToolButtons();
 std::span<const FileCommandSettings> FileCommands();
+// The symbol of every command that has one, menu item and tool button alike.
+std::span<const CommandSymbol> CommandSymbols();
+const CommandSymbol* FindCommandSymbol(const std::string& handler);  // nullptr: none
 // Either table's settings for a handler.
 const FileCommandSettings* FindFileCommand(const char* handler);
 
@@ -76,6 +86,11 @@ inline constexpr const char* kMagneticFieldButtonHandler = "MagneticFieldComputa
 // The adjustment of a field-observation file, in the extra menus.
 inline constexpr const char* kFieldNetworkHandler = "FieldNetworkAdjustment1Click";
 inline constexpr const char* kControlSurveyHandler = "ControlSurveyAdjustment1Click";
+// The imports of other programs' field data into a field file.
+inline constexpr const char* kImportGvxHandler = "ImportGvx1Click";
+inline constexpr const char* kImportLandXmlHandler = "ImportLandXml1Click";
+inline constexpr const char* kImportGsiHandler = "ImportGsi1Click";
+inline constexpr const char* kImportGamaHandler = "ImportGama1Click";
 
 // The setting that appends the statistical testing to the adjustment reports.
 inline constexpr const char* kStatisticsSettingHandler = "StatisticalTesting1Click";

@@ -3,8 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,7 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
@@ -22,7 +19,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +28,7 @@
 #include "app/shell/about_box.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/command_table.h"
+#include "app/shell/file_drops.h"
 #include "app/shell/guarded_command.h"
 #include "app/shell/menu_help.h"
 #include "app/shell/startup_settings.h"
@@ -47,22 +44,10 @@ constexpr int kAboutMilliseconds = 3000;
 // Rounds half to even, as the window placement has always done.
 int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-// Icons of the menu commands that have no tool button.
-const char* ShellCommandIcon(const std::string& handler) {
-  if (handler == "Exit1Click") return "application-exit";
-  if (handler == "Tile1Click") return "window-tile";
-  if (handler == "Cascade1Click") return "window-cascade";
-  if (handler == "About2Click") return "help-about";
-  if (handler == "Help1Click") return "help-contents";
-  return nullptr;
-}
-
 QIcon CommandIcon(const std::string& handler) {
-  if (const char* name = ShellCommandIcon(handler)) return StandardIcon(name);
-  for (const ToolButton& button : ToolButtons()) {
-    if (handler == button.handler) return StandardIcon(button.icon);
-  }
-  return {};
+  const CommandSymbol* symbol = FindCommandSymbol(handler);
+  if (!symbol) return {};
+  return symbol->themed ? StandardIcon(symbol->icon) : BundledIcon(symbol->icon);
 }
 
 // Stored window geometry travels as text in the settings.
@@ -73,6 +58,9 @@ bool CoefficientFilesPresent(const QString& folder) {
   return !QDir(folder).entryList({QStringLiteral("*.cof")}, QDir::Files).isEmpty();
 }
 
+constexpr int kClockClearance = 3;    // between the clock's bevel and the window's edge
+constexpr int kStatusBarSpacing = 5;  // what QStatusBar keeps above and below its widgets
+
 }  // namespace
 
 FrameForm::FrameForm(Host& host, AppState& state, Options options, QWidget* parent)
@@ -81,6 +69,7 @@ FrameForm::FrameForm(Host& host, AppState& state, Options options, QWidget* pare
   setWindowTitle(QStringLiteral("Trivanta"));
   setWindowIcon(AppIcon());
   setAcceptDrops(true);
+  new FileDropCatcher(*this, [this](const QString& file) { openDocumentFile(PathToStd(file)); });
   if (options_.programDir.isEmpty())
     options_.programDir =
         PathFromStd(DataDir(PathToStd(QCoreApplication::applicationDirPath())).string());
@@ -190,7 +179,7 @@ void FrameForm::buildToolBar() {
   toolBar_->setIconSize(QSize(18, 18));
   for (const ToolButton& button : ToolButtons()) {
     const std::string handler = button.handler;
-    auto* action = new QAction(StandardIcon(button.icon), QString::fromLatin1(button.hint), this);
+    auto* action = new QAction(CommandIcon(handler), QString::fromLatin1(button.hint), this);
     action->setObjectName(QStringLiteral("Tool_") + QString::fromLatin1(button.handler));
     action->setToolTip(QString::fromLatin1(button.hint));
     action->setStatusTip(QString::fromLatin1(button.hint));
@@ -208,6 +197,9 @@ void FrameForm::buildStatusPanel() {
   QStatusBar* panel = statusBar();
   panel->setObjectName(QStringLiteral("StatusPanel"));
   panel->setSizeGripEnabled(false);
+  // The status bar's own layout puts its widgets at the right edge: the bevel
+  // keeps clear of the window's edge, so that its border shows.
+  panel->setContentsMargins(0, 0, kClockClearance, 0);
   bevel_ = new QFrame;
   bevel_->setObjectName(QStringLiteral("Bevel1"));
   bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -219,16 +211,20 @@ void FrameForm::buildStatusPanel() {
   timeLabel_ = new QLabel(bevel_);
   timeLabel_->setObjectName(QStringLiteral("TimeLabel"));
   timeLabel_->setFont(bold);
+  // As far from the bevel's right border as the date is from its left.
+  timeLabel_->setContentsMargins(0, 0, 2, 0);
   panel->addPermanentWidget(bevel_);
 }
 
 void FrameForm::layoutClock() {
   dateLabel_->adjustSize();
   timeLabel_->adjustSize();
-  // 22 and 24 high as designed, taller when the desktop's font would not fit.
+  // The bevel 22 high as designed, taller when the desktop's font would not
+  // fit; the panel as high as the status bar's layout needs around it (3
+  // pixels above, 2 below), so that the bevel's bottom border is not cut off.
   const int bevelHeight = std::max(22, dateLabel_->height() + 8);
   bevel_->setFixedHeight(bevelHeight);
-  statusBar()->setFixedHeight(std::max(24, bevelHeight + 2));
+  statusBar()->setFixedHeight(bevelHeight + kStatusBarSpacing);
   bevel_->setFixedWidth(dateLabel_->width() + timeLabel_->width() + 15);
   dateLabel_->move(4, 4);
   timeLabel_->move(dateLabel_->x() + dateLabel_->width() + 9, dateLabel_->y());
@@ -252,6 +248,21 @@ void FrameForm::tick() {
 
 QDialog* FrameForm::startupAboutBox() const { return aboutAtStart_.data(); }
 
+void FrameForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Once the main window is on the screen, so that the box stands over it.
+  if (aboutAtStart_ && !aboutShown_) QTimer::singleShot(0, this, &FrameForm::showStartupAbout);
+}
+
+void FrameForm::showStartupAbout() {
+  if (!aboutAtStart_ || aboutShown_) return;
+  aboutShown_ = true;
+  aboutAtStart_->show();
+  aboutAtStart_->raise();
+  aboutAtStart_->repaint();
+  QTimer::singleShot(kAboutMilliseconds, aboutAtStart_.data(), &QWidget::close);
+}
+
 void FrameForm::startUp() {
   LoadSettings(host_, state_);
   if (QAction* statistics = menuCommand(kStatisticsSettingHandler))
@@ -262,15 +273,14 @@ void FrameForm::startUp() {
     host_.message(kMissingCoefficientsMessage, MessageKind::Error);
   }
 
-  // The about box stays three seconds while start-up carries on.
+  // The about box stays three seconds over the main window while start-up
+  // carries on; shown before the main window, it would end up behind it.
   if (options_.showAboutBox) {
     auto* about = new AboutBox(this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setModal(false);
-    about->show();
-    about->repaint();
-    QTimer::singleShot(kAboutMilliseconds, about, &QWidget::close);
     aboutAtStart_ = about;
+    if (isVisible()) showStartupAbout();
   }
 
   tick();
@@ -492,20 +502,6 @@ void FrameForm::fillRecentMenu() {
     connect(item, &QAction::triggered, this, [this, path] { openDocumentFile(path); });
   }
   if (recent_.paths().empty()) recentMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
-}
-
-void FrameForm::dragEnterEvent(QDragEnterEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  for (const QUrl& url : urls) {
-    if (url.isLocalFile()) return event->acceptProposedAction();
-  }
-}
-
-void FrameForm::dropEvent(QDropEvent* event) {
-  for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.isLocalFile()) openDocumentFile(PathToStd(url.toLocalFile()));
-  }
-  event->acceptProposedAction();
 }
 
 void FrameForm::exitProgram() { close(); }

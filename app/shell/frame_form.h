@@ -54,7 +54,8 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   FrameForm(Host& host, AppState& state, Options options, QWidget* parent = nullptr);
   ~FrameForm() override;
 
-  // The start-up steps: settings, coefficient files, about box, clock, placement.
+  // The start-up steps: settings, coefficient files, about box (shown with
+  // the main window, over it), clock, placement.
   void startUp();
 
   // ShellServices and DocumentOwner.
@@ -62,6 +63,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   Host& host() override { return host_; }
   AppState& state() override { return state_; }
   void showReport(const std::string& path) override;
+  void openFile(const std::string& path) override { openDocumentFile(path); }
   void newDocument() override;
   void openDocument() override;
   void exitProgram() override;
@@ -101,8 +103,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void buildMenus();
@@ -116,6 +117,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   void noteRecentFile(const std::string& path);
   void updateRecentMenu();
   void showAbout();
+  void showStartupAbout();
   bool isBuilt(const std::string& handler) const;
   void addMenuRows(std::span<const MenuCommand> rows, bool extra);
 
@@ -143,6 +145,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   QTimer* clockTimer_ = nullptr;
   QDate shownDate_;
   QPointer<QDialog> aboutAtStart_;
+  bool aboutShown_ = false;
   ViewForm* viewer_;
   OpenDialogState openDialog_;
 };

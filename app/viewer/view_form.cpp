@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
@@ -14,8 +14,10 @@
 
 #include "app/host/fonts.h"
 #include "app/host/text_codec.h"
+#include "app/host/print_jobs.h"
 #include "app/host/session_printer.h"
 #include "app/host/text_printer.h"
+#include "app/shell/app_icons.h"
 #include "core/io/text_file.h"
 
 namespace trv::app {
@@ -49,7 +51,7 @@ ViewForm::ViewForm(Host& host, QWidget* parent) : QWidget(parent, Qt::Window), h
   printBtn_->setObjectName(QStringLiteral("PrintBtn"));
   printBtn_->setToolTip(QStringLiteral("Print Document"));
   printBtn_->setLayoutDirection(Qt::RightToLeft);  // its image to the right of the caption
-  printBtn_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  printBtn_->setIcon(StandardIcon("document-print"));
   printBtn_->setFixedWidth(kPrintWidth);
   closeBtn_ = new QPushButton(QStringLiteral("&Close"), panel_);
   closeBtn_->setObjectName(QStringLiteral("CloseBtn"));
@@ -112,10 +114,16 @@ QString ViewForm::printText() const {
 
 void ViewForm::printReport() {
   QPrinter& printer = SessionPrinter();
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  // The job is named after the report, and so is its PDF.
+  const PrintSource source{QFileInfo(PathFromStd(fileName_)).fileName(), PathFromStd(fileName_)};
+  PreparePrintJob(printer, source);
+  if (!RunPrintDialog(printer, this, source)) return;
   const PrintOutcome outcome = PrintTextStream(printer, FixedFont(8), printText());
-  if (outcome != PrintOutcome::Printed) host_.message(PrintProblem(outcome, printer), MessageKind::Error);
+  if (outcome != PrintOutcome::Printed) {
+    host_.message(PrintProblem(outcome, printer), MessageKind::Error);
+    return;
+  }
+  SayWherePrinted(host_, printer, source);
 }
 
 void ViewForm::changeEvent(QEvent* event) {

@@ -3,12 +3,13 @@
 // field-observation file (direction sets, slope distances with zenith angles,
 // free networks), in the plane or, with a FRAME record, in 3D; the
 // report is written beside FILE as ".RPT", the network with its error
-// ellipses optionally drawn into a PNG, SVG or PDF picture, and the adjusted
-// points optionally written to a point exchange file.
+// ellipses optionally drawn into a PNG, SVG or PDF picture (a 3D survey in
+// plan), and the adjusted points optionally written to a point exchange file.
 
 #include <ostream>
 
 #include "adjust/control/control_adjustment.h"
+#include "adjust/control/control_plan.h"
 #include "adjust/field/field_adjustment.h"
 #include "adjust/field/field_reader.h"
 #include "cli/cli_command.h"
@@ -20,7 +21,6 @@ namespace {
 
 // The 3D mode: a FRAME record in the file.
 int RunControl(CliContext& c, std::string name, StatisticsSection statistics) {
-  if (PlotWanted(c)) return UsageError(c, "--plot draws plane networks only");
   AdjustedControlSurvey adjusted;
   if (!RunControlSurvey(name, c.host, adjusted, statistics, c.args.has("preanalysis")))
     return ExitFailed;
@@ -30,9 +30,13 @@ int RunControl(CliContext& c, std::string name, StatisticsSection statistics) {
       c.host.message("The points are written in a grid: name a ZONE in the field file.");
       return ExitFailed;
     }
-    const LengthUnit unit = adjusted.network.lengthUnit == FieldLengthUnit::Feet ? LengthUnit::Foot
-                                                                                  : LengthUnit::Meter;
-    if (!WritePointsOption(c, *points, unit)) return ExitFailed;
+    if (!WritePointsOption(c, *points, ControlPointsUnit(adjusted.network))) return ExitFailed;
+  }
+  if (PlotWanted(c)) {
+    NetworkPlotOptions options;
+    options.azimuths = true;
+    if (!WritePlotOption(c, NetworkPlot(ControlPlotData(adjusted.network, adjusted.solution), options)))
+      return ExitFailed;
   }
   c.out << name << '\n';
   return ExitOk;
@@ -79,7 +83,8 @@ const CliRegistrar registrar{{
     "  --plot PICTURE  also draw the adjusted network into PICTURE, a .png, .svg\n"
     "                  or .pdf file: the points and their names, distances and\n"
     "                  directions or azimuths as lines, the error ellipses\n"
-    "                  exaggerated 5000 times\n"
+    "                  exaggerated 5000 times; a 3D survey in plan (grid\n"
+    "                  coordinates in its ZONE, x and y in a local frame)\n"
     "  --points FILE   also write every point (the unknown ones as adjusted, with\n"
     "                  its height as elevation when heights were adjusted) to\n"
     "                  FILE: PNEZD when it ends in .csv, LandXML 1.2 CgPoints when\n"

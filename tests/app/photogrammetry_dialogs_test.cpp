@@ -70,9 +70,17 @@ class PhotogrammetryDialogsTest : public QObject {
     }
     test::ScriptedHost host;
     host.fileNames = {dir.file("left-eo.INT"), dir.file("right-eo.INT"), dir.file("pair.OUT")};
-    RunSpaceIntersectionCommand(host, show);
+    RunSpaceIntersectionCommand(host, [&](const std::string& r) {
+      show(r);
+      host.log.push_back("report: " + r);
+    });
     QVERIFY(host.messages.empty());
     QCOMPARE(host.fileRequests[2].helpTopic, 80);
+    // The point-file question first, so that it never stands over the report.
+    QCOMPARE(std::vector<std::string>(host.log.end() - 2, host.log.end()),
+             (std::vector<std::string>{
+                 "ask: Save the points in a point file (PNEZD .csv or LandXML .xml)?",
+                 "report: " + dir.file("pair.OUT")}));
     QCOMPARE(shown, (std::vector<std::string>{dir.file("left.out"), dir.file("left-eo.OUT"),
                                               dir.file("right.out"), dir.file("right-eo.OUT"),
                                               dir.file("pair.OUT")}));

@@ -61,7 +61,12 @@ class RecordingShell : public ShellServices {
   QWidget* mainWindow() override { return &window; }
   Host& host() override { return scripted; }
   AppState& state() override { return appState; }
-  void showReport(const std::string& path) override { events.push_back("report: " + path); }
+  // The report noted in the host's log too, to show what came before it.
+  void showReport(const std::string& path) override {
+    events.push_back("report: " + path);
+    scripted.log.push_back("report: " + path);
+  }
+  void openFile(const std::string& path) override { events.push_back("open: " + path); }
 
   void runHorizontalAdjustment(const std::string& dataFile) {
     scripted.fileNames = {dataFile};
@@ -140,9 +145,10 @@ class PlotNetworkTest : public QObject {
     QCOMPARE(shell.scripted.messages, std::vector<std::string>{});
   }
 
-  // "Save points as..." follows the report: the stations, the unknown ones
-  // as adjusted (19802.346 north for OAK, as the report prints it).
-  void solvedNetworkOffersItsPointsAfterTheReport() {
+  // "Save points as..." comes before the report, so that its question never
+  // stands over the report: the stations, the unknown ones as adjusted
+  // (19802.346 north for OAK, as the report prints it).
+  void solvedNetworkOffersItsPointsBeforeTheReport() {
     test::TempDir dir;
     const std::string data =
         dir.write("net.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/horizontal-network.dat"));
@@ -154,7 +160,10 @@ class PlotNetworkTest : public QObject {
                    std::get<FileComputation>(*FindCommandAction("HorizontalAdjustment1Click")));
     QCOMPARE(shell.events,
              (std::vector<std::string>{"plot: 1", "report: " + dir.file("net.OUT")}));
-    QCOMPARE(shell.scripted.log.back(), std::string("save: Save points as"));
+    const std::vector<std::string> tail(shell.scripted.log.end() - 3, shell.scripted.log.end());
+    QCOMPARE(tail, (std::vector<std::string>{
+                       "ask: Save the points in a point file (PNEZD .csv or LandXML .xml)?",
+                       "save: Save points as", "report: " + dir.file("net.OUT")}));
     QCOMPARE(shell.scripted.fileRequests.back().defaultName, dir.file("net.csv"));
     const std::string xml = test::ReadBytes(dir.file("net.xml"));
     QVERIFY(xml.find("<CgPoint name=\"OAK\">19802.346") != std::string::npos);

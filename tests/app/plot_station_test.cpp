@@ -92,8 +92,9 @@ class PlotStationTest : public QObject {
       QPrinter printer;
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(QString::fromStdString(dir.file("plot.pdf")));
-      QVERIFY(PrintImage(host, printer, image, TraversePrintSquare));
-      QCOMPARE(host.messages, std::vector<std::string>{"Image sent to default printer."});
+      QVERIFY(PrintImage(host, printer, image, TraversePrintSquare, {"Graphics viewer", "plot"}));
+      // A PDF file is no printer: the message names it.
+      QCOMPARE(host.messages, std::vector<std::string>{"Image printed to " + dir.file("plot.pdf") + "."});
       QCOMPARE(test::ReadBytes(dir.file("plot.pdf")).substr(0, 4), std::string("%PDF"));
     }
     {
@@ -101,7 +102,7 @@ class PlotStationTest : public QObject {
       QPrinter printer;
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(QString::fromStdString(dir.file("missing/plot.pdf")));
-      QVERIFY(!PrintImage(host, printer, image, TraversePrintSquare));
+      QVERIFY(!PrintImage(host, printer, image, TraversePrintSquare, {"Graphics viewer", "plot"}));
       QCOMPARE(host.messages, std::vector<std::string>{"Sorry, error writing to printer."});
     }
   }

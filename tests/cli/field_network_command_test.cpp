@@ -32,17 +32,26 @@ TEST(FieldNetworkCommand, WritesTheReportAndThePicture) {
 
 // A file with a FRAME record is adjusted in 3D by the same command.
 TEST(FieldNetworkCommand, AdjustsThe3DExamples) {
-  for (const std::string example : {"control-survey", "control-gnss"}) {
+  for (const auto& [example, station] : {std::pair<std::string, std::string>{"control-survey", "M5"},
+                                         {"control-gnss", "B"},
+                                         {"control-local", "S3"}}) {
     SCOPED_TRACE(example);
     test::TempDir dir;
     const std::string data =
         dir.write("net.fld", test::ReadBytes(TRIVANTA_EXAMPLES "/" + example + ".fld"));
     std::string out;
-    EXPECT_EQ(test::RunCommand(kCli + " field-network '" + data + "'", &out), 0);
+    EXPECT_EQ(test::RunCommand(kCli + " field-network '" + data + "' --plot '" +
+                                   dir.file("net.svg") + "'",
+                               &out),
+              0);
     EXPECT_EQ(out, dir.file("net.RPT") + "\n");
     const std::string report = test::ReadBytes(dir.file("net.RPT"));
-    EXPECT_NE(report.find("\r\nGeocentric coordinates\r\n"), std::string::npos);
+    const bool geodetic = example != "control-local";
+    EXPECT_EQ(report.find("\r\nGeocentric coordinates\r\n") != std::string::npos, geodetic);
     EXPECT_NE(report.find("\r\nStatistical Testing\r\n"), std::string::npos);
+    const std::string picture = test::ReadBytes(dir.file("net.svg"));
+    EXPECT_NE(picture.find("<svg"), std::string::npos);
+    EXPECT_NE(picture.find(">" + station + "<"), std::string::npos);  // drawn in plan
   }
   test::TempDir dir;
   const std::string data =

@@ -1,7 +1,8 @@
 // The file-based adjustments on the main window's file road, and the GPS
 // loop check: the shell asks for the data file; the report opens in the
 // viewer only when the computation succeeded, after the network plot has been
-// closed. The horizontal network then offers "Save points as...".
+// closed. The horizontal network first offers "Save points as...", so that its
+// question never stands over the report.
 
 #include "adjust/gps/gps_loops.h"
 #include "adjust/lsq_adjustment.h"
@@ -29,7 +30,7 @@ AdjustmentHooks NetworkHooks(ShellServices& shell) {
           ChosenStatistics(shell)};
 }
 
-// The report is shown here, so the offer to save the points follows it.
+// The report is shown here, after the offer to save the points.
 const CommandRegistrar horizontal{
     "HorizontalAdjustment1Click",
     FileComputation{[](ShellServices& shell, std::string& name) {
@@ -40,8 +41,8 @@ const CommandRegistrar horizontal{
         points = NetworkPoints(adjusted.network);
       };
       if (!RunLsqAdjustment(shell.host(), name, true, hooks)) return false;
-      shell.showReport(name);
       OfferPointsSave(shell.host(), files, points, kNetworkHelpTopic);
+      shell.showReport(name);
       return false;
     }}};
 

@@ -34,8 +34,7 @@ const CommandRegistrar controlSurvey{
       shell.showReport(name);
       if (const auto points = ControlSurveyPoints(adjusted))
         OfferPointsSave(shell.host(), files, *points, kControlSurveyHelpTopic,
-                        adjusted.network.lengthUnit == FieldLengthUnit::Feet ? LengthUnit::Foot
-                                                                             : LengthUnit::Meter);
+                        ControlPointsUnit(adjusted.network));
       return false;
     }}};
 

@@ -1,7 +1,7 @@
 // The field-observation network on the main window's file road, from its own
 // menu: the shell asks for the field file, the adjustment writes its report
-// (with the statistical testing when the setting asks for it), the report is
-// shown, and then "Save points as..." is offered.
+// (with the statistical testing when the setting asks for it), "Save points
+// as..." is offered, and then the report is shown.
 
 #include "adjust/field/field_adjustment.h"
 #include "adjust/field/field_reader.h"
@@ -21,9 +21,9 @@ const CommandRegistrar fieldNetwork{
                                                                  : StatisticsSection::Omitted;
       AdjustedFieldNetwork adjusted;
       if (!RunFieldNetwork(name, shell.host(), adjusted, statistics)) return false;
-      shell.showReport(name);
       OfferPointsSave(shell.host(), files, FieldNetworkPoints(adjusted), kFieldNetworkHelpTopic,
                       FieldPointsUnit(adjusted.network));
+      shell.showReport(name);
       return false;
     }}};
 

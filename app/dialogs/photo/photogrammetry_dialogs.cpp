@@ -116,8 +116,8 @@ void RunSpaceIntersectionCommand(Host& host,
   const SpaceIntersectionInput input{*left, *right, *report};
   std::vector<ExchangePoint> ground;
   if (!RunSpaceIntersection(host, input, &ground)) return;
-  if (showReport) showReport(*report);
   OfferPointsSave(host, SpaceIntersectionRunFiles(input), ground, kSpaceIntersectionHelpTopic);
+  if (showReport) showReport(*report);
 }
 
 namespace {

@@ -24,8 +24,8 @@ void RunInteriorOrientationCommand(EntryForm& form, Host& host, std::string& fil
                                    const std::function<void(const std::string&)>& showReport);
 
 void RunSpaceResectionCommand(Host& host, const std::function<void(const std::string&)>& showReport);
-// After its report the space intersection offers "Save points as..." for
-// the ground points.
+// The space intersection offers "Save points as..." for the ground points
+// before its report opens.
 void RunSpaceIntersectionCommand(Host& host,
                                  const std::function<void(const std::string&)>& showReport);
 

@@ -39,9 +39,9 @@ void RunRadialCommand(EntryForm& form, Host& host, const RadialCommandActions& a
   const RadialRun run = RunRadial(host, *name, options);
   if (run.complete && run.showReport && actions.showPlot) actions.showPlot(run);
   if (!run.showReport) return;
-  if (actions.showReport) actions.showReport(run.reportPath);
   if (actions.offerPoints)
     actions.offerPoints(run, RadialRunFiles(*name, options.script), options.feet);
+  if (actions.showReport) actions.showReport(run.reportPath);
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // TRadialForm, "Radial Survey Notes Reduction": the units, elevation,
 // correction and script options (with the map scale), then the data file;
-// the reduction's plot is drawn when the whole file was read, and the report
-// opens in the viewer when at least one point was reduced; then the points
-// may be saved as a point file.
+// the reduction's plot is drawn when the whole file was read; when at least
+// one point was reduced, the points may be saved as a point file and then
+// the report opens in the viewer.
 
 #include <functional>
 #include <string>

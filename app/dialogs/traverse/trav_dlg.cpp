@@ -42,8 +42,8 @@ void RunTraverseCommand(EntryForm& form, Host& host, const TraverseCommandAction
     const TraverseRun run = RunTraverse(host, *name, traverseKind, script);
     if (!run.ok) return;
     if (actions.showPlot) actions.showPlot(run);
-    if (actions.showReport) actions.showReport(run.reportPath);
     if (actions.offerPoints) actions.offerPoints(run, TraverseRunFiles(*name, script));
+    if (actions.showReport) actions.showReport(run.reportPath);
     return;
   }
 }

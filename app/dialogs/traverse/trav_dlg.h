@@ -1,8 +1,8 @@
 #pragma once
 // TTravDlg, "Traverse Computations": the kind of traverse and the drawing
 // script option, then the data file; after a successful computation the
-// balanced traverse is plotted and, once the plot is closed, the report opens
-// in the viewer; then the stations may be saved as a point file.
+// balanced traverse is plotted and, once the plot is closed, the stations may
+// be saved as a point file; then the report opens in the viewer.
 
 #include <functional>
 #include <string>

@@ -11,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "adjust/control/control_adjustment.h"
 #include "adjust/control/control_geometry.h"
+#include "adjust/control/control_plan.h"
 #include "adjust/control/control_reader.h"
 #include "adjust/control/control_solver.h"
 #include "adjust/field/field_reader.h"
@@ -31,7 +34,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct ExpectedRow {
-  std::string name, key;
+  std::string name, key, key2;
   std::vector<double> values;
 };
 
@@ -43,7 +46,10 @@ std::vector<ExpectedRow> ReadExpected(const std::string& base) {
     std::istringstream fields(line);
     ExpectedRow r;
     fields >> r.name;
-    if (r.name == "ORIENT" || r.name == "UNDULATION") fields >> r.key;
+    if (r.name == "ORIENT" || r.name == "UNDULATION" || r.name == "FLAT" || r.name == "SD" ||
+        r.name == "GRID")
+      fields >> r.key;
+    if (r.name == "REL") fields >> r.key >> r.key2;
     for (double v; fields >> v;) r.values.push_back(v);
     rows.push_back(r);
   }
@@ -63,13 +69,30 @@ ControlNetwork Parse(const std::vector<std::string>& lines, test::ScriptedHost& 
   return net;
 }
 
+// A test file through the 3D road (read, adjust, report) in a temporary
+// folder; the report's text, or empty when the road failed.
+std::string RunFile(const std::string& base, AdjustedControlSurvey& adjusted) {
+  test::TempDir dir;
+  std::string name = dir.write("net.fld", test::ReadBytes(TRIVANTA_TEST_DATA "/" + base + ".fld"));
+  test::ScriptedHost host;
+  return RunControlSurvey(name, host, adjusted) ? test::ReadBytes(name) : std::string();
+}
+
+// The fields after a station's name on its line of a report table (names
+// right-aligned in 12 columns), from the position from on.
+std::istringstream StationFields(const std::string& report, const std::string& station,
+                                 std::size_t from = 0) {
+  const std::size_t at = report.find("\r\n" + std::string(12 - station.size(), ' ') + station + " ", from);
+  return std::istringstream(at == std::string::npos ? std::string() : report.substr(at + 14, 80));
+}
+
 double SecondsOf(double radians) {
   double s = std::fmod(radians * 648000 / kPi, 1296000.0);
   return s < 0 ? s + 1296000 : s;
 }
 
-// Largest position difference (metres) from the expected stations, and the
-// largest orientation difference (seconds).
+// Largest position difference (the file's unit) from the expected stations,
+// and the largest orientation difference (seconds).
 std::pair<double, double> Differences(const ControlNetwork& net, const ControlSolution& sol,
                                       const std::vector<ExpectedRow>& expected) {
   double position = 0, angle = 0;
@@ -79,40 +102,123 @@ std::pair<double, double> Differences(const ControlNetwork& net, const ControlSo
       angle = std::max(angle, std::fabs(std::remainder(d, 1296000.0)));
       continue;
     }
-    if (e.name == "UNDULATION") continue;
+    if (e.name == "UNDULATION" || e.name == "FLAT" || e.name == "SIGMA0" || e.name == "SD" ||
+        e.name == "REL" || e.name == "GRID")
+      continue;
     const int s = net.findStation(e.name);
     EXPECT_GE(s, 0) << e.name;
     const ControlStation& st = net.stations[s];
+    const double unit = net.unitLength();
     double d[3];
     if (net.geodetic()) {
-      d[0] = (st.latitude - e.values[0] * kPi / 180) * 6.4e6;
-      d[1] = (st.longitude - e.values[1] * kPi / 180) * 6.4e6 * std::cos(st.latitude);
-      d[2] = st.height - e.values[2];
+      d[0] = (st.latitude - e.values[0] * kPi / 180) * 6.4e6 / unit;
+      d[1] = (st.longitude - e.values[1] * kPi / 180) * 6.4e6 * std::cos(st.latitude) / unit;
+      d[2] = st.height / unit - e.values[2];
     } else {
-      d[0] = st.x - e.values[0];
-      d[1] = st.y - e.values[1];
-      d[2] = st.height - e.values[2];
+      d[0] = st.x / unit - e.values[0];
+      d[1] = st.y / unit - e.values[1];
+      d[2] = st.height / unit - e.values[2];
     }
     for (double v : d) position = std::max(position, std::fabs(v));
   }
   return {position, angle};
 }
 
+// Every normal equations form; control-setcov's correlated sets go through
+// the blocks of correlated rows, and its standard deviation of unit weight
+// checks their weight in the statistics. The files in feet hold the same
+// surveys as control-tetra and control-mixed. control-partial holds one
+// height only: its horizontal shift and rotation are taken up by inner
+// constraints over every station.
 TEST(ControlSurvey, AgreesWithTheIndependentAdjustment) {
-  for (const char* base : {"control-tetra", "control-small", "control-mixed", "control-mixed-free"}) {
-    for (const SolverChoice choice : {SolverChoice::Packed, SolverChoice::Sparse}) {
-      SCOPED_TRACE(std::string(base) + (choice == SolverChoice::Packed ? " packed" : " sparse"));
+  const char* bases[] = {"control-tetra",      "control-small",      "control-mixed",
+                         "control-mixed-free", "control-setcov",     "control-tetra-usft",
+                         "control-mixed-ft",   "control-extended",   "control-partial"};
+  const std::pair<const char*, SolverChoice> forms[] = {{"packed", SolverChoice::Packed},
+                                                        {"supernodal", SolverChoice::Sparse},
+                                                        {"simplicial", SolverChoice::Simplicial}};
+  for (const char* base : bases) {
+    for (const auto& [form, choice] : forms) {
+      SCOPED_TRACE(std::string(base) + " " + form);
       test::ScriptedHost host;
       ControlNetwork net = Parse(Lines(base), host);
       ControlSolution sol;
       ASSERT_TRUE(AdjustControlNetwork(net, host, sol, choice)) << host.log.back();
       EXPECT_TRUE(sol.converged);
-      const auto [position, angle] = Differences(net, sol, ReadExpected(base));
+      const auto expected = ReadExpected(base);
+      const auto [position, angle] = Differences(net, sol, expected);
       EXPECT_LT(position, 1e-4);
       EXPECT_LT(angle, 0.01);
-      RecordProperty(std::string(base) + "_position_um", std::to_string(position * 1e6));
+      for (const ExpectedRow& e : expected) {
+        if (e.name != "SIGMA0") continue;
+        EXPECT_NEAR(std::sqrt(sol.referenceVariance), e.values[0], 1e-6);
+      }
+      RecordProperty(std::string(base) + "_" + form + "_position_um", std::to_string(position * 1e6));
     }
   }
+}
+
+// control-extended: orthometric heights with undulations given per station,
+// grid coordinates, weighted control, deflections, scaled GNSS covariances
+// with centring, a local vector, a slope distance and a zenith angle alone,
+// default standard deviations with centring and height sigmas. Its
+// precisions, relative precisions and grid coordinates with scale factor and
+// convergence as the independent adjustment states them (PROJ's for the
+// grid), in the solution, the report and the exported points. The program's
+// own transverse Mercator is within a millimetre of PROJ's (0.3 mm here, 1.5
+// degrees off the central meridian).
+TEST(ControlSurvey, StatesPrecisionsAndGridAsTheIndependentAdjustment) {
+  AdjustedControlSurvey adjusted;
+  const std::string report = RunFile("control-extended", adjusted);
+  ASSERT_FALSE(report.empty());
+  const ControlNetwork& net = adjusted.network;
+  const ControlSolution& sol = adjusted.solution;
+  const std::size_t grid = report.find("\r\nGrid coordinates\r\n");
+  ASSERT_NE(grid, std::string::npos);
+  const auto points = ControlSurveyPoints(adjusted);
+  ASSERT_TRUE(points.has_value());
+  int checked = 0;
+  for (const ExpectedRow& e : ReadExpected("control-extended")) {
+    SCOPED_TRACE(e.name + " " + e.key + " " + e.key2);
+    const int s = net.findStation(e.key);
+    if (e.name == "SD") {
+      const ControlStationResult& r = sol.stations[s];
+      EXPECT_NEAR(r.sn, e.values[0], 1e-7);
+      EXPECT_NEAR(r.se, e.values[1], 1e-7);
+      EXPECT_NEAR(r.su, e.values[2], 1e-7);
+    } else if (e.name == "REL") {
+      const int to = net.findStation(e.key2);
+      const auto r = std::find_if(sol.relative.begin(), sol.relative.end(), [&](const RelativePrecision& p) {
+        return p.from == s && p.to == to;
+      });
+      ASSERT_NE(r, sol.relative.end());
+      EXPECT_NEAR(r->ellipse.su, e.values[0], 1e-7);
+      EXPECT_NEAR(r->ellipse.sv, e.values[1], 1e-7);
+      EXPECT_NEAR(r->sv, e.values[2], 1e-7);
+    } else if (e.name == "GRID") {
+      EXPECT_NEAR((*points)[s].easting, e.values[0], 1e-3);
+      EXPECT_NEAR((*points)[s].northing, e.values[1], 1e-3);
+      // The report's line: name, easting, northing, scale factor, convergence D-MM-SS.ss.
+      double easting = 0, northing = 0, scale = 0;
+      std::string convergence;
+      ASSERT_TRUE(StationFields(report, e.key, grid) >> easting >> northing >> scale >> convergence);
+      EXPECT_NEAR(scale, e.values[2], 5e-9);
+      const bool negative = convergence[0] == '-';
+      int degrees = 0, minutes = 0;
+      double seconds = 0;
+      ASSERT_EQ(std::sscanf(convergence.c_str() + negative, "%d\xB0%d'%lf", &degrees, &minutes, &seconds), 3)
+          << convergence;
+      const double value = (degrees + minutes / 60.0 + seconds / 3600.0) * (negative ? -1 : 1);
+      EXPECT_NEAR(value * 3600, e.values[3] * 3600, 0.006);
+    } else if (e.name == "UNDULATION") {
+      // The elevation exported is the orthometric height.
+      EXPECT_NEAR((*points)[s].elevation.value_or(0), net.stations[s].height - e.values[0], 1e-9);
+    } else {
+      continue;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4 + 3 + 5 + 5);
 }
 
 TEST(ControlSurvey, ReadsTheGeoidThroughProj) {
@@ -129,18 +235,26 @@ TEST(ControlSurvey, ReadsTheGeoidThroughProj) {
 
 // The plane mode reads the same local-frame files (without their FRAME
 // record) and adjusts the plane and the heights apart, with parallel
-// verticals: on a small level site it agrees with the rigorous 3D solution
-// within a millimetre; on the steep tetrahedron, whose verticals turn by up
-// to 0.4 mrad against sights rising 2.4 km, it is decimetres off.
+// verticals, no reduction of distances to the reference surface, and slope
+// lines reduced to a horizontal distance and a height difference with
+// (1 - k) d^2 / 2R, their correlation dropped. Against the rigorous 3D
+// solution on the sphere: on a small level site, its heights near the
+// frame's origin, within a millimetre; on the steep tetrahedron, whose
+// verticals turn by up to 0.4 mrad against sights rising 2.4 km, decimetres
+// off. Against the 3D solution with parallel verticals and the same height
+// correction (the "FLAT" rows), whose model differs from the plane mode's
+// by the dropped correlations only: centimetres on the tetrahedron (its
+// sights of 2.5 km with zenith angles of 1.5"), about a standard deviation.
 TEST(ControlSurvey, PlaneModeAgreesOnASmallSiteOnly) {
   struct Case {
     const char* base;
-    bool close;
+    double sphere;  // largest plane or height difference from the sphere's solution
+    double flat;    // ... from the parallel verticals' solution
   };
-  for (const Case c : {Case{"control-small", true}, Case{"control-tetra", false}}) {
+  for (const Case c : {Case{"control-small", 1e-3, 1e-3}, Case{"control-tetra", 0.5, 0.1}}) {
     SCOPED_TRACE(c.base);
     // The plane grammar has no instrument height on SET nor target height on
-    // DIR: those heights move a direction by far less than a micrometre here.
+    // DIR: with parallel verticals they do not move a direction.
     std::vector<std::string> lines;
     for (std::string line : Lines(c.base)) {
       if (line.rfind("FRAME", 0) == 0) continue;
@@ -152,21 +266,55 @@ TEST(ControlSurvey, PlaneModeAgreesOnASmallSiteOnly) {
     ASSERT_TRUE(ParseFieldNetwork(lines, host, plane));
     FieldSolution sol;
     ASSERT_TRUE(AdjustFieldNetwork(plane, host, sol));
-    double horizontal = 0, vertical = 0;
+    double horizontal[2] = {0, 0}, vertical[2] = {0, 0};
     for (const ExpectedRow& e : ReadExpected(c.base)) {
       if (e.name == "ORIENT") continue;
-      const FieldPoint& p = plane.points[plane.findPoint(e.name)];
-      horizontal = std::max(horizontal, std::hypot(p.easting - e.values[0], p.northing - e.values[1]));
-      vertical = std::max(vertical, std::fabs(p.height - e.values[2]));
+      const int model = e.name == "FLAT" ? 1 : 0;
+      const FieldPoint& p = plane.points[plane.findPoint(model ? e.key : e.name)];
+      horizontal[model] =
+          std::max(horizontal[model], std::hypot(p.easting - e.values[0], p.northing - e.values[1]));
+      vertical[model] = std::max(vertical[model], std::fabs(p.height - e.values[2]));
     }
-    RecordProperty(std::string(c.base) + "_plane_horizontal_mm", std::to_string(horizontal * 1e3));
-    RecordProperty(std::string(c.base) + "_plane_vertical_mm", std::to_string(vertical * 1e3));
-    if (c.close) {
-      EXPECT_LT(horizontal, 1e-3);
-      EXPECT_LT(vertical, 1e-3);
-    } else {
-      EXPECT_GT(horizontal, 0.1);
+    RecordProperty(std::string(c.base) + "_plane_sphere_horizontal_mm", std::to_string(horizontal[0] * 1e3));
+    RecordProperty(std::string(c.base) + "_plane_sphere_vertical_mm", std::to_string(vertical[0] * 1e3));
+    RecordProperty(std::string(c.base) + "_plane_flat_horizontal_mm", std::to_string(horizontal[1] * 1e3));
+    RecordProperty(std::string(c.base) + "_plane_flat_vertical_mm", std::to_string(vertical[1] * 1e3));
+    EXPECT_LT(std::max(horizontal[0], vertical[0]), c.sphere);
+    EXPECT_LT(std::max(horizontal[1], vertical[1]), c.flat);
+    if (c.sphere > 0.1) {
+      EXPECT_GT(std::max(horizontal[0], vertical[0]), 0.1);
     }
+  }
+}
+
+// A file in feet is computed in metres and given back in its unit: the
+// report's stations, the exported points and the plot's plan.
+TEST(ControlSurvey, ReportsInTheFilesUnit) {
+  AdjustedControlSurvey adjusted;
+  const std::string report = RunFile("control-tetra-usft", adjusted);
+  ASSERT_FALSE(report.empty());
+  EXPECT_NE(report.find("Units                   US survey feet, degrees"), std::string::npos);
+  const auto points = ControlSurveyPoints(adjusted);
+  ASSERT_TRUE(points.has_value());
+  EXPECT_EQ(ControlPointsUnit(adjusted.network), LengthUnit::USSurveyFoot);
+  const NetworkPlotData plot = ControlPlotData(adjusted.network, adjusted.solution);
+  for (const ExpectedRow& e : ReadExpected("control-tetra-usft")) {
+    if (e.name == "ORIENT" || e.name == "FLAT") continue;
+    SCOPED_TRACE(e.name);
+    const int s = adjusted.network.findStation(e.name);
+    // The report's line of the station: name, x, y, h.
+    double x = 0, y = 0, h = 0;
+    ASSERT_TRUE(StationFields(report, e.name) >> x >> y >> h);
+    EXPECT_NEAR(x, e.values[0], 1e-4);
+    EXPECT_NEAR(y, e.values[1], 1e-4);
+    EXPECT_NEAR(h, e.values[2], 1e-4);
+    EXPECT_NEAR((*points)[s].easting, e.values[0], 1e-4);
+    EXPECT_NEAR((*points)[s].elevation.value_or(0), e.values[2], 1e-4);
+    EXPECT_NEAR(plot.stations[s].northing, e.values[1], 1e-4);
+    // The plot's ellipse is the report's, in feet and from the same north.
+    const ControlStationResult& r = adjusted.solution.stations[s];
+    EXPECT_NEAR(plot.stations[s].su, r.ellipse.su / (1200.0 / 3937.0), 1e-12);
+    EXPECT_NEAR(plot.stations[s].t, r.ellipse.azimuth, 1e-12);
   }
 }
 
@@ -178,13 +326,8 @@ TEST(ControlSurvey, ABlunderIsNamedFirst) {
   for (const Case c : {Case{"control-blunder-vector", "First suspect: GNSS dY M2 - M3"},
                        Case{"control-blunder-zenith", "First suspect: zenith angle M3 - M5"}}) {
     SCOPED_TRACE(c.base);
-    test::TempDir dir;
-    std::string name = dir.write("net.fld", test::ReadBytes(TRIVANTA_TEST_DATA "/" +
-                                                            std::string(c.base) + ".fld"));
-    test::ScriptedHost host;
     AdjustedControlSurvey adjusted;
-    ASSERT_TRUE(RunControlSurvey(name, host, adjusted));
-    EXPECT_NE(test::ReadBytes(name).find(c.suspect), std::string::npos);
+    EXPECT_NE(RunFile(c.base, adjusted).find(c.suspect), std::string::npos);
   }
 }
 
@@ -267,6 +410,26 @@ TEST(ControlSurvey, RefusesWhatItCannotAdjust) {
       {{"FRAME GEODETIC", "POINT A 47 8 500", "POINT B 47.01 8 500",
         "GNSS A B 1 2 3 1 2 0 1 0 1"},
        "Line 4 of the field file: the covariance is not positive definite."},
+      {{"UNITS YARDS"}, "Line 1 of the field file: unknown unit YARDS (METRES, FEET, USFEET, DEGREES or GONS)."},
+      {{"FRAME LOCAL", "POINT A 0 0 0", "POINT B 100 0 0", "POINT C 0 100 0", "SET A",
+        "DIR B 0", "DIR C 90", "COVARIANCE 1 0.2 1 4", "END"},
+       "Line 8 of the field file: the COVARIANCE of a set of 2 directions has 3 elements (the "
+       "upper triangle by rows)."},
+      {{"FRAME LOCAL", "POINT A 0 0 0", "POINT B 100 0 0", "POINT C 0 100 0", "SET A",
+        "DIR B 0", "DIR C 90", "COVARIANCE 1 2 1", "END"},
+       "Line 8 of the field file: the covariance is not positive definite."},
+      {{"FRAME LOCAL", "POINT A 0 0 0", "POINT B 100 0 0", "POINT C 0 100 0", "SET A",
+        "DIR B 0 SD=1", "DIR C 90", "COVARIANCE 1 0.2 1", "END"},
+       "Line 8 of the field file: a set with a COVARIANCE takes no SD= on its directions."},
+      {{"FRAME LOCAL", "POINT A 0 0 0", "POINT B 100 0 0", "POINT C 0 100 0", "SET A",
+        "DIR B 0", "COVARIANCE 1", "DIR C 90", "END"},
+       "Line 8 of the field file: the set's COVARIANCE comes after its last DIR."},
+      // A free network whose one DATUM station cannot hold its rotation.
+      {{"FRAME LOCAL", "POINT A 0 0 0", "POINT B 100 0 0", "POINT C 0 100 0",
+        "SLOPE A B 100 90", "SLOPE A C 100 90", "SLOPE B C 141.421 90", "DATUM A"},
+       "The stations of the inner constraints cannot take up the network's horizontal shift, "
+       "height and rotation: name more stations in DATUM, not all in one line, or hold "
+       "coordinates (FIX=)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -187,17 +187,18 @@ class ChildFormTest : public QObject {
                                          ". The file on disk is unchanged.");
   }
 
-  // Print goes to the shared printer without a dialog: here a PDF file, as
-  // chosen in Print setup on a machine with no printer installed.
+  // Print goes to the shared printer without a dialog: here PDF, as chosen
+  // in Print setup on a machine with no printer installed; the document's
+  // own PDF, beside it, and the user is told where.
   void printsToAPdfFileThroughTheSharedPrinter() {
     Fixture f;
     ChildForm* doc = f.open("TRAV.DAT", "A 1\r\nB 2\r\n");
     QPrinter& printer = f.frame.printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(f.dir.file("trav.pdf")));
+    printer.setOutputFileName(QString::fromStdString(f.dir.file("print.pdf")));
     doc->runCommand("Print1Click");
-    QVERIFY(f.host.messages.empty());
-    QCOMPARE(test::ReadBytes(f.dir.file("trav.pdf")).substr(0, 5), std::string("%PDF-"));
+    QCOMPARE(f.host.messages, std::vector<std::string>{"Printed to " + f.dir.file("TRAV.pdf") + "."});
+    QCOMPARE(test::ReadBytes(f.dir.file("TRAV.pdf")).substr(0, 5), std::string("%PDF-"));
   }
 
   // With nowhere to print chosen, Print shows the setup first; cancelled,

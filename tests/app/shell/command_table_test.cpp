@@ -5,15 +5,20 @@
 // menus (menu_commands.tsv) are pinned exactly; the menus of the extra table
 // (extra_menu_commands.tsv) are checked on their own, after Programs.
 
+#include <QFile>
 #include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <variant>
 
 #include "app/shell/command_registry.h"
 #include "app/shell/command_table.h"
 #include "app/shell/frame_form.h"
+#include "tests/app/support/shown_main_window.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -183,6 +188,65 @@ class CommandTableTest : public QObject {
           QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
       }
     }
+  }
+
+  // Every command of the menus but the statistics setting shows its symbol,
+  // a drawing of the program's own set; one symbol stands for one command.
+  void everyCommandHasItsSymbol() {
+    test::ShownMainWindow main;
+    const FrameForm& frame = *main.frame;
+    std::map<std::string, std::string> commandOf;  // symbol -> handler
+    for (auto table : {MenuCommands(), ExtraMenuCommands()}) {
+      for (const MenuCommand& row : table) {
+        if (!*row.handler || row.kind == CommandKind::Setting) continue;
+        const CommandSymbol* symbol = FindCommandSymbol(row.handler);
+        QVERIFY2(symbol, row.handler);
+        QVERIFY2(QFile::exists(QString(":/icons/%1.svg").arg(symbol->icon)), symbol->icon);
+        QVERIFY2(!frame.menuCommand(row.handler)->icon().isNull(), row.handler);
+        const auto [at, added] = commandOf.emplace(symbol->icon, row.handler);
+        QVERIFY2(added, (std::string(symbol->icon) + " also stands for " + at->second).c_str());
+      }
+    }
+    QVERIFY(!FindCommandSymbol(kStatisticsSettingHandler));
+    for (QAction* button : frame.toolCommands()) QVERIFY(!button->icon().isNull());
+  }
+
+  // Drawn 18 pixels square, as the tool bar shows them, any two symbols of
+  // the computations differ in a tenth of their pixels or more (a clear
+  // difference of colour), so that none is taken for another.
+  void symbolsAreDistinctAtToolBarSize() {
+    auto draw = [](const char* icon) {
+      QImage image(18, 18, QImage::Format_ARGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      QSvgRenderer(QString(":/icons/%1.svg").arg(icon)).render(&painter);
+      return image;
+    };
+    std::vector<std::pair<const char*, QImage>> drawn;
+    for (const CommandSymbol& symbol : CommandSymbols()) {
+      if (symbol.themed) continue;
+      const bool again = std::any_of(drawn.begin(), drawn.end(),
+                                     [&](const auto& d) { return QString(d.first) == symbol.icon; });
+      if (!again) drawn.emplace_back(symbol.icon, draw(symbol.icon));
+    }
+    QVERIFY(drawn.size() > 45);
+    QStringList alike;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      for (size_t j = i + 1; j < drawn.size(); ++j) {
+        int differing = 0;
+        for (int y = 0; y < 18; ++y) {
+          for (int x = 0; x < 18; ++x) {
+            const QColor a = drawn[i].second.pixelColor(x, y), b = drawn[j].second.pixelColor(x, y);
+            const int step = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                       std::abs(a.blue() - b.blue())});
+            if (step > 64) ++differing;
+          }
+        }
+        if (differing * 10 < 18 * 18)
+          alike << QString("%1 ~ %2 (%3 pixels)").arg(drawn[i].first, drawn[j].first).arg(differing);
+      }
+    }
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join("; ")));
   }
 
   void toolBarMatchesTheButtonTable() {

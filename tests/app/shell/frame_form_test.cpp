@@ -15,15 +15,20 @@
 #include <QMimeData>
 #include <QDropEvent>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QUrl>
+#include <QWindow>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 
 #include "app/document/child_form.h"
 #include "app/shell/command_registry.h"
+#include "app/shell/command_table.h"
 #include "app/shell/frame_form.h"
 #include "app/viewer/view_form.h"
+#include "tests/app/support/clock_panel_check.h"
 #include "tests/support/scripted_host.h"
 #include "core/io/text_file.h"
 #include "tests/support/test_files.h"
@@ -73,14 +78,20 @@ class FrameFormTest : public QObject {
     QVERIFY(f.frame->menuCommand("Magneticfieldparameterscomputations1Click")->isVisible());
   }
 
+  // Shown with the main window and over it (a window of its own would end
+  // up behind the main window shown after it).
   void aboutBoxShowsForThreeSecondsWithoutBlocking() {
     Fixture f(true, true);
     QElapsedTimer timer;
     timer.start();
     f.frame->startUp();
-    QVERIFY(timer.elapsed() < 1000);  // start-up went on at once
     QPointer<QDialog> about = f.frame->startupAboutBox();
-    QVERIFY(about && about->isVisible());
+    QVERIFY(about && !about->isVisible());
+    f.frame->show();
+    QVERIFY(timer.elapsed() < 1000);  // start-up went on at once
+    QTRY_VERIFY_WITH_TIMEOUT(about && about->isVisible(), 500);
+    QVERIFY(about->windowHandle()->transientParent() == f.frame->windowHandle());
+    QVERIFY((about->geometry().center() - f.frame->geometry().center()).manhattanLength() <= 4);
     QTest::qWait(2500);
     QVERIFY(about && about->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!about || !about->isVisible(), 2000);
@@ -143,6 +154,17 @@ class FrameFormTest : public QObject {
       QVERIFY(f.frame->statusBar()->height() >= 24);
     }
     QApplication::setFont(before);
+  }
+
+  // The bevel's whole border shows, clear of the window's edge, with the
+  // time as far from its right border as the date from its left (at 2x in
+  // clock_panel_hidpi_test).
+  void clockPanelShowsItsWholeBorder() {
+    Fixture f;
+    f.frame->startUp();
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    QCOMPARE(test::ClockPanelFaults(*f.frame), QString());
   }
 
   void newDocumentsAreNumberedAndBecomeTheDefaultFile() {
@@ -255,6 +277,19 @@ class FrameFormTest : public QObject {
     }
   }
 
+  // An import writes its field file and opens it as a document.
+  void importOpensTheFieldFileAsADocument() {
+    test::TempDir work;
+    Fixture f;
+    f.frame->startUp();
+    f.host.fileNames = {work.write("net.xml", test::ReadBytes(TRIVANTA_EXAMPLES "/import-gama.xml")),
+                        work.file("net.fld")};
+    f.frame->runCommand(kImportGamaHandler);
+    QCOMPARE(f.frame->children().size(), size_t(1));
+    QVERIFY(f.frame->activeChild()->memo()->toPlainText().contains("\nSET 413\n"));
+    QVERIFY(trv::FileExists(work.file("net.fld")));
+  }
+
   // F1 on a highlighted menu item opens that command's topic.
   void helpKeyOnAHighlightedMenuItem() {
     Fixture f;
@@ -305,6 +340,47 @@ class FrameFormTest : public QObject {
     next.startUp();
     QCOMPARE(next.geometry(), QRect(30, 40, 500, 300));
     QCOMPARE(next.recentFiles().paths(), (std::vector<std::string>{a, b}));
+  }
+
+  // A file dropped anywhere on the window opens as a document; dropped on a
+  // document's text it is not pasted there as an address.
+  void droppedFilesOpenWhereverTheyLand_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("document area") << "area";
+    QTest::newRow("document text") << "text";
+    QTest::newRow("font size box") << "size";
+  }
+  void droppedFilesOpenWhereverTheyLand() {
+    QFETCH(QString, target);
+    test::TempDir work;
+    const std::string open = work.write("OPEN.DAT", "kept\r\n");
+    const std::string dropped = work.write("area.dat", "Lot 7\r\n");
+    Fixture f;
+    f.frame->startUp();
+    f.frame->show();
+    ChildForm* doc = f.frame->openDocumentFile(open);
+    QVERIFY(doc);
+    QWidget* on = target == "area"   ? f.frame->mdiArea()->viewport()
+                  : target == "text" ? doc->memo()->viewport()
+                                     : static_cast<QWidget*>(doc->fontSizeBox()->lineEdit());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped))});
+    data.setText(QUrl::fromLocalFile(QString::fromStdString(dropped)).toString());
+    const QPoint at = on->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(on, &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);  // never a move that deletes the file
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(on, &drop);
+
+    QCOMPARE(f.frame->children().size(), size_t(2));
+    QCOMPARE(f.frame->activeChild()->caption(), QString::fromStdString(dropped));
+    QCOMPARE(f.frame->activeChild()->memo()->toPlainText(), QString("Lot 7"));
+    QCOMPARE(doc->memo()->toPlainText(), QString("kept"));
+    QVERIFY(!doc->isModified());
+    QCOMPARE(doc->fontSizeBox()->currentText(), QString("10"));
+    QVERIFY(f.host.messages.empty());
   }
 
   void reportFromADialogCommandOpensTheViewer() {
