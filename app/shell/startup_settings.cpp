@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/ellipsoid/datum.h"
+
 namespace trv::app {
 
 namespace {
@@ -49,19 +51,20 @@ void LoadSettings(Host& host, AppState& state) {
   if (state.datumIndex != kUserEllipsoid) return;
   state.currentEllipse.name =
       host.readSetting(kSettingsGroup, "ellipse").value_or("select a datum");
+  const std::optional<double> f = RealValue(host.readSetting(kSettingsGroup, "f"));
+  const std::optional<double> full = RealValue(host.readSetting(kSettingsGroup, kFullFlatteningKey));
+  // The full value only while it agrees with "f": a store whose "f" was written
+  // without it (or edited by hand) keeps the "f" written.
+  const bool fullAgrees = f && full && FixedText(*full, 6) == FixedText(*f, 6);
   state.currentEllipse.ellipsoid =
       Ellipsoid::FromFlattening(RealValue(host.readSetting(kSettingsGroup, "a")).value_or(0.0),
-                                RealValue(host.readSetting(kSettingsGroup, "f")).value_or(1.0));
+                                fullAgrees ? *full : f.value_or(1.0));
 }
 
 void SaveSettings(Host& host, const AppState& state) {
-  host.writeSetting(kSettingsGroup, "datum", std::to_string(state.datumIndex));
+  SaveDatum(host, state, state.datumIndex);
   host.writeSetting(kSettingsGroup, "state", std::to_string(state.stateIndex));
   host.writeSetting(kSettingsGroup, "zone", std::to_string(state.zoneIndex));
-  if (state.datumIndex != kUserEllipsoid) return;
-  host.writeSetting(kSettingsGroup, "ellipse", state.currentEllipse.name);
-  host.writeSetting(kSettingsGroup, "a", FixedText(state.currentEllipse.ellipsoid.a(), 3));
-  host.writeSetting(kSettingsGroup, "f", FixedText(state.currentEllipse.ellipsoid.f(), 6));
 }
 
 void SaveStatisticsSetting(Host& host, const AppState& state) {

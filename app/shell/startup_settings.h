@@ -1,7 +1,8 @@
 #pragma once
 // The settings the main window reads at start and writes back at the end:
 // "datum", "state" and "zone" in the "Trivanta" group, and for a user-defined
-// ellipsoid (datum 26) its "ellipse" name, "a" and "f". Values are text.
+// ellipsoid (datum 26) its "ellipse" name, "a", "f" and the full "flattening"
+// (core/ellipsoid/datum.h). Values are text.
 
 #include <string>
 
@@ -15,11 +16,13 @@ inline constexpr int kUserEllipsoid = 26;
 
 // Reads the indices (-1 when missing, not an integer, or outside the range the
 // program knows: datum -1..26, state -1..52, zone -1 and up) and, for datum 26,
-// the ellipsoid's name, a and f (defaults "select a datum", 0 and 1).
+// the ellipsoid's name, a and f (defaults "select a datum", 0 and 1); f is
+// the full "flattening" when that is stored and rounds to the "f" stored.
 void LoadSettings(Host& host, AppState& state);
 
 // Writes the indices as decimal text and, for datum 26, the ellipsoid with
-// a to 3 decimals and f to 6 ("6378137.000", "0.003353").
+// a to 3 decimals and f to 6 ("6378137.000", "0.003353") and f in full
+// (SaveDatum).
 void SaveSettings(Host& host, const AppState& state);
 
 // "statistics": whether the adjustment reports end with their statistical

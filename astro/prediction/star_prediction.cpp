@@ -108,6 +108,7 @@ PredictionResult PredictStar(const PredictionInput& in) {
     if (t > 24) {
       r.failure = kDayChange;
       r.field = "th";
+      r.stoppedShort = true;
       return r;
     }
     const double lha = ReduceTurn(GhaAt(in.ephemeris, t) + in.longitude);
@@ -141,6 +142,7 @@ std::string PredictionReport(const PredictionInput& in, const PredictionResult& 
   for (const PredictionRow& row : r.rows)
     line(" " + ClockText(row.hours) + " " + FormatDMS(17, 1, true, row.clockwise) +
          FormatDMS(17, 1, false, row.altitude) + FormatDMS(19, 1, false, kPi / 2 - row.altitude));
+  if (r.stoppedShort) return t;  // the file is closed at the change of day
   line();
   line();
   line("Approximate azimuth of line: " + FormatDMS(0, 0, true, in.lineAzimuth));

@@ -14,7 +14,10 @@
 // Accuracy: that of the hour-angle method (about 1" in azimuth away from the
 // zenith), with no refraction: the vertical angle is the true altitude, which
 // the atmosphere raises by about 1' at 45 deg and 0.5 deg at the horizon.
-// A row after 24 h UT needs the next day's almanac: the table is refused.
+// A row after 24 h UT needs the next day's almanac: the table stops there
+// with "Change of day encountered.\rSeparate file into two files by day.",
+// keeping the rows before it (a row at 24:00 exactly is one of them); the
+// front ends keep that part where the table would be written, unshown.
 //
 // The dialog's fields (the command line's NAME=VALUE):
 //   latd Latm Lats NSgroup (N|S)  LongD LongM LongS EWGroup (E|W, W unless given)
@@ -50,11 +53,13 @@ struct PredictionRow {
 
 struct PredictionResult : ComputeStatus {
   std::vector<PredictionRow> rows;
+  bool stoppedShort = false;  // a row fell on the next day; rows holds those before it
 };
 
 PredictionResult PredictStar(const PredictionInput& in);
 
-// The report, lines ended by CR LF.
+// The report, lines ended by CR LF; when the table stopped short, its heading
+// and the rows before the change of day only.
 std::string PredictionReport(const PredictionInput& in, const PredictionResult& result);
 
 // The dialog computation; its result text is the whole report.

@@ -86,18 +86,18 @@ class ShotFileReader : RecordReader {
     if (!angle(rest, declination, "Dec0", "Error in reading Dec0.", s.ephemeris.dec0) ||
         !angle(rest, declination, "Dec24", "Error in reading Dec24.", s.ephemeris.dec24))
       return false;
-    if (WordCount(rest) > 2) {
-      // The semi-diameter's message is the one the program has always shown.
+    // The semi-diameter's message is the one the program has always shown. One
+    // written with fewer than its three words is not silently left out.
+    const int afterDeclination = WordCount(rest);
+    if (afterDeclination > 0 && afterDeclination < 3) return fail("Error in reading start time.");
+    if (afterDeclination > 2) {
       if (!angle(rest, Domain::AngleWithin(0, 90), "semi-diameter", "Error in reading start time.",
                  s.semiDiameter))
         return false;
       if (WordCount(rest) > 0) {
         const auto code = reader_.ReadInteger(rest);
-        if (!code) return fail("Error in process file.");
-        s.edge = *code == 1 ? SunEdge::Trailing
-                 : *code == 2 ? SunEdge::Leading
-                 : *code == 3 ? SunEdge::Alternating
-                              : SunEdge::None;
+        if (!code || *code < 1 || *code > 3) return fail("Error in process file.");
+        s.edge = *code == 1 ? SunEdge::Trailing : *code == 2 ? SunEdge::Leading : SunEdge::Alternating;
       }
     }
     if (!recordEnds(rest)) return false;

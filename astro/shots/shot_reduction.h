@@ -4,7 +4,9 @@
 // accuracy).
 //
 // For each pointing: t = stopwatch time + start time + DUT/3600 (hours UT,
-// 0..24; later times belong to the next day's almanac and stop the run);
+// 0..24; a later time belongs to the next day's almanac: the run stops there
+// with "Change of day encountered.\rSeparate file into two files by day.",
+// leaving the report of the pointings before it on disk, unshown);
 // LHA = GHA(t) - longitude (longitude positive west); Z the body's azimuth;
 // the line's azimuth = Z - (H + D), where H is the clockwise horizontal angle
 // from the line to the body and D the sun-edge correction: SD / cos h for the
@@ -19,8 +21,10 @@
 //   1  title
 //   2  latitude (north positive), longitude (west positive)
 //   3  GHA at 0 h UT, GHA at 24 h UT
-//   4  declination at 0 h UT, at 24 h UT [, sun's semi-diameter [, edge code:
-//      1 trailing edge, 2 leading edge, 3 alternating edges (no correction)]]
+//   4  declination at 0 h UT, at 24 h UT [, sun's semi-diameter (d m s: three
+//      words, else "Error in reading start time.") [, edge code: 1 trailing
+//      edge, 2 leading edge, 3 alternating edges (no correction); another
+//      code is refused with "Error in process file."]]
 //   5  stopwatch start time UTC [, DUT in seconds]
 //   6… pointing number, stopwatch time, horizontal angle [, second angle: then
 //      H = second - first], H taken modulo 360 deg. The decimals of a line's

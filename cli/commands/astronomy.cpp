@@ -63,7 +63,9 @@ const CliRegistrar star{{
 }};
 
 // The table goes to --output FILE (replaced) and its path to standard output,
-// or without --output to standard output itself.
+// or without --output to standard output itself, in the terminal's encoding.
+// A table that reaches the next day stops there: the rows before the change
+// go where the table would have gone, the message follows, and the exit is 1.
 int RunPredict(CliContext& c) {
   const DialogComputation& computation = StarPrediction();
   if (!CheckFieldNames(c, computation.fields)) return ExitUsage;
@@ -79,19 +81,26 @@ int RunPredict(CliContext& c) {
   if (filing && !CheckAddedOutput(c.host, {}, OutputRole::Report, path)) return ExitFailed;
   DialogSession session = computation.start();
   const Outcome outcome = session.run(texts, c.host);
-  if (outcome.kind == Outcome::Kind::NoSolution)
+  if (outcome.kind == Outcome::Kind::BadField) return ExitFailed;
+  const bool done = outcome.kind == Outcome::Kind::Done;
+  if (!done && outcome.text.empty()) {
     c.host.message(outcome.message, MessageKind::Plain, {});
-  if (outcome.kind != Outcome::Kind::Done) return ExitFailed;
-  if (!filing) {
-    c.out << outcome.text;
-    return ExitOk;
-  }
-  if (!WriteWholeFile(c.host.outputs(), path, outcome.text)) {
-    c.host.message("Error in opening file " + path, MessageKind::Error, {});
     return ExitFailed;
   }
-  c.out << path << '\n';
-  return ExitOk;
+  if (!filing) {
+    c.host.showResults(computation.caption, outcome.text);
+  } else {
+    if (!WriteWholeFile(c.host.outputs(), path, outcome.text)) {
+      c.host.message("Error in opening file " + path, MessageKind::Error, {});
+      return ExitFailed;
+    }
+    if (done) c.out << path << '\n';
+  }
+  if (done) return ExitOk;
+  // The rows before the change of day are the run's result, though it fails.
+  if (filing) c.host.outputs().keepWritten();
+  c.host.message(outcome.message, MessageKind::Plain, {});
+  return ExitFailed;
 }
 
 const CliRegistrar predict{{
@@ -107,7 +116,9 @@ const CliRegistrar predict{{
     "unless E); the star's GHA (G0.. and G2..) and declination (D0.. and D2..)\n"
     "are those at 0h UT on the day and on the next day. A '-' before degrees makes\n"
     "an angle negative. IntBox and NumBox are 30 when not given. The table is\n"
-    "written to FILE (replaced) with --output, else to standard output.\n\n" +
+    "written to FILE (replaced) with --output, else to standard output. A table\n"
+    "that runs past 24h UT stops at the change of day: the rows before it are\n"
+    "written all the same, and the exit code is 1.\n\n" +
         FieldList(StarPrediction().fields),
     {"output"},
     {},

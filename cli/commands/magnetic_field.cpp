@@ -1,8 +1,9 @@
 // trivanta-cli magnetic-field LAT=.. LON=.. HEIGHT=.. DATE=YYYY-MM-DD: the
 // main magnetic field's elements and their annual changes at a point and a
 // date, from a listed model (--model), a coefficient file (--coefficients) or
-// the newest installed model whose years cover the date.
+// the installed model the date calls for (geodesy/geomag/model_list.h).
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +46,9 @@ bool SetAngle(const std::string& text, const char* const (&names)[4], const char
   return true;
 }
 
-// "YYYY-MM-DD", a day the calendar has, into the year, month and day.
-bool SetDate(const std::string& text, FieldTexts& texts, int& year) {
+// "YYYY-MM-DD" into the year, month and day, and the decimal year the model is
+// chosen by (the year itself when the month is none; the computation says so).
+bool SetDate(const std::string& text, FieldTexts& texts, int& year, double& time) {
   const auto first = text.find('-'), second = text.find('-', first + 1);
   if (first == std::string::npos || second == std::string::npos || first == 0) return false;
   const std::string y = text.substr(0, first), m = text.substr(first + 1, second - first - 1),
@@ -59,6 +61,7 @@ bool SetDate(const std::string& text, FieldTexts& texts, int& year) {
   const int month = std::stoi(m), day = std::stoi(d);
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
     return false;
+  time = DecimalYear(year, month, day);
   texts.set("YEAR", y);
   texts.set("MONTH", m);
   texts.set("DAY", d);
@@ -82,28 +85,30 @@ int Run(CliContext& c) {
     return UsageError(c, "LON is degrees, minutes and seconds at most");
   texts.set("ELEV", c.args.field("HEIGHT"));
   int year = 0;
-  if (!SetDate(c.args.field("DATE"), texts, year))
+  double time = 0;
+  if (!SetDate(c.args.field("DATE"), texts, year, time))
     return UsageError(c, "DATE must be a day of the calendar written YYYY-MM-DD");
 
   const std::vector<std::string> folders = CoefficientFolders();
   if (c.args.has("coefficients")) {
     texts.set("COEFFICIENTS", c.args.option("coefficients"));
   } else {
-    std::optional<int> model;
+    const std::vector<MagneticModelEntry> models = InstalledMagneticModels(folders);
+    std::optional<std::size_t> model;
     if (c.args.has("model")) {
-      model = FindMagneticModel(c.args.option("model"));
-      if (!model || *model == kManualModelEntry)
+      model = FindMagneticModel(models, c.args.option("model"));
+      if (!model || models[*model].kind == ModelKind::Manual)
         return UsageError(c, "unknown model '" + c.args.option("model") +
                                  "' (see trivanta-cli help magnetic-field)");
     } else {
-      model = DefaultMagneticModel(year, folders);
+      model = DefaultMagneticModel(models, time);
       if (!model) {
         c.host.message("No installed model covers the year " + std::to_string(year) +
                        ": name one with --model or --coefficients.");
         return ExitFailed;
       }
     }
-    const ModelFileSearch file = FindModelFile(MagneticModelList()[*model], folders);
+    const ModelFileSearch file = FindModelFile(models[*model], folders);
     if (!file.ok()) {
       c.host.message(file.failure);
       return ExitFailed;
@@ -114,11 +119,11 @@ int Run(CliContext& c) {
                         RunFiles().addInput(texts.text("COEFFICIENTS")));
 }
 
-// The list's entries with a file, a few to a line.
+// The installed models, a few to a line.
 std::string ModelNames() {
   std::string names, line;
-  for (const auto& entry : MagneticModelList()) {
-    if (!*entry.fileName) continue;
+  for (const auto& entry : InstalledMagneticModels(CoefficientFolders())) {
+    if (entry.kind == ModelKind::Manual) continue;
     if (line.size() > 60) {
       names += line + ",\n";
       line.clear();
@@ -136,9 +141,12 @@ const CliRegistrar command{CliCommand{
     "inclination and the declination of the main field, with their annual\n"
     "changes. LAT and LON are degrees (with minutes and seconds if wanted),\n"
     "negative to the south and west; HEIGHT is in metres above the ellipsoid.\n"
-    "The model is the newest installed one whose years cover the date unless\n"
-    "--model names one of the list (its coefficient file is looked for in the\n"
-    "program's data folder) or --coefficients gives a file. With\n"
+    "--model names a model of the list below (with or without its blank, in\n"
+    "any case, or by its file's name) and --coefficients a file of your own.\n"
+    "Without either the date chooses: of the models whose years cover it, the\n"
+    "newest; at the same first year the entry of the long-standing list (WMM\n"
+    "2005 ... DGRF 00), else the definitive model (DGRF), else the predictive\n"
+    "one. The end of a life span still counts (2030-01-01 is WMM 2025). With\n"
     "--output the results heading and the result are appended to FILE.\n\n"
     "Models:\n" + ModelNames() + "\nFields: LAT LON HEIGHT DATE\n",
     {"model", "coefficients", "output"},

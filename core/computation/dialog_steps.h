@@ -9,7 +9,9 @@
 //            public compute function); the result derives from ComputeStatus;
 //   compose  the result text from the input and the result.
 // A Memory with a member forgetOnFailure() has it called when a pass's solve
-// step fails (the resection forgets the decimals typed so far). The fields
+// step fails (the resection forgets the decimals typed so far). A result with
+// a member stoppedShort that is true (a run the computation stops short by
+// design, keeping what it has) fails with the text composed so far. The fields
 // are read by a Reader of the kind given (most computations: Main).
 //
 //   const DialogComputation& CourseInverse() {
@@ -59,7 +61,10 @@ std::function<DialogSession()> Sessions(const NamedField<Fields> (&table)[N], Pa
       const Result result = solve(input);
       if (!result.ok()) {
         if constexpr (requires { memory.forgetOnFailure(); }) memory.forgetOnFailure();
-        return Outcome::NoSolution(result.failure, result.field);
+        Outcome outcome = Outcome::NoSolution(result.failure, result.field);
+        if constexpr (requires { result.stoppedShort; })
+          if (result.stoppedShort) outcome.text = compose(input, result);
+        return outcome;
       }
       std::string text = compose(input, result);
       if (HoldsNotFinite(text)) return Outcome::NoSolution(kNotFiniteMessage);

@@ -6,7 +6,11 @@
 //               fields were read (FieldSequence), and the dialog shows again
 //               with the focus on it;
 //   NoSolution  the fields were good but the problem has no solution; the
-//               front end shows the message, the computation never does.
+//               front end shows the message, the computation never does. A
+//               computation that stops short by design (a star table that
+//               reaches the next day) gives, in text, the part it composed:
+//               the front end keeps it where a result would be filed, and
+//               does not show it.
 
 #include <string>
 
@@ -16,7 +20,7 @@ struct Outcome {
   enum class Kind { Done, BadField, NoSolution };
 
   Kind kind = Kind::Done;
-  std::string text;     // Done: the result text, lines ended by CR LF
+  std::string text;     // Done: the result text, lines ended by CR LF; NoSolution: the part kept
   std::string message;  // NoSolution: why
   // BadField: the field that failed. NoSolution: the field to correct when
   // the computation can name one (empty: the front end decides).

@@ -1,5 +1,6 @@
 #include "core/ellipsoid/datum.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/ellipsoid/ellipsoid_table.h"
@@ -94,6 +95,10 @@ void SaveDatum(Host& host, const AppState& state, int datumIndex) {
   const Ellipsoid& e = state.currentEllipse.ellipsoid;
   host.writeSetting(kDatumSettingsGroup, "a", Str(e.a(), 0, 3));
   host.writeSetting(kDatumSettingsGroup, "f", Str(e.f(), 0, 6));
+  char full[64];
+  const auto written = std::to_chars(full, full + sizeof full, e.f());
+  if (written.ec == std::errc())
+    host.writeSetting(kDatumSettingsGroup, kFullFlatteningKey, std::string(full, written.ptr));
 }
 
 bool EllipsoidReady(Host& host, const AppState& state) {

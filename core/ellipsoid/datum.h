@@ -12,7 +12,7 @@
 
 namespace trv {
 
-// The settings section that holds "datum", "ellipse", "a" and "f".
+// The settings section that holds "datum", "ellipse", "a", "f" and "flattening".
 inline constexpr const char* kDatumSettingsGroup = "Trivanta";
 
 // The texts of the ellipsoid dialog's three boxes.
@@ -54,8 +54,15 @@ void SetDatum(Host& host, AppState& state, const EllipseDialog& dialog);
 void GetEllipse(Host& host, AppState& state, int listIndex, const EllipseDialog& dialog);
 
 // Writes "datum" and, for the user's ellipsoid (index 26), "ellipse", "a"
-// (three decimals) and "f" (the flattening, six decimals).
+// (three decimals) and "f" (the flattening, six decimals), and beside them
+// "flattening": f in full, the shortest text that reads back as the same
+// number. Six decimals of f keep only about four figures of it (1/298.257223563
+// comes back as 1/298.2403817, which moves a geocentric Z at 45 degrees by
+// 1.3 m), so the start-up restore takes the full value when it agrees with "f".
 void SaveDatum(Host& host, const AppState& state, int datumIndex);
+
+// The settings key of the full flattening.
+inline constexpr const char* kFullFlatteningKey = "flattening";
 
 // True when CurrentEllipse can be computed on. Otherwise (no datum chosen yet)
 // says "Please select an ellipse." so the caller can ask again.

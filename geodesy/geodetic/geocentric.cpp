@@ -11,6 +11,7 @@
 #include "core/text/record_reader.h"
 #include "geodesy/geodetic/entry_choices.h"
 #include "geodesy/geodetic/ellipsoid_geometry.h"
+#include "geodesy/geodetic/hemisphere.h"
 
 namespace trv {
 
@@ -24,17 +25,13 @@ struct Point : ComputeStatus {
   GeocentricPosition geocentric;
 };
 
-const char* Hemisphere(double angle, const char* positive, const char* negative) {
-  return angle < 0 ? negative : positive;
-}
-
 std::string PointText(const std::string& datumName, const Point& p) {
   const GeodeticPosition& g = p.geodetic;
   std::string text = "     DATUM: " + datumName + "\r\n\r\n";
-  text += "      Latitude = " + FormatDMS(0, 5, false, std::abs(g.latitude)) + " " +
-          Hemisphere(g.latitude, "N", "S") + "\r\n";
-  text += "     Longitude = " + FormatDMS(0, 5, false, std::abs(g.longitude)) + " " +
-          Hemisphere(g.longitude, "E", "W") + "\r\n";
+  text += "      Latitude = " + FormatDMS(0, 5, false, std::abs(g.latitude)) +
+          HemisphereSuffix(g.latitude, 5, "N", "S") + "\r\n";
+  text += "     Longitude = " + FormatDMS(0, 5, false, std::abs(g.longitude)) +
+          HemisphereSuffix(g.longitude, 5, "E", "W") + "\r\n";
   text += "     Elevation = " + FormatNumber(0, 3, g.height) + " m\r\n\r\n";
   text += "     X = " + FormatNumber(17, 5, p.geocentric.x) + "\r\n";
   text += "     Y = " + FormatNumber(17, 5, p.geocentric.y) + "\r\n";
@@ -134,20 +131,27 @@ std::string ComposeInverse(const InverseInput& in, const Point& p) { return Poin
 
 // ---- every point of a data file -----------------------------------------
 
-std::string ReportHeading(GeocentricDirection direction) {
-  return PadLeft("ID", ' ', 10) + PadLeft("Latitude", ' ', 17) + PadLeft("Longitude", ' ', 19) +
+std::string ReportHeading(const std::string& datumName, GeocentricDirection direction) {
+  return "     DATUM: " + datumName + "\r\n\r\n" + PadLeft("ID", ' ', 10) + PadLeft("Latitude", ' ', 17) + PadLeft("Longitude", ' ', 19) +
          PadLeft("Ell. Ht.", ' ', direction == GeocentricDirection::Forward ? 13 : 16) +
          PadLeft("X", ' ', 12) + PadLeft("Y", ' ', 18) + PadLeft("Z", ' ', 18) + "\r\n" +
          Replicate('~', 116);
 }
 
+// The hemisphere letter in its column: a blank on the equator or the prime meridian.
+std::string LetterColumn(double angle, const char* positive, const char* negative) {
+  const std::string suffix = HemisphereSuffix(angle, 5, positive, negative);
+  return suffix.empty() ? "  " : suffix;
+}
+
 std::string ReportLine(const std::string& name, const Point& p) {
   const GeodeticPosition& g = p.geodetic;
-  return PadLeft(name, ' ', 10) + FormatDMS(17, 5, false, std::abs(g.latitude)) + " " +
-         Hemisphere(g.latitude, "N", "S") + FormatDMS(17, 5, false, std::abs(g.longitude)) + " " +
-         Hemisphere(g.longitude, "E", "W") + Str(g.height, 10, 3) +
-         FormatNumber(18, 5, p.geocentric.x) + FormatNumber(18, 5, p.geocentric.y) +
-         FormatNumber(18, 5, p.geocentric.z);
+  std::string height = Str(g.height, 10, 3);
+  if (height.front() != ' ') height.insert(0, " ");  // wider than its column: still apart
+  return PadLeft(name, ' ', 10) + FormatDMS(17, 5, false, std::abs(g.latitude)) +
+         LetterColumn(g.latitude, "N", "S") + FormatDMS(17, 5, false, std::abs(g.longitude)) +
+         LetterColumn(g.longitude, "E", "W") + height + FormatNumber(18, 5, p.geocentric.x) +
+         FormatNumber(18, 5, p.geocentric.y) + FormatNumber(18, 5, p.geocentric.z);
 }
 
 // The points of a data file, one a line: an identifier, then the latitude,
@@ -259,7 +263,7 @@ bool RunGeocentricFile(Host& host, const NamedEllipsoid& datum, GeocentricDirect
     host.message(fileError);
     return false;
   }
-  out.line(ReportHeading(direction));
+  out.line(ReportHeading(datum.name, direction));
   for (const auto& [name, point] : *points) out.line(ReportLine(name, point));
   if (!out.close()) {
     host.message(fileError);

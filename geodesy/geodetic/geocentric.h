@@ -16,6 +16,10 @@
 // last field (a grouped "-1,266,643.1" is three numbers) stops the run at its
 // line, and the report is left as it was: no point is dropped unsaid. The
 // report never replaces the data file.
+// The report is headed by the ellipsoid's name ("     DATUM: name"), as the
+// single-point results are. A latitude or longitude that prints as zero has
+// no hemisphere letter (a blank in the report's column), and a height wider
+// than its column stays one blank apart from the longitude's letter.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "geodesy/geodetic/geodetic_azimuth_reduction.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/computation/dialog_steps.h"
 #include "core/text/format.h"
@@ -26,6 +27,8 @@ constexpr NamedField<Fields> kFields[] = {
     {"ZS", &Fields::zs, Domain::AnglePart()}};
 
 constexpr const char* kZenithMessage = "Error in entry of zenith angle. Please re-enter.";
+constexpr const char* kLatitudeMessage =
+    "Error in entry of latitude of observing station. Please re-enter.";
 
 struct Input {
   double eta = 0, xi = 0;  // seconds of arc
@@ -37,11 +40,11 @@ Input Parse(const Fields& f, FieldSequence& s) {
   Input in;
   in.eta = s.real(f.eta, "Eta", "Error in entry of eta. Please re-enter.", EmptyField::Zero);
   in.xi = s.real(f.xi, "Xi", "Error in entry of xi. Please re-enter.", EmptyField::Zero);
-  in.h2 = s.real(f.h2, "H2", "Error in entry of the target height. Please re-enter.", EmptyField::Zero);
+  in.h2 = s.real(f.h2, "H2", "Error in entry of the target height. Please re-enter.",
+                 EmptyField::ReadError);
   in.s = s.real(f.s, "S", "Error in entry of the geodetic distance to target. Please re-enter.",
                 EmptyField::Zero);
-  in.latitude = s.angle(f.latd, f.latm, f.lats, "LatD",
-                        "Error in entry of latitude of observing station. Please re-enter.");
+  in.latitude = s.angle(f.latd, f.latm, f.lats, "LatD", kLatitudeMessage);
   in.azimuth = s.angle(f.azd, f.azm, f.azs, "AzD", "Error in entry of Azimuth. Please re-enter.");
   in.zenith = s.angle(f.zd, f.zm, f.zs, "ZD", kZenithMessage);
   return in;
@@ -53,6 +56,11 @@ struct Result : ComputeStatus {
 
 Result Solve(const Input& in) {
   Result r;
+  if (!(std::abs(in.latitude) < std::numbers::pi / 2)) {
+    r.failure = kLatitudeMessage;  // at a pole tan(latitude) has no value: no azimuth to reduce
+    r.field = "LatD";
+    return r;
+  }
   const double tanZ = std::tan(in.zenith);
   if (std::abs(std::sin(in.zenith)) < 1e-12) {
     r.failure = kZenithMessage;  // a plumb-line sight has no azimuth to correct

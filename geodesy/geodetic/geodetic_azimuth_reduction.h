@@ -19,8 +19,11 @@
 //
 // Fields, read in this order: Eta, Xi (seconds), H2 (target's ellipsoid
 // height, metres), S (geodetic distance, metres), LatD LatM LatS, AzD AzM AzS,
-// ZD ZM ZS. A zenith angle of 0 or 180 degrees (no horizontal direction) is
-// refused. Results "Geodetic Azimuth Reduction".
+// ZD ZM ZS; the target's height must be typed, an empty deflection or
+// distance counts as 0. A zenith angle of 0 or 180 degrees (no horizontal
+// direction) and a latitude of 90 degrees (a pole, where tan(lat) has no
+// value and no azimuth is defined) are refused with their fields' messages.
+// Results "Geodetic Azimuth Reduction".
 
 #include "core/computation/dialog_computation.h"
 

@@ -36,6 +36,10 @@ const StationEntryMessages kStationMessages = {
     "Please re-enter the Z coordinate", "Please re-enter the latitude.",
     "Please re-enter the longitude.", "Please re-enter the ellipsoid height of the station."};
 
+constexpr const char* kEllipsoidalMessage = "Please re-enter the ellipsoid distance, S.";
+constexpr const char* kChordMessage = "Please re-enter the mark-to-mark distance, S.";
+constexpr const char* kChordTooLong = "Error mark-to-mark distance is too long.";
+
 struct Input : GeodeticLineInput {
   int observation = MarkToMark;
   double v1 = 0, v2 = 0, v3 = 0;  // metres
@@ -57,9 +61,8 @@ Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
     in.v3 = s.real(f.obs3, "Obs3", local ? "Please re-enter du." : "Please re-enter dz.",
                    EmptyField::Zero) * unit;
   } else {
-    const char* distanceMessage = in.observation == Ellipsoidal
-                                      ? "Please re-enter the ellipsoid distance, S."
-                                      : "Please re-enter the mark-to-mark distance, S.";
+    const char* distanceMessage =
+        in.observation == Ellipsoidal ? kEllipsoidalMessage : kChordMessage;
     in.v1 = s.real(f.obs1, "Obs1", distanceMessage, EmptyField::ReadError) * unit;
     // A distance is a length: a negative one would turn the azimuth round.
     if (s.ok() && in.v1 < 0) s.reject("Obs1", distanceMessage);
@@ -70,12 +73,15 @@ Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
   return in;
 }
 
-// The second station along the ellipsoidal line S at the azimuth, dh above the first.
-void AlongEllipsoid(const Ellipsoid& e, const Input& in, double distance, GeodeticLine& line) {
+// The second station along the ellipsoidal line S at the azimuth, dh above the
+// first; when the direct problem has no answer, failure is the line's message.
+void AlongEllipsoid(const Ellipsoid& e, const Input& in, double distance, GeodeticLine& line,
+                    const char* failure) {
   const GeodeticPosition& p1 = line.first.geodetic;
   const GeodesicEnd end = GeodeticDirect(e, p1.latitude, p1.longitude, in.azimuth, distance);
   if (end.status != NumericStatus::Ok) {
-    line.failure = "Sorry, the position along the line could not be computed.";
+    line.failure = failure;
+    line.field = "Obs1";
     return;
   }
   line.second = StationAt(e, {end.latitude, end.longitude, p1.height + in.v3});
@@ -87,6 +93,11 @@ void AlongEllipsoid(const Ellipsoid& e, const Input& in, double distance, Geodet
 
 void AlongChord(const Ellipsoid& e, const Input& in, GeodeticLine& line) {
   const double chord = in.v1, dh = in.v3;
+  if (chord < 0) {
+    line.failure = kChordMessage;
+    line.field = "Obs1";
+    return;
+  }
   if (!(std::abs(dh) < chord) && !(chord == 0 && dh == 0)) {
     // No line of that length rises that far; the arcsine below would have no value.
     line.failure = "Please re-enter change in height.";
@@ -95,14 +106,16 @@ void AlongChord(const Ellipsoid& e, const Input& in, GeodeticLine& line) {
   }
   const double h1 = line.first.geodetic.height;
   double distance = MarkToEllipsoid(e, chord, h1, h1 + dh, in.azimuth, line.first.geodetic.latitude);
-  for (int pass = 0; pass < 31; ++pass) {
-    AlongEllipsoid(e, in, distance, line);
+  // A chord longer than the Earth is wide has no arc (NaN); near that it does not settle.
+  for (int pass = 0; pass < 31 && std::isfinite(distance); ++pass) {
+    AlongEllipsoid(e, in, distance, line, kChordTooLong);
     if (!line.ok()) return;
     const double misfit = chord - line.markToMark;
     if (std::abs(misfit) < 0.001) return;
     distance += misfit;
   }
-  line.failure = "Error mark-to-mark distance is too long.";
+  line.failure = kChordTooLong;
+  line.field = "Obs1";
 }
 
 GeodeticLine Solve(const Input& in) {
@@ -126,7 +139,7 @@ GeodeticLine Solve(const Input& in) {
       break;
     }
     case Ellipsoidal:
-      AlongEllipsoid(e, in, in.v1, line);
+      AlongEllipsoid(e, in, in.v1, line, kEllipsoidalMessage);
       break;
     default:
       AlongChord(e, in, line);

@@ -4,6 +4,7 @@
 
 #include "core/text/format.h"
 #include "geodesy/geodetic/entry_choices.h"
+#include "geodesy/geodetic/hemisphere.h"
 
 namespace trv {
 
@@ -41,11 +42,11 @@ std::string StationLines(const GeodeticStation& s, double unit) {
   const GeodeticPosition& p = s.geodetic;
   std::string text;
   text += "       X = " + FormatNumber(15, 4, s.geocentric.x / unit) + "   LAT = " +
-          FormatDMS(0, 5, false, std::abs(p.latitude)) + (p.latitude < 0 ? " South" : " North") +
-          "\r\n";
+          FormatDMS(0, 5, false, std::abs(p.latitude)) +
+          HemisphereSuffix(p.latitude, 5, "North", "South") + "\r\n";
   text += "       Y = " + FormatNumber(15, 4, s.geocentric.y / unit) + "   LON = " +
-          FormatDMS(0, 5, false, std::abs(p.longitude)) + (p.longitude > 0 ? " East" : " West") +
-          "\r\n";
+          FormatDMS(0, 5, false, std::abs(p.longitude)) +
+          HemisphereSuffix(p.longitude, 5, "East", "West") + "\r\n";
   text += "       Z = " + FormatNumber(15, 4, s.geocentric.z / unit) + "   EHT = " +
           FormatNumber(0, 4, p.height / unit) + "\r\n\r\n";
   return text;

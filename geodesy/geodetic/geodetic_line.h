@@ -45,7 +45,8 @@ void SolveBetween(const Ellipsoid& e, GeodeticLine& line);
 // The report text, lengths divided by metresPerUnit, every line ended by CR LF:
 // "     DATUM: name", both stations, the distances, the azimuths, the differences
 // and the closing line naming the linear units (units: 0 metres, 1 survey
-// feet, 2 SI feet).
+// feet, 2 SI feet). A latitude or longitude that prints as zero has no
+// hemisphere word.
 std::string GeodeticLineReport(const std::string& datumName, int units, const GeodeticLine& line);
 
 }  // namespace trv

@@ -17,7 +17,7 @@ constexpr NamedField<Fields> kFields[] = {
     {"AzM", &Fields::azm, Domain::AnglePart()}, {"AzS", &Fields::azs, Domain::AnglePart()}};
 
 struct Input {
-  Ellipsoid ellipsoid;
+  NamedEllipsoid datum;
   double latitude = 0;
   bool withAzimuth = false;
   double azimuth = 0;
@@ -27,7 +27,7 @@ bool Typed(const std::string& text) { return text.find_first_not_of(" \t") != st
 
 Input Parse(const Fields& f, FieldSequence& s, const NamedEllipsoid& datum) {
   Input in;
-  in.ellipsoid = datum.ellipsoid;
+  in.datum = datum;
   in.latitude = s.angle(f.latd, f.latm, f.lats, "LatD", "Please re-enter station's latitude.");
   in.withAzimuth = Typed(f.azd) || Typed(f.azm) || Typed(f.azs);
   if (in.withAzimuth) in.azimuth = s.angle(f.azd, f.azm, f.azs, "AzD", "Please re-enter the azimuth.");
@@ -40,14 +40,16 @@ struct Result : ComputeStatus {
 
 Result Solve(const Input& in) {
   Result r;
-  r.n = in.ellipsoid.primeVerticalRadius(in.latitude);
-  r.m = in.ellipsoid.meridianRadius(in.latitude);
-  if (in.withAzimuth) r.ra = in.ellipsoid.normalSectionRadius(in.latitude, in.azimuth);
+  const Ellipsoid& e = in.datum.ellipsoid;
+  r.n = e.primeVerticalRadius(in.latitude);
+  r.m = e.meridianRadius(in.latitude);
+  if (in.withAzimuth) r.ra = e.normalSectionRadius(in.latitude, in.azimuth);
   return r;
 }
 
 std::string Compose(const Input& in, const Result& r) {
-  std::string text = "          Latitude: " + FormatDMS(0, 5, false, in.latitude) + "\r\n";
+  std::string text = "     DATUM: " + in.datum.name + "\r\n\r\n";
+  text += "          Latitude: " + FormatDMS(0, 5, false, in.latitude) + "\r\n";
   if (in.withAzimuth) text += "          Azimuth: " + FormatDMS(0, 2, true, in.azimuth) + "\r\n\r\n";
   text += "          Radius in Prime Vertical, N = " + FormatNumber(0, 3, r.n) + " meters\r\n";
   text += "          Radius in Meridian, M = " + FormatNumber(0, 3, r.m) + " meters\r\n";

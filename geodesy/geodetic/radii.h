@@ -6,7 +6,8 @@
 //
 // Fields: LatD LatM LatS (a "-" before the degrees for the south), then the
 // optional azimuth AzD AzM AzS, read only when one of its boxes holds text.
-// Results "Geodetic Radii Computations".
+// Results "Geodetic Radii Computations", headed by the ellipsoid's name
+// ("     DATUM: name") as the other geodetic results are.
 
 #include "core/computation/dialog_computation.h"
 

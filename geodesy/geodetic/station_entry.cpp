@@ -23,7 +23,7 @@ StationEntry ReadStation(FieldSequence& s, EntryChoices& choices, const StationT
   const double lat = s.angle(t.latD, t.latM, t.latS, n.latitude, m.latitude);
   const double lon = s.angle(t.lonD, t.lonM, t.lonS, n.longitude, m.longitude);
   entry.geodetic = {south ? -lat : lat, LongitudeInRange(west ? -lon : lon),
-                    s.real(t.height, n.height, m.height, EmptyField::Zero) * unit};
+                    s.real(t.height, n.height, m.height, EmptyField::ReadError) * unit};
   return entry;
 }
 

@@ -37,7 +37,8 @@ struct StationEntry {
   const char* latitudeMessage = "";
 };
 
-// Reads the station, lengths multiplied by metresPerUnit.
+// Reads the station, lengths multiplied by metresPerUnit. Every box is a
+// number: an empty height is refused like a malformed one.
 StationEntry ReadStation(FieldSequence& s, EntryChoices& choices, const StationTexts& texts,
                          const StationFieldNames& names, const StationEntryMessages& messages,
                          double metresPerUnit);

@@ -1,7 +1,7 @@
 #include "geodesy/geomag/model_list.h"
 
-#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "core/io/text_file.h"
 
@@ -10,12 +10,13 @@ namespace trv {
 namespace {
 
 std::vector<MagneticModelEntry> BuildList() {
+  constexpr ModelKind kOld = ModelKind::LongStanding;
   std::vector<MagneticModelEntry> list = {
-      {"WMM 2005", "WMM2005.cof", 2005, 5}, {"IGRF2005", "IGRF2005.cof", 2005, 5},
-      {"WMM 2000", "WMM2000.cof", 2000, 5}, {"IGRF 2000", "IGRF2000.cof", 2000, 5},
-      {"WMM 95", "WMM-95.cof", 1995, 5},    {"USGS 95", "USGS-95.cof", 1995, 5},
-      {"IGRF 95", "IGRF-95.cof", 1995, 5},  {"WMM 90", "WMM-90.cof", 1990, 5},
-      {"DGRF 90", "DGRF-90.cof", 1990, 5}};
+      {"WMM 2005", "WMM2005.cof", 2005, 5, kOld}, {"IGRF2005", "IGRF2005.cof", 2005, 5, kOld},
+      {"WMM 2000", "WMM2000.cof", 2000, 5, kOld}, {"IGRF 2000", "IGRF2000.cof", 2000, 5, kOld},
+      {"WMM 95", "WMM-95.cof", 1995, 5, kOld},    {"USGS 95", "USGS-95.cof", 1995, 5, kOld},
+      {"IGRF 95", "IGRF-95.cof", 1995, 5, kOld},  {"WMM 90", "WMM-90.cof", 1990, 5, kOld},
+      {"DGRF 90", "DGRF-90.cof", 1990, 5, kOld}};
   // "DGRF 85" ... "DGRF 00": 1985 down to 1900.
   static const char* const kDgrf[][2] = {
       {"DGRF 85", "DGRF-85.cof"}, {"DGRF 80", "DGRF-80.cof"}, {"DGRF 75", "DGRF-75.cof"},
@@ -26,27 +27,40 @@ std::vector<MagneticModelEntry> BuildList() {
       {"DGRF 10", "DGRF-10.cof"}, {"DGRF 05", "DGRF-05.cof"}, {"DGRF 00", "DGRF-00.cof"}};
   int year = 1985;
   for (const auto& row : kDgrf) {
-    list.push_back({row[0], row[1], year, 5});
+    list.push_back({row[0], row[1], year, 5, kOld});
     year -= 5;
   }
+  constexpr ModelKind kDefinitive = ModelKind::Definitive, kPredictive = ModelKind::Predictive;
   const MagneticModelEntry rest[] = {
-      {"BGS 1910", "BGS1910.cof", 1910, 10}, {"BGS 1890", "BGS1890.cof", 1890, 20},
-      {"BGS 1850", "BGS1850.cof", 1850, 40}, {"BGS 1800", "BGS1800.cof", 1800, 50},
-      {"BGS 1750", "BGS1750.cof", 1750, 50}, {"BGS 1700", "BGS1700.cof", 1700, 50},
-      {"BGS 1650", "BGS1650.cof", 1650, 50}, {"BGS 1600", "BGS1600.cof", 1600, 50},
-      {"Manual entry", "", 2005, 5},
-      // The current models, after the historical list.
-      {"WMM 2025", "WMM2025.cof", 2025, 5},  {"WMM 2020", "WMM2020.cof", 2020, 5},
-      {"IGRF 2025", "IGRF2025.cof", 2025, 5}, {"IGRF 2020", "IGRF2020.cof", 2020, 5}};
+      {"BGS 1910", "BGS1910.cof", 1910, 10, kOld}, {"BGS 1890", "BGS1890.cof", 1890, 20, kOld},
+      {"BGS 1850", "BGS1850.cof", 1850, 40, kOld}, {"BGS 1800", "BGS1800.cof", 1800, 50, kOld},
+      {"BGS 1750", "BGS1750.cof", 1750, 50, kOld}, {"BGS 1700", "BGS1700.cof", 1700, 50, kOld},
+      {"BGS 1650", "BGS1650.cof", 1650, 50, kOld}, {"BGS 1600", "BGS1600.cof", 1600, 50, kOld},
+      {"Manual entry", "", 2005, 5, ModelKind::Manual},
+      // The current models, after the long-standing list.
+      {"WMM 2025", "WMM2025.cof", 2025, 5, kPredictive},
+      {"WMM 2020", "WMM2020.cof", 2020, 5, kPredictive},
+      {"IGRF 2025", "IGRF2025.cof", 2025, 5, kPredictive},
+      {"IGRF 2020", "IGRF2020.cof", 2020, 5, kPredictive},
+      // The years between: WMM2015 is its revision 2 of 2018.
+      {"WMM 2015", "WMM2015.cof", 2015, 5, kPredictive},
+      {"WMM 2010", "WMM2010.cof", 2010, 5, kPredictive},
+      {"DGRF 2020", "DGRF2020.cof", 2020, 5, kDefinitive},
+      {"DGRF 2015", "DGRF2015.cof", 2015, 5, kDefinitive},
+      {"DGRF 2010", "DGRF2010.cof", 2010, 5, kDefinitive},
+      {"DGRF 2005", "DGRF2005.cof", 2005, 5, kDefinitive},
+      {"DGRF 2000", "DGRF2000.cof", 2000, 5, kDefinitive},
+      {"DGRF 95", "DGRF-95.cof", 1995, 5, kDefinitive}};
   list.insert(list.end(), std::begin(rest), std::end(rest));
   return list;
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
+// Letters and digits in lower case, blanks left out.
+std::string NameKey(const std::string& text) {
+  std::string key;
+  for (const char c : text)
+    if (c != ' ' && c != '\t') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
@@ -61,11 +75,21 @@ const std::vector<MagneticModelEntry>& MagneticModelList() {
   return list;
 }
 
-std::optional<int> FindMagneticModel(const std::string& name) {
-  const auto& list = MagneticModelList();
+std::vector<MagneticModelEntry> InstalledMagneticModels(const std::vector<std::string>& folders) {
+  std::vector<MagneticModelEntry> installed;
+  for (const auto& entry : MagneticModelList()) {
+    if (entry.kind == ModelKind::Manual || FindModelFile(entry, folders).ok())
+      installed.push_back(entry);
+  }
+  return installed;
+}
+
+std::optional<std::size_t> FindMagneticModel(const std::vector<MagneticModelEntry>& list,
+                                             const std::string& name) {
+  const std::string key = NameKey(name);
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (SameText(name, list[i].listText) || (*list[i].fileName && SameText(name, list[i].fileName)))
-      return static_cast<int>(i);
+    if (key == NameKey(list[i].listText) || (*list[i].fileName && key == NameKey(list[i].fileName)))
+      return i;
   }
   return std::nullopt;
 }
@@ -80,14 +104,20 @@ ModelFileSearch FindModelFile(const MagneticModelEntry& entry,
   return {path, "Sorry, the file " + path + " is cannot be found. Please reinstall software."};
 }
 
-std::optional<int> DefaultMagneticModel(int year, const std::vector<std::string>& folders) {
-  const auto& list = MagneticModelList();
-  std::optional<int> best;
+std::optional<std::size_t> DefaultMagneticModel(const std::vector<MagneticModelEntry>& list,
+                                                double time) {
+  // At the same first year: the long-standing entry, then the definitive, then the predictive.
+  const auto rank = [](ModelKind kind) { return static_cast<int>(kind); };
+  std::optional<std::size_t> best;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const auto& e = list[i];
-    if (!*e.fileName || year < e.firstYear || year >= e.firstYear + e.years) continue;
-    if (best && list[*best].firstYear >= e.firstYear) continue;
-    if (FindModelFile(e, folders).ok()) best = static_cast<int>(i);
+    const MagneticModelEntry& e = list[i];
+    if (e.kind == ModelKind::Manual || time < e.firstYear || time > e.firstYear + e.years) continue;
+    if (best) {
+      const MagneticModelEntry& b = list[*best];
+      if (e.firstYear < b.firstYear) continue;
+      if (e.firstYear == b.firstYear && rank(e.kind) >= rank(b.kind)) continue;
+    }
+    best = i;
   }
   return best;
 }

@@ -82,6 +82,37 @@ class AstroDialogTest : public QObject {
     QCOMPARE(int(outcome.kind), int(Outcome::Kind::Done));
     QCOMPARE(Rows(outcome.text), 31);
   }
+
+  // A table that reaches the next day: the rows before the change (23:50 and
+  // 24:00) stay in the file chosen, the message is shown, and the run ends
+  // without the results window or the viewer.
+  void dayChangeKeepsTheRowsBeforeIt() {
+    test::TempDir dir;
+    const std::string file = dir.file("late.out");
+    test::ScriptedHost host;
+    host.fileNames = {file};
+    test::ScriptedForm form;
+    FormValues entry;
+    for (const auto& [name, text] : kVega) entry.setText(name, text);
+    entry.setText("th", "23");
+    entry.setText("tm", "50");
+    entry.setChoice("NSgroup", 0);
+    entry.setChoice("EWGroup", 1);
+    entry.setText("IntBox", "10 minutes");
+    entry.setText("NumBox", "5");
+    entry.setChoice("FileBox", 1);
+    form.entries = {entry, entry};
+    AppState state;
+    const ComputationDialog dialog = PredictionDialog();
+    DialogSession session = dialog.computation.start();
+    QCOMPARE(RunComputationDialog(form, host, state, dialog, session), std::string());
+    QCOMPARE(host.messages,
+             std::vector<std::string>{"Change of day encountered.\rSeparate file into two files by day."});
+    const std::string table = test::ReadBytes(file);
+    QCOMPARE(Rows(table), 2);
+    QVERIFY(table.find("\r\n 24:00:00.0 ") != std::string::npos);
+    QCOMPARE(form.log, std::vector<std::string>{"show"});
+  }
 };
 
 QTEST_MAIN(AstroDialogTest)

@@ -59,18 +59,45 @@ TEST(AstronomyCommands, PredictStarWritesTheTable) {
   EXPECT_NE(table.find("\r\n 3:30:00.0      253\xB0" "16'2"), std::string::npos) << table;
   EXPECT_NE(table.find("\r\n 5:10:00.0 "), std::string::npos) << table;
 
-  // Without --output the table goes to standard output.
+  // Without --output the table goes to standard output, as every result text
+  // does: in the terminal's encoding, lines ended by LF.
+  std::string terminal = table;
+  for (size_t at; (at = terminal.find("\r\n")) != std::string::npos;) terminal.erase(at, 1);
   EXPECT_EQ(test::RunCommand(kCli + " predict-star --encoding cp1252" + kVega + " th=3 tm=30", &out),
             0);
-  EXPECT_EQ(out, table);
+  EXPECT_EQ(out, terminal + "\n");
+  std::string utf8;
+  for (const char c : terminal) utf8 += c == '\xB0' ? std::string("\xC2\xB0") : std::string(1, c);
+  EXPECT_EQ(test::RunCommand(kCli + " predict-star --encoding utf-8" + kVega + " th=3 tm=30", &out),
+            0);
+  EXPECT_EQ(out, utf8 + "\n");
+  EXPECT_EQ(utf8.find('\r'), std::string::npos);
 
-  // Past midnight: refused, nothing written.
-  const std::string late = dir.file("late.out");
-  EXPECT_EQ(test::RunCommand(kCli + " predict-star" + kVega + " th=23 tm=30 --output '" + late +
-                             "' 2>/dev/null", &out),
-            1);
-  EXPECT_FALSE(std::filesystem::exists(late));
   EXPECT_EQ(test::RunCommand(kCli + " predict-star" + kVega + " EWGroup=X 2>/dev/null"), 2);
+}
+
+// From 23:50 every 20 minutes the table reaches 24:10: the row of 23:50 is
+// written and kept, the message follows, and the exit code is 1.
+TEST(AstronomyCommands, PredictStarStopsAtTheChangeOfDay) {
+  test::TempDir dir;
+  const std::string late = dir.file("late.out");
+  std::string out, err;
+  EXPECT_EQ(test::RunCommand(kCli + " predict-star" + kVega + " th=23 tm=50 --output '" + late +
+                             "' 2>'" + dir.file("err") + "'", &out),
+            1);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(test::ReadBytes(dir.file("err")),
+            "Change of day encountered.\nSeparate file into two files by day.\n");
+  const std::string kept = test::ReadBytes(late);
+  const size_t row = kept.find("\r\n 23:50:00.0 ");
+  ASSERT_NE(row, std::string::npos) << kept;
+  EXPECT_EQ(kept.find("\r\n", row + 2), kept.size() - 2) << kept;
+
+  EXPECT_EQ(test::RunCommand(kCli + " predict-star --encoding utf-8" + kVega +
+                             " th=23 tm=50 2>/dev/null", &out),
+            1);
+  EXPECT_NE(out.find("\n 23:50:00.0 "), std::string::npos) << out;
+  EXPECT_EQ(out.find("Approximate azimuth"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 TEST(GeodeticCli, InverseOnTheDatumNamed) {
   std::string out;
   ASSERT_EQ(test::RunCommand(kCli + " geodetic-inverse --encoding cp1252 --datum 'clarke 1866'"
-                                    " Lat1D=40 Lon1D=105 Lat2D=41 Lon2D=100",
+                                    " Lat1D=40 Lon1D=105 H1=0 Lat2D=41 Lon2D=100 H2=0",
                              &out),
             0);
   EXPECT_EQ(out.rfind("     DATUM: Clarke 1866\n", 0), 0u) << out;
@@ -47,8 +47,9 @@ TEST(GeodeticCli, GeocentricFilesBothWays) {
   EXPECT_EQ(out, dir.file("net.out") + "\n");
   EXPECT_NE(test::ReadBytes(dir.file("net.out"))
                 .find("      POLE  90" + kDeg + "00'00.00000\" N   0" + kDeg +
-                      "00'00.00000\" E   100.000"),
-            std::string::npos);
+                      "00'00.00000\"     100.000"),
+            std::string::npos)
+      << "no hemisphere letter on the pole's longitude of 0";
 }
 
 TEST(GeodeticCli, ExitCodes) {

@@ -45,6 +45,8 @@ std::string Filed(const std::string& arguments) {
 TEST(MagneticFieldCommand, ResultOfAPublishedTestPoint) {
   const std::string point = "LAT=43 LON=93 HEIGHT=65000 DATE=2025-01-01";
   EXPECT_EQ(Filed(point + " --model 'WMM 2025'"), kHeading + kPublishedPoint + "\r\n");
+  EXPECT_EQ(Filed(point + " --model WMM2025"), kHeading + kPublishedPoint + "\r\n");
+  EXPECT_EQ(Filed(point + " --model wmm2025.cof"), kHeading + kPublishedPoint + "\r\n");
   // The newest installed model whose years cover the date is WMM 2025.
   EXPECT_EQ(Filed(point), kHeading + kPublishedPoint + "\r\n");
   // The publisher's file as distributed: release date header, closing nines.
@@ -56,13 +58,23 @@ TEST(MagneticFieldCommand, ResultOfAPublishedTestPoint) {
   EXPECT_EQ(Filed(point + " --coefficients '" + file + "'"), kHeading + kPublishedPoint + "\r\n");
 }
 
+// The model name printed is the file header's: the definitive models after
+// 2009, the predictive one where none is definitive yet, and the end of WMM
+// 2025's life span still covered.
 TEST(MagneticFieldCommand, ModelChosenByTheDate) {
-  std::string out;
-  ASSERT_EQ(test::RunCommand(kCli + "LAT=45 LON=-75 HEIGHT=0 DATE=2024-06-01", &out), 0);
-  EXPECT_EQ(out.rfind("     Magnetic Model: WMM-2020\n", 0), 0u) << out;
-  ASSERT_EQ(test::RunCommand(kCli + "LAT=45 LON=-75 HEIGHT=0 DATE=1952-06-01", &out), 0);
-  EXPECT_EQ(out.rfind("     Magnetic Model: DGRF-1950\n", 0), 0u) << out;
-  EXPECT_NE(out.find("     LONGITUDE = 75\xC2\xB0" "00'00\" W\n"), std::string::npos) << out;
+  struct Case {
+    const char* date;
+    const char* model;
+  };
+  for (const Case c : {Case{"1952-06-01", "DGRF-1950"}, Case{"2007-03-01", "WMM-2005"},
+                       Case{"2015-07-01", "DGRF-2015"}, Case{"2024-06-01", "DGRF-2020"},
+                       Case{"2026-01-01", "WMM-2025"}, Case{"2030-01-01", "WMM-2025"}}) {
+    SCOPED_TRACE(c.date);
+    std::string out;
+    ASSERT_EQ(test::RunCommand(kCli + "LAT=45 LON=-75 HEIGHT=0 DATE=" + c.date, &out), 0) << out;
+    EXPECT_EQ(out.rfind("     Magnetic Model: " + std::string(c.model) + "\n", 0), 0u) << out;
+    EXPECT_NE(out.find("     LONGITUDE = 75\xC2\xB0" "00'00\" W\n"), std::string::npos) << out;
+  }
 }
 
 // WMM 2005, 1 January 2006, 87°30'N 148°W: D 177.639° and one year later
@@ -90,7 +102,7 @@ TEST(MagneticFieldCommand, WhatCannotBeComputed) {
       {"no model covers the date", "LAT=0 LON=0 HEIGHT=0 DATE=2031-01-01", 1,
        "No installed model covers the year 2031: name one with --model or --coefficients.\n"},
       {"a listed model not installed", "LAT=0 LON=0 HEIGHT=0 DATE=1911-01-01 --model 'BGS 1910'",
-       1, "Sorry, the file "},
+       2, "trivanta-cli magnetic-field: unknown model 'BGS 1910'"},
       {"no such day", "LAT=0 LON=0 HEIGHT=0 DATE=2025-02-29", 2,
        "trivanta-cli magnetic-field: DATE must be a day of the calendar written YYYY-MM-DD"},
       {"missing coefficient file", "LAT=0 LON=0 HEIGHT=0 DATE=2025-01-01 --coefficients /nonexistent.cof",

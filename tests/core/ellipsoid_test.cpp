@@ -180,6 +180,7 @@ TEST(SetDatum, ManualEntryAsksAgainUntilTheEntriesAreSound) {
   EXPECT_EQ(host.settings["Trivanta/ellipse"], "Mine");
   EXPECT_EQ(host.settings["Trivanta/a"], "6378137.000");
   EXPECT_EQ(host.settings["Trivanta/f"], "0.003353");
+  EXPECT_EQ(host.settings["Trivanta/flattening"], "0.0033528131778969143");  // 1/298.257 in full
 }
 
 }  // namespace

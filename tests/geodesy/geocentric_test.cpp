@@ -85,20 +85,24 @@ TEST(GeocentricFiles, ForwardConvertsEveryPoint) {
   test::TempDir dir;
   const std::string data = dir.write("points.dat",
                                      "BM01  40 00 00.0000  -105 00 00.0000  1600.000\r\n"
-                                     "SYD  -33 52 00.0000   151 12 30.0000    42.300\r\n\r\n");
+                                     "SYD  -33 52 00.0000   151 12 30.0000    42.300\r\n"
+                                     "EQ   0 00 00  0 00 00  0\r\n\r\n");
   test::ScriptedHost host;
   std::string report;
   ASSERT_TRUE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Forward, data, report));
   EXPECT_EQ(report, dir.file("points.out"));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(test::ReadBytes(report),
+            "     DATUM: GRS80\r\n\r\n"
             "        ID         Latitude          Longitude     Ell. Ht.           X                 Y"
             "                 Z\r\n" +
                 std::string(116, '~') + "\r\n" +
                 "      BM01  40" + kDeg + "00'00.00000\" N 105" + kDeg + "00'00.00000\" W  1600.000"
                 "  -1,266,643.13605  -4,727,176.53880   4,079,014.03227\r\n" +
                 "       SYD  33" + kDeg + "52'00.00000\" S 151" + kDeg + "12'30.00000\" E    42.300"
-                "  -4,646,154.54240   2,553,365.15526  -3,534,199.48046\r\n");
+                "  -4,646,154.54240   2,553,365.15526  -3,534,199.48046\r\n" +
+                "        EQ   0" + kDeg + "00'00.00000\"     0" + kDeg + "00'00.00000\"       0.000"
+                "   6,378,137.00000           0.00000           0.00000\r\n");
 }
 
 // A line that cannot be read stops the run at its line, forward and inverse
@@ -142,6 +146,7 @@ TEST(GeocentricFiles, InverseReadsPlainCoordinates) {
   const std::string data = dir.write("net.XYZ",
                                      "BM01  -1266643.136051  -4727176.538802  4079014.032269\n"
                                      "POLE  0 0 6356852.3141\n");
+  const std::string deep = dir.write("deep.XYZ", "DEEP 100 100 0\n");
   test::ScriptedHost host;
   std::string report;
   ASSERT_TRUE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Inverse, data, report));
@@ -149,6 +154,11 @@ TEST(GeocentricFiles, InverseReadsPlainCoordinates) {
   EXPECT_NE(text.find("      BM01  40" + kDeg + "00'00.00000\" N 105" + kDeg + "00'00.00000\" W  1600.000"),
             std::string::npos) << text;
   EXPECT_NE(text.find("POLE"), std::string::npos);
+  // 141.421 m from the axis on the equator: h = p - a = -6,377,995.579 m, wider
+  // than its column of 10, and still a blank after the longitude's letter.
+  ASSERT_TRUE(RunGeocentricFile(host, test::Grs80(), GeocentricDirection::Inverse, deep, report));
+  EXPECT_NE(test::ReadBytes(report).find("45" + kDeg + "00'00.00000\" E -6377995.579"),
+            std::string::npos) << test::ReadBytes(report);
 }
 
 TEST(GeocentricFiles, TheReportNeverReplacesTheDataFile) {

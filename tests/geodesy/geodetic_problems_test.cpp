@@ -102,7 +102,9 @@ TEST(GeodeticInverse, EndsOnEveryKindOfLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const auto run = RunOn(GeodeticInverseComputation(), c.fields);
+    std::map<std::string, std::string> fields = {{"H1", "0"}, {"H2", "0"}};
+    for (const auto& [k, v] : c.fields) fields[k] = v;
+    const auto run = RunOn(GeodeticInverseComputation(), fields);
     ASSERT_EQ(run.outcome.kind, c.kind);
     if (c.kind == Kind::Done)
       EXPECT_NE(run.outcome.text.find(c.line + "\r\n"), std::string::npos) << run.outcome.text;
@@ -111,13 +113,28 @@ TEST(GeodeticInverse, EndsOnEveryKindOfLine) {
   }
 }
 
+// Every box is read as a number: a station height left empty is asked for
+// again like a malformed one.
 TEST(GeodeticInverse, ABadFieldNamesItselfWithItsMessage) {
-  auto fields = kFirstStation;
-  fields["H2"] = "12x";
-  const auto run = RunOn(GeodeticInverseComputation(), fields);
-  ASSERT_EQ(run.outcome.kind, Kind::BadField);
-  EXPECT_EQ(run.outcome.field, "H2");
-  EXPECT_EQ(run.messages.back(), "Please re-enter the ellipsoid height of the second station.");
+  struct Case {
+    const char* label;
+    const char *field, *text, *message;
+  };
+  const Case cases[] = {
+      {"malformed", "H2", "12x", "Please re-enter the ellipsoid height of the second station."},
+      {"second height empty", "H2", "", "Please re-enter the ellipsoid height of the second station."},
+      {"first height empty", "H1", "", "Please re-enter the ellipsoid height of the first station."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto fields = kFirstStation;
+    fields["H2"] = "0";
+    fields[c.field] = c.text;
+    const auto run = RunOn(GeodeticInverseComputation(), fields);
+    ASSERT_EQ(run.outcome.kind, Kind::BadField);
+    EXPECT_EQ(run.outcome.field, c.field);
+    EXPECT_EQ(run.messages.back(), c.message);
+  }
 }
 
 // The forward observations that lead to 41N 100W, 1500 m, from the first station.
@@ -194,13 +211,67 @@ TEST(GeodeticForward, EdgeCasesOfTheObservations) {
   }
 }
 
-TEST(GeodeticForward, AHeightDifferenceAsLongAsTheChordIsRefused) {
-  auto fields = kFirstStation;
-  fields.insert({{"ObsGroup", "mark-to-mark"}, {"Obs1", "10"}, {"AzD", "45"}, {"Obs3", "-10"}});
-  const auto run = RunOn(GeodeticForward(), fields);
-  ASSERT_EQ(run.outcome.kind, Kind::NoSolution);
-  EXPECT_EQ(run.outcome.field, "Obs3");
-  EXPECT_EQ(run.messages.back(), "Please re-enter change in height.");
+// On the equator and the prime meridian there is no hemisphere to name: the
+// first station lies on both, and the latitude reached due east along the
+// equator is a few 1e-17 rad either side of zero. The equator is a geodesic:
+// 1000 m along it is 1000/a rad = 32.33935" of longitude.
+TEST(GeodeticForward, NoHemisphereOnAZero) {
+  const auto run = RunOn(GeodeticForward(), {{"Lat1D", "0"}, {"Lon1D", "0"}, {"H1", "0"},
+                                             {"ObsGroup", "ellipsoidal"}, {"Obs1", "1000"},
+                                             {"AzD", "90"}});
+  ASSERT_EQ(run.outcome.kind, Kind::Done);
+  const std::string& text = run.outcome.text;
+  const std::string zeroLatitude = "   LAT = 0" + kDeg + "00'00.00000\"\r\n";
+  const auto first = text.find(zeroLatitude);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find(zeroLatitude, first + 1), std::string::npos) << text;
+  EXPECT_NE(text.find("   LON = 0" + kDeg + "00'00.00000\"\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("   LON = 0" + kDeg + "00'32.33935\" East\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("South"), std::string::npos) << text;
+  EXPECT_EQ(text.find("North"), std::string::npos) << text;
+  EXPECT_EQ(text.find("West"), std::string::npos) << text;
+}
+
+// Observations that reach no second station, each refused with the message of
+// the box to correct. The Earth is about 12,742 km wide at 40 degrees.
+TEST(GeodeticForward, ObservationsWithoutASecondStation) {
+  struct Case {
+    const char* label;
+    std::map<std::string, std::string> observation;
+    Kind kind;
+    std::string field, message;
+  };
+  const std::string tooLong = "Error mark-to-mark distance is too long.";
+  const Case cases[] = {
+      {"height difference as long as the chord",
+       {{"ObsGroup", "mark-to-mark"}, {"Obs1", "10"}, {"AzD", "45"}, {"Obs3", "-10"}},
+       Kind::NoSolution, "Obs3", "Please re-enter change in height."},
+      {"chord longer than the Earth is wide",
+       {{"ObsGroup", "mark-to-mark"}, {"Obs1", "13000000"}, {"AzD", "45"}}, Kind::NoSolution,
+       "Obs1", tooLong},
+      {"chord far beyond it", {{"ObsGroup", "mark-to-mark"}, {"Obs1", "5e7"}, {"AzD", "45"}},
+       Kind::NoSolution, "Obs1", tooLong},
+      {"negative chord", {{"ObsGroup", "mark-to-mark"}, {"Obs1", "-100"}, {"AzD", "45"}},
+       Kind::NoSolution, "Obs1", "Please re-enter the mark-to-mark distance, S."},
+      {"first station's height empty", {{"H1", ""}, {"Obs1", "100"}, {"AzD", "45"}},
+       Kind::BadField, "H1", "Please re-enter the ellipsoid height of the station."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto fields = kFirstStation;
+    for (const auto& [k, v] : c.observation) fields[k] = v;
+    const auto run = RunOn(GeodeticForward(), fields);
+    ASSERT_EQ(run.outcome.kind, c.kind);
+    EXPECT_EQ(run.outcome.field, c.field);
+    ASSERT_FALSE(run.messages.empty());
+    EXPECT_EQ(run.messages.back(), c.message);
+  }
+  // An empty height difference is a level line (0), as an empty offset is.
+  auto level = kFirstStation;
+  level.insert({{"ObsGroup", "mark-to-mark"}, {"Obs1", "1000"}, {"AzD", "45"}});
+  const auto run = RunOn(GeodeticForward(), level);
+  ASSERT_EQ(run.outcome.kind, Kind::Done);
+  EXPECT_NE(run.outcome.text.find("       Delta height =     0.0000\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(Radii, TextbookValues) {
     SCOPED_TRACE(c.label);
     const auto run = RunOn(Radii(), c.fields);
     ASSERT_EQ(run.outcome.kind, Kind::Done);
-    EXPECT_EQ(run.outcome.text, c.text);
+    EXPECT_EQ(run.outcome.text, "     DATUM: GRS80\r\n\r\n" + c.text);
   }
 }
 
@@ -91,6 +91,7 @@ TEST(HeightToLeveling, HelmertGeopotentialDifference) {
 //   h2 2000 m, S 50 km, lat 30, A 45: c2 = 0.108 (0.75)(1)(2) = +0.1620",
 //                                     c3 = -0.028 (0.75)(1)(0.5)^2 = -0.0053"  -> 45 00 00.16
 TEST(GeodeticAzimuthReduction, WorkedCases) {
+  const std::map<std::string, std::string> base = {{"H2", "0"}};
   struct Case {
     const char* label;
     std::map<std::string, std::string> fields;
@@ -111,16 +112,44 @@ TEST(GeodeticAzimuthReduction, WorkedCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const auto run = RunOn(GeodeticAzimuthReduction(), c.fields);
+    auto fields = base;
+    for (const auto& [k, v] : c.fields) fields[k] = v;
+    const auto run = RunOn(GeodeticAzimuthReduction(), fields);
     ASSERT_EQ(run.outcome.kind, Kind::Done);
     EXPECT_NE(run.outcome.text.find("               Geodetic azimuth: " + c.azimuth + "\r\n"),
               std::string::npos) << run.outcome.text;
     EXPECT_NE(run.outcome.text.find("           Reduced zenith angle: " + c.zenith + "\r\n"),
               std::string::npos) << run.outcome.text;
   }
-  const auto plumb = RunOn(GeodeticAzimuthReduction(), {{"AzD", "10"}, {"ZD", "0"}});
-  ASSERT_EQ(plumb.outcome.kind, Kind::NoSolution);
-  EXPECT_EQ(plumb.messages.back(), "Error in entry of zenith angle. Please re-enter.");
+}
+
+// What has no azimuth to reduce, and a target height left empty.
+TEST(GeodeticAzimuthReduction, RefusedEntries) {
+  struct Case {
+    const char* label;
+    std::map<std::string, std::string> fields;
+    Kind kind;
+    std::string field, message;
+  };
+  const std::string latitude = "Error in entry of latitude of observing station. Please re-enter.";
+  const Case cases[] = {
+      {"plumb sight", {{"H2", "0"}, {"AzD", "10"}, {"ZD", "0"}}, Kind::NoSolution, "ZD",
+       "Error in entry of zenith angle. Please re-enter."},
+      // tan(90 deg) is 1.6e16 in doubles: the literal formula prints an azimuth.
+      {"north pole", {{"H2", "0"}, {"Eta", "5"}, {"LatD", "90"}, {"AzD", "10"}, {"ZD", "90"}},
+       Kind::NoSolution, "LatD", latitude},
+      {"south pole", {{"H2", "0"}, {"LatD", "-90"}, {"AzD", "10"}, {"ZD", "90"}},
+       Kind::NoSolution, "LatD", latitude},
+      {"target height empty", {{"LatD", "45"}, {"AzD", "10"}, {"ZD", "90"}}, Kind::BadField, "H2",
+       "Error in entry of the target height. Please re-enter."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto run = RunOn(GeodeticAzimuthReduction(), c.fields);
+    ASSERT_EQ(run.outcome.kind, c.kind);
+    EXPECT_EQ(run.outcome.field, c.field);
+    EXPECT_EQ(run.messages.back(), c.message);
+  }
 }
 
 // On GRS 80 at 45 degrees, azimuth 30 (Ra 6,372,732.4116), evaluated separately:
@@ -161,17 +190,66 @@ TEST(DistanceReduction, ByElevationsAndByZenithAngles) {
 }
 
 TEST(DistanceReduction, LevelChordAtTheEllipsoidAndTooShortADistance) {
-  const auto level = RunOn(DistanceReduction(), {{"S", "1000"}, {"LatD", "45"}, {"AzD", "30"}});
+  const auto level = RunOn(DistanceReduction(), {{"S", "1000"}, {"LatD", "45"}, {"AzD", "30"},
+                                                 {"H1", "0"}, {"HI", "0"}, {"H2", "0"}, {"HR", "0"}});
   ASSERT_EQ(level.outcome.kind, Kind::Done);
+  EXPECT_EQ(level.outcome.text.rfind("     DATUM: GRS80\r\n\r\n          Slope distance: 1,000.000\r\n", 0), 0u)
+      << level.outcome.text;
   // The arc exceeds its chord by s^3 / 24 R^2 = 1 micrometre: both print as 1,000.000.
   EXPECT_NE(level.outcome.text.find("Geodetic distance of line: 1,000.000\r\n"), std::string::npos);
   EXPECT_NE(level.outcome.text.find("Mark-to-mark distance: 1,000.000\r\n"), std::string::npos);
 
-  const auto tooShort =
-      RunOn(DistanceReduction(), {{"S", "10"}, {"LatD", "45"}, {"H1", "0"}, {"H2", "20"}});
-  ASSERT_EQ(tooShort.outcome.kind, Kind::NoSolution);
-  EXPECT_EQ(tooShort.outcome.field, "S");
-  EXPECT_EQ(tooShort.messages.back(), "Error in entry of slope distance. Please re-enter.");
+}
+
+// Entries that give no line, each refused with its field's message. The
+// sphere's diameter at 45 degrees, azimuth 30, is 2 Ra = 12,745,464.8 m.
+TEST(DistanceReduction, RefusedEntries) {
+  const std::string slope = "Error in entry of slope distance. Please re-enter.";
+  const std::string z1 = "Error in observing station zenith angle. Please re-enter.";
+  const std::string z2 = "Error in target station zenith angle. Please re-enter.";
+  const std::map<std::string, std::string> heights = {{"H1", "0"}, {"HI", "0"}, {"H2", "0"}, {"HR", "0"}};
+  struct Case {
+    const char* label;
+    std::map<std::string, std::string> fields;
+    Kind kind;
+    std::string field, message;
+  };
+  const Case cases[] = {
+      {"height difference longer than the distance", {{"S", "10"}, {"H2", "20"}}, Kind::NoSolution,
+       "S", slope},
+      {"chord across the sphere", {{"S", "12745465"}}, Kind::NoSolution, "S", slope},
+      {"far beyond it", {{"S", "2e7"}}, Kind::NoSolution, "S", slope},
+      {"negative distance by elevations", {{"S", "-1000"}}, Kind::NoSolution, "S", slope},
+      {"negative distance by zenith angles", {{"Method", "zenith"}, {"S", "-1000"}, {"Z1D", "88"}},
+       Kind::NoSolution, "S", slope},
+      {"zenith angle left empty", {{"Method", "zenith"}, {"S", "1000"}}, Kind::NoSolution, "Z1D", z1},
+      {"zenith angle 180", {{"Method", "zenith"}, {"S", "1000"}, {"Z1D", "180"}}, Kind::NoSolution,
+       "Z1D", z1},
+      {"reciprocal angle 180",
+       {{"Method", "zenith"}, {"S", "1000"}, {"Z1D", "88"}, {"Z2D", "180"}}, Kind::NoSolution,
+       "Z2D", z2},
+      {"zenith distance across the sphere", {{"Method", "zenith"}, {"S", "2e7"}, {"Z1D", "90"}},
+       Kind::NoSolution, "S", slope},
+      {"observing station's height empty", {{"S", "1000"}, {"H1", ""}}, Kind::BadField, "H1",
+       "Error in entry of the geodetic height of observing station. Please re-enter."},
+      {"hi empty", {{"S", "1000"}, {"HI", ""}}, Kind::BadField, "HI",
+       "Error in entry of the hi. Please re-enter."},
+      {"target's height empty", {{"S", "1000"}, {"H2", ""}}, Kind::BadField, "H2",
+       "Error in entry of the geodetic height of target station. Please re-enter."},
+      {"hr empty", {{"S", "1000"}, {"HR", ""}}, Kind::BadField, "HR",
+       "Error in entry of the hr. Please re-enter."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto fields = heights;
+    fields.insert({{"LatD", "45"}, {"AzD", "30"}});
+    for (const auto& [k, v] : c.fields) fields[k] = v;
+    const auto run = RunOn(DistanceReduction(), fields);
+    ASSERT_EQ(run.outcome.kind, c.kind);
+    EXPECT_EQ(run.outcome.field, c.field);
+    ASSERT_FALSE(run.messages.empty());
+    EXPECT_EQ(run.messages.back(), c.message);
+  }
 }
 
 }  // namespace

@@ -103,7 +103,11 @@ TEST(GeomagLoadModel, EveryShippedFileLoads) {
       {"IGRF2025.cof", "IGRF-2025", 2025, 12}, {"IGRF2020.cof", "IGRF-2020", 2020, 12},
       {"IGRF2005.cof", "IGRF-2005", 2005, 12}, {"IGRF2000.cof", "IGRF-2000", 2000, 10},
       {"IGRF-95.cof", "IGRF-1995", 1995, 10},  {"DGRF-90.cof", "DGRF-1990", 1990, 10},
-      {"DGRF-45.cof", "DGRF-1945", 1945, 10},  {"DGRF-00.cof", "IGRF-1900", 1900, 10}};
+      {"DGRF-45.cof", "DGRF-1945", 1945, 10},  {"DGRF-00.cof", "IGRF-1900", 1900, 10},
+      {"WMM2015.cof", "WMM-2015v2", 2015, 12}, {"WMM2010.cof", "WMM-2010", 2010, 12},
+      {"DGRF2020.cof", "DGRF-2020", 2020, 12}, {"DGRF2015.cof", "DGRF-2015", 2015, 12},
+      {"DGRF2010.cof", "DGRF-2010", 2010, 12}, {"DGRF2005.cof", "DGRF-2005", 2005, 12},
+      {"DGRF2000.cof", "DGRF-2000", 2000, 12}, {"DGRF-95.cof", "DGRF-1995", 1995, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const ModelLoad load = LoadModel(kCoefficients + c.file);
@@ -196,30 +200,88 @@ TEST(GeomagCalendar, DecimalYearsAndLeapYears) {
   }
 }
 
-TEST(GeomagModelList, TheHistoricalListThenTheCurrentModels) {
+TEST(GeomagModelList, TheLongStandingListThenTheCurrentModels) {
   const auto& list = MagneticModelList();
-  ASSERT_EQ(list.size(), 40u);
+  ASSERT_EQ(list.size(), 48u);
   EXPECT_STREQ(list[0].listText, "WMM 2005");
   EXPECT_STREQ(list[9].fileName, "DGRF-85.cof");
   EXPECT_EQ(list[26].firstYear, 1900);
   EXPECT_STREQ(list[26].fileName, "DGRF-00.cof");
   EXPECT_EQ(list[28].years, 20);
-  EXPECT_STREQ(list[kManualModelEntry].listText, "Manual entry");
+  EXPECT_STREQ(list[35].listText, "Manual entry");
+  EXPECT_EQ(list[35].kind, ModelKind::Manual);
   EXPECT_STREQ(list[36].fileName, "WMM2025.cof");
   EXPECT_STREQ(list[39].listText, "IGRF 2020");
-  EXPECT_EQ(FindMagneticModel("igrf 2025"), 38);
-  EXPECT_EQ(FindMagneticModel("WMM2020.COF"), 37);
-  EXPECT_FALSE(FindMagneticModel("WMM 2030"));
+  EXPECT_STREQ(list[40].listText, "WMM 2015");
+  EXPECT_STREQ(list[47].fileName, "DGRF-95.cof");
 }
 
-TEST(GeomagModelList, FilesAndTheDefaultModel) {
-  const std::vector<std::string> shipped = {kCoefficients};
-  EXPECT_EQ(DefaultMagneticModel(2026, shipped), 36);  // WMM 2025
-  EXPECT_EQ(DefaultMagneticModel(2024, shipped), 37);  // WMM 2020
-  EXPECT_EQ(DefaultMagneticModel(1993, shipped), 7);   // WMM 90
-  EXPECT_EQ(DefaultMagneticModel(1903, shipped), 26);  // DGRF 00
-  EXPECT_FALSE(DefaultMagneticModel(2030, shipped));
-  EXPECT_FALSE(DefaultMagneticModel(2012, shipped));  // no model of 2010 or 2015 is shipped
+// Only models whose file is installed are offered; Manual entry stays after
+// the long-standing list's entries. A name is found with or without its
+// blank, in any case, or by its file's name.
+TEST(GeomagModelList, InstalledModelsAndTheirNames) {
+  const auto list = InstalledMagneticModels({kCoefficients});
+  ASSERT_EQ(list.size(), 48u - 9u);  // no USGS 95, no BGS 1910 ... BGS 1600
+  for (const auto& entry : list) {
+    EXPECT_STRNE(entry.listText, "USGS 95");
+    EXPECT_NE(std::string(entry.listText).rfind("BGS", 0), 0u) << entry.listText;
+  }
+  EXPECT_STREQ(list[25].listText, "DGRF 00");
+  EXPECT_EQ(list[26].kind, ModelKind::Manual);
+  EXPECT_STREQ(list[27].listText, "WMM 2025");
+  struct Case {
+    const char* name;
+    const char* listText;  // nullptr: none
+  };
+  for (const Case c : {Case{"WMM 2025", "WMM 2025"}, Case{"WMM2025", "WMM 2025"},
+                       Case{"wmm2025", "WMM 2025"}, Case{" Wmm 20 25 ", "WMM 2025"},
+                       Case{"WMM2025.COF", "WMM 2025"}, Case{"igrf 2025", "IGRF 2025"},
+                       Case{"IGRF 2005", "IGRF2005"}, Case{"DGRF2010", "DGRF 2010"},
+                       Case{"DGRF 95", "DGRF 95"}, Case{"DGRF-95.cof", "DGRF 95"},
+                       Case{"WMM 2030", nullptr}, Case{"BGS 1910", nullptr}}) {
+    SCOPED_TRACE(c.name);
+    const auto found = FindMagneticModel(list, c.name);
+    if (!c.listText) {
+      EXPECT_FALSE(found);
+      continue;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_STREQ(list[*found].listText, c.listText);
+  }
+}
+
+// Every date from 1900 to the end of WMM 2025's life span has a model. Where
+// the long-standing list covers a date (1900-2009) its model stays the
+// default; after that the definitive model of the epoch, the predictive one
+// where no definitive model exists yet.
+TEST(GeomagModelList, TheModelADateCallsFor) {
+  const auto list = InstalledMagneticModels({kCoefficients});
+  struct Case {
+    double time;
+    const char* listText;  // nullptr: none
+  };
+  const Case cases[] = {
+      {1899.99, nullptr},      {1900.0, "DGRF 00"},    {1903.5, "DGRF 00"},
+      {1952.4, "DGRF 50"},     {1993.0, "WMM 90"},     {1995.0, "WMM 95"},
+      {1999.9, "WMM 95"},      {2003.0, "WMM 2000"},   {2005.0, "WMM 2005"},
+      {2009.99, "WMM 2005"},   {2010.0, "DGRF 2010"},  {2012.0, "DGRF 2010"},
+      {2015.0, "DGRF 2015"},   {2019.5, "DGRF 2015"},  {2020.0, "DGRF 2020"},
+      {2024.9, "DGRF 2020"},   {2025.0, "WMM 2025"},   {2029.9, "WMM 2025"},
+      {2030.0, "WMM 2025"},    {2030.003, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    const auto found = DefaultMagneticModel(list, c.time);
+    if (!c.listText) {
+      EXPECT_FALSE(found);
+      continue;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_STREQ(list[*found].listText, c.listText);
+  }
+  for (int year = 1900; year <= 2029; ++year) EXPECT_TRUE(DefaultMagneticModel(list, year + 0.5)) << year;
+}
+
+TEST(GeomagModelList, FindingAModelsFile) {
   test::TempDir empty;
   const ModelFileSearch bgs = FindModelFile(MagneticModelList()[27], {empty.path(), kCoefficients});
   EXPECT_EQ(bgs.failure, "Sorry, the file " + empty.path() +

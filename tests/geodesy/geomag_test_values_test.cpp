@@ -1,12 +1,16 @@
 // The field synthesis against the model publishers' own test values, read
-// from verbatim copies of their tables (tests/data/geodesy/geomag, from the
-// WMM releases of NOAA/NCEI and BGS: WMM2025_FINAL_TEST_VALUES_HIGHPREC.txt,
-// WMM2025_TEST_VALUE_TABLE_FOR_REPORT.txt and WMM2020_TEST_VALUES.txt), and
-// the WMM2005 declination grid of the 2006.0 test values (a transcription,
-// hence its wider tolerance). The publishers' rates are analytic time
-// derivatives; X, Y and Z are linear in time, so their one-year differences
-// are those rates, and the rates of D, I, H and F follow from them by the
-// textbook derivatives (dD = (X dY - Y dX)/H^2 and so on).
+// from the copies of their tables shipped beside the coefficient files
+// (data/geomag/test-values; data/geomag/PROVENANCE.md names their sources):
+// the WMM releases of NOAA/NCEI and BGS for WMM2025 (100-point and report
+// tables) and WMM2020, and the 12-point tables of WMM2010 and WMM2015v2
+// (transcriptions of NOAA's PDF tables, each confirmed by a second one, see
+// data/geomag/test-values-wmm2010-wmm2015.md); and the WMM2005 declination
+// grid of the 2006.0 test values as transcribed in lz1asl/CaveSurvey (commit
+// a8c891327ed0, src/main/assets/js/WorldMagneticModel.js), hence its wider
+// tolerance. The publishers' rates are analytic time derivatives; X, Y and Z
+// are linear in time, so their one-year differences are those rates, and the
+// rates of D, I, H and F follow from them by the textbook derivatives
+// (dD = (X dY - Y dX)/H^2 and so on).
 
 #include <gtest/gtest.h>
 
@@ -22,8 +26,8 @@
 namespace trv {
 namespace {
 
-const std::string kData = TRIVANTA_TEST_DATA "/geomag/";
 const std::string kCoefficients = TRIVANTA_EXAMPLES "/../data/geomag/";
+const std::string kData = kCoefficients + "test-values/";
 
 constexpr double kDeg = std::numbers::pi / 180;
 
@@ -37,7 +41,11 @@ struct Tolerance {
   double nT, degrees, nTPerYear, degreesPerYear;
 };
 
-enum class Layout { HundredPoint, ReportTable };
+enum class Layout {
+  HundredPoint,  // t h lat lon D I H X Y Z F dD dI dH dX dY dZ dF
+  ReportTable,   // t h lat lon X Y Z H F I D GV dX dY dZ dH dF dI dD
+  Wmm2010Table,  // t h lat lon D I H X Y Z F GV dD dI dH dX dY dZ dF, dD and dI in '/yr
+};
 
 std::vector<Published> ReadTable(const std::string& file, Layout layout) {
   std::ifstream in(kData + file);
@@ -52,15 +60,17 @@ std::vector<Published> ReadTable(const std::string& file, Layout layout) {
     while (words >> w) v.push_back(w == "NaN" ? NAN : std::stod(w));
     Published p{};
     if (layout == Layout::HundredPoint) {
-      // t h lat lon D I H X Y Z F dD dI dH dX dY dZ dF
       if (v.size() != 18) continue;
       p = {v[0], v[1], v[2], v[3], v[7],  v[8],  v[9],  v[6],  v[10], v[5], v[4],
            v[14], v[15], v[16], v[13], v[17], v[12], v[11]};
-    } else {
-      // t h lat lon X Y Z H F I D GV dX dY dZ dH dF dI dD
+    } else if (layout == Layout::ReportTable) {
       if (v.size() != 19) continue;
       p = {v[0], v[1], v[2], v[3], v[4],  v[5],  v[6],  v[7],  v[8],  v[9], v[10],
            v[12], v[13], v[14], v[15], v[16], v[17], v[18]};
+    } else {
+      if (v.size() != 19) continue;
+      p = {v[0], v[1], v[2], v[3], v[7],  v[8],  v[9],  v[6],  v[10],       v[5], v[4],
+           v[15], v[16], v[17], v[14], v[18], v[13] / 60, v[12] / 60};
     }
     rows.push_back(p);
   }
@@ -128,6 +138,19 @@ TEST(GeomagTestValues, Wmm2025ReportTable) {
 TEST(GeomagTestValues, Wmm2020HundredPoints) {
   CheckTable("WMM2020.cof", "WMM2020_TestValues_100pt.txt", Layout::HundredPoint, 100,
              {0.06, 0.006, 0.06, 0.06});
+}
+
+// Transcribed tables: values to 0.1 nT and 0.01 degree, rates to 0.1 nT/yr and
+// 0.01'/yr (WMM2010; 0.006'/yr is 0.0001 degree/yr) or 0.01 degree/yr (WMM2015v2).
+TEST(GeomagTestValues, Wmm2010Table) {
+  CheckTable("WMM2010.cof", "WMM2010_TestValues_12pt.txt", Layout::Wmm2010Table, 12,
+             {0.06, 0.006, 0.06, 0.0001});
+}
+
+// WMM2015.cof is the revision of 2018 (WMM2015v2), checked against its own table.
+TEST(GeomagTestValues, Wmm2015v2Table) {
+  CheckTable("WMM2015.cof", "WMM2015v2_TestValues_12pt.txt", Layout::ReportTable, 12,
+             {0.06, 0.006, 0.06, 0.006});
 }
 
 // WMM2005 at 2006.0, height 0: declinations published to 0.01 degree, known

@@ -37,6 +37,13 @@ std::string RunDialogRoad(EntryForm& form, Host& host, AppState& state, const Di
       form.focusField(outcome.field);
       continue;
     }
+    if (outcome.kind == Outcome::Kind::NoSolution && !outcome.text.empty() && !filePath.empty()) {
+      // Stopped short by design: what was composed stays in the file, unshown, and the run ends.
+      if (!FileResult(host, filePath, outcome.text, road.fileHeading, {}, filed == 0))
+        host.message(road.writeErrorMessage, MessageKind::Error);
+      host.message(outcome.message);
+      return {};
+    }
     if (outcome.kind == Outcome::Kind::NoSolution) {
       host.message(outcome.message);
       if (road.endOnNoSolution) break;

@@ -39,6 +39,9 @@ struct DialogRoad {
   std::string fileRecordEnd = "\r\n";  // what follows each filed text (may be nothing)
   std::vector<std::string> clearAfterFiling;
 
+  // A computation stopped short by design (text with its no solution): with
+  // a results file the text is filed in it, the message shown and the run
+  // ends without showing the file; without one it is a plain no solution.
   // No solution: its message is shown, then the dialog ends when
   // endOnNoSolution; otherwise the fields in clearAfterNoSolution (none when
   // empty) are cleared and the dialog shows again, the focus on the field the

@@ -31,9 +31,9 @@ std::string Index(int index, int base) { return index < 0 ? "" : std::to_string(
 
 }  // namespace
 
-FormDescription MagneticFieldDescription() {
+FormDescription MagneticFieldDescription(const std::vector<MagneticModelEntry>& offered) {
   std::vector<std::string> models;
-  for (const auto& entry : MagneticModelList()) models.push_back(entry.listText);
+  for (const auto& entry : offered) models.push_back(entry.listText);
   FormField model = FormField::Combo("ModelBox", "&Model:", models, -1);
   model.placeholder = "<select a data file>";
   FormField year = FormField::Combo("YearBox", "Date:", {}, -1);
@@ -53,7 +53,12 @@ FormDescription MagneticFieldDescription() {
 
 MagneticFieldDialog::MagneticFieldDialog(Host& host, std::vector<std::string> folders,
                                          QWidget* parent)
-    : FieldForm(MagneticFieldDescription(), host, parent), host_(host), folders_(std::move(folders)) {
+    : MagneticFieldDialog(host, InstalledMagneticModels(folders), folders, parent) {}
+
+MagneticFieldDialog::MagneticFieldDialog(Host& host, std::vector<MagneticModelEntry> models,
+                                         std::vector<std::string> folders, QWidget* parent)
+    : FieldForm(MagneticFieldDescription(models), host, parent), host_(host),
+      folders_(std::move(folders)), models_(std::move(models)) {
   for (const char* name : {"YearBox", "MonthBox", "DayBox"}) showList(name, false);
   onChosen("ModelBox", [this](int i) { chooseModel(i); });
   onChosen("YearBox", [this](int i) { chooseYear(i); });
@@ -75,14 +80,14 @@ void MagneticFieldDialog::showList(const char* name, bool shown) {
 bool MagneticFieldDialog::listShown(const char* name) const { return !list(name)->isHidden(); }
 
 void MagneticFieldDialog::chooseModel(int index) {
-  const auto& models = MagneticModelList();
   int years = 5;
   firstYear_ = 2005;
-  if (index >= 0 && index < static_cast<int>(models.size())) {
-    firstYear_ = models[index].firstYear;
-    years = models[index].years;
+  const bool listed = index >= 0 && index < static_cast<int>(models_.size());
+  if (listed) {
+    firstYear_ = models_[index].firstYear;
+    years = models_[index].years;
   }
-  if (index == kManualModelEntry) {
+  if (listed && models_[index].kind == ModelKind::Manual) {
     FileRequest request;
     request.title = "Se;ect Data File";
     request.filter = "Data files (*.dat)|*.dat|Coefficient files (*.cof)|*.cof|All files (*.*)|*.*";
@@ -128,14 +133,13 @@ void MagneticFieldDialog::addDays(int month) {
 
 Outcome MagneticFieldDialog::pass(const FormValues& values, DialogSession& session) {
   const int model = values.choice("ModelBox");
-  const auto& models = MagneticModelList();
-  if (model < 0 || model >= static_cast<int>(models.size())) {
+  if (model < 0 || model >= static_cast<int>(models_.size())) {
     host_.message("Please select a magnetic model.");
     return Outcome::BadField("ModelBox");
   }
   std::string path = manualPath_;
-  if (model != kManualModelEntry) {
-    const ModelFileSearch file = FindModelFile(models[model], folders_);
+  if (models_[model].kind != ModelKind::Manual) {
+    const ModelFileSearch file = FindModelFile(models_[model], folders_);
     if (!file.ok()) return Outcome::NoSolution(file.failure);
     path = file.path;
   }

@@ -4,9 +4,11 @@
 // three lists that appear one after the other (year, month, day). It only
 // gathers entries; the computation is geodesy/geomag/magnetic_field.
 //
-// The year list offers the chosen model's years; for "Manual entry" the file
-// is chosen at once and its header's epoch and life span give the years. The
-// day list follows the month and, for February, the year (Gregorian).
+// The model list offers the models whose coefficient file is installed, and
+// "Manual entry" (model_list.h). The year list offers the chosen model's
+// years; for "Manual entry" the file is chosen at once and its header's epoch
+// and life span give the years. The day list follows the month and, for
+// February, the year (Gregorian).
 
 #include <functional>
 #include <string>
@@ -15,17 +17,21 @@
 #include "app/dialogs/form/field_form.h"
 #include "app/shell/command_registry.h"
 #include "core/computation/dialog_computation.h"
+#include "geodesy/geomag/model_list.h"
 
 class QComboBox;
 
 namespace trv::app {
 
-FormDescription MagneticFieldDescription();
+// The form with the models offered in its list.
+FormDescription MagneticFieldDescription(const std::vector<MagneticModelEntry>& offered);
 
 class MagneticFieldDialog : public FieldForm {
  public:
-  // folders: where the listed models' coefficient files are looked for, in order.
+  // folders: where the listed models' coefficient files are looked for, in
+  // order; the list offers the models installed there.
   MagneticFieldDialog(Host& host, std::vector<std::string> folders, QWidget* parent = nullptr);
+
 
   // What choosing an item of each list does (the lists call these).
   void chooseModel(int index);
@@ -41,11 +47,14 @@ class MagneticFieldDialog : public FieldForm {
   bool listShown(const char* name) const;
 
  private:
+  MagneticFieldDialog(Host& host, std::vector<MagneticModelEntry> models,
+                      std::vector<std::string> folders, QWidget* parent);
   void showList(const char* name, bool shown);
   void addDays(int month);
 
   Host& host_;
   std::vector<std::string> folders_;
+  std::vector<MagneticModelEntry> models_;
   int firstYear_ = 2005;
   std::string manualPath_;
 };

@@ -2,15 +2,19 @@
 // other and follow the model, the month and the leap year; "Manual entry"
 // takes its years from the chosen file; one OK runs the computation on the
 // entries, and a model without its file ends with the "cannot be found" message.
+// The list offers the installed models only: none of USGS 95 and BGS 1910 ...
+// BGS 1600, whose files are not shipped.
 
 #include <QComboBox>
 #include <QTest>
+#include <cstdio>
 
 #include "app/dialogs/geodesy/magnetic_field_dialog.h"
 #include "app/shell/command_registry.h"
 #include "core/computation/dialog_computation.h"
 #include "geodesy/geomag/magnetic_field.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/test_files.h"
 
 using namespace trv;
 using namespace trv::app;
@@ -18,7 +22,9 @@ using namespace trv::app;
 namespace {
 
 const std::string kCoefficients = TRIVANTA_SOURCE_DIR "/data/geomag";
-constexpr int kWmm2025 = 36, kBgs1910 = 27, kManual = 35;
+// Positions in the installed list: the long-standing entries without USGS 95
+// and the BGS models, Manual entry, then the current models.
+constexpr int kDgrf00 = 25, kManual = 26, kWmm2025 = 27;
 
 QStringList Items(QComboBox* box) {
   QStringList items;
@@ -46,6 +52,12 @@ class MagneticFieldDialogTest : public QObject {
     QCOMPARE(dialog.list("ModelBox")->placeholderText(), QString("<select a data file>"));
     QCOMPARE(dialog.list("ModelBox")->itemText(0), QString("WMM 2005"));
     QCOMPARE(dialog.list("ModelBox")->itemText(kWmm2025), QString("WMM 2025"));
+    QCOMPARE(dialog.list("ModelBox")->itemText(kManual), QString("Manual entry"));
+    QCOMPARE(dialog.list("ModelBox")->itemText(kDgrf00), QString("DGRF 00"));
+    QCOMPARE(dialog.list("ModelBox")->count(), 39);
+    QVERIFY(!Items(dialog.list("ModelBox")).contains("BGS 1910"));
+    QVERIFY(!Items(dialog.list("ModelBox")).contains("USGS 95"));
+    QVERIFY(Items(dialog.list("ModelBox")).contains("DGRF 2015"));
     QVERIFY(!dialog.listShown("YearBox"));
     QVERIFY(!dialog.listShown("MonthBox"));
     QVERIFY(!dialog.listShown("DayBox"));
@@ -67,7 +79,7 @@ class MagneticFieldDialogTest : public QObject {
     QCOMPARE(dialog.list("DayBox")->count(), 29);
     Choose(dialog, "MonthBox", 3);  // April
     QCOMPARE(dialog.list("DayBox")->count(), 30);
-    Choose(dialog, "ModelBox", 26);  // DGRF 00: 1900 is no leap year
+    Choose(dialog, "ModelBox", kDgrf00);  // 1900 is no leap year
     QCOMPARE(Items(dialog.list("YearBox")).front(), QString("1900"));
     Choose(dialog, "YearBox", 0);
     Choose(dialog, "MonthBox", 1);
@@ -112,11 +124,23 @@ class MagneticFieldDialogTest : public QObject {
     QVERIFY(done.text.find("          DATE =  1/ 1/2025\r\n") != std::string::npos);
     QVERIFY(done.text.find("      TI  =  55,627 nT                53 nT\r\n") != std::string::npos);
 
-    Choose(dialog, "ModelBox", kBgs1910);
+  }
+
+  // A file removed after the list was made says so when its model is chosen.
+  void aModelWhoseFileHasGoneIsReported() {
+    test::TempDir folder;
+    const std::string file =
+        folder.write("WMM2020.cof", test::ReadBytes(kCoefficients + "/WMM2020.cof"));
+    test::ScriptedHost host;
+    MagneticFieldDialog dialog(host, {folder.path()});
+    QCOMPARE(Items(dialog.list("ModelBox")), QStringList({"Manual entry", "WMM 2020"}));
+    std::remove(file.c_str());
+    DialogSession session = MagneticField().start();
+    Choose(dialog, "ModelBox", 1);
     const Outcome missing = dialog.pass(dialog.values(), session);
     QCOMPARE(missing.kind, Outcome::Kind::NoSolution);
-    QCOMPARE(missing.message, std::string("Sorry, the file /nonexistent/BGS1910.cof is cannot be "
-                                          "found. Please reinstall software."));
+    QCOMPARE(missing.message, "Sorry, the file " + folder.path() +
+                                  "/WMM2020.cof is cannot be found. Please reinstall software.");
   }
 
   void theMenuCommandIsRegistered() {

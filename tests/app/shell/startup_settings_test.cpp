@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/shell/startup_settings.h"
+#include "geodesy/geodetic/geocentric.h"
 #include "tests/support/scripted_host.h"
 
 using namespace trv;
@@ -98,6 +99,43 @@ class StartupSettingsTest : public QObject {
     QCOMPARE(other.currentEllipse.name, std::string());
   }
 
+  // WGS 84 typed in as a user ellipsoid computes after a restart as before it:
+  // geocentric Z at 45 degrees N, h = 0, is a(1 - e2) sin(45)/W = 4,487,348.40887 m
+  // (evaluated to 30 digits). Computed with the six-decimal "f" alone
+  // (1/298.2403817) it would be 4,487,347.12873.
+  void userEllipsoidComputesAfterARestartAsBefore() {
+    test::ScriptedHost host;
+    AppState before;
+    before.datumIndex = 26;
+    before.currentEllipse = {"Mine", Ellipsoid::FromFlattening(6378137, 1 / 298.257223563)};
+    SaveSettings(host, before);
+    AppState after;
+    LoadSettings(host, after);
+    QCOMPARE(after.currentEllipse.ellipsoid.f(), before.currentEllipse.ellipsoid.f());
+    FieldTexts texts;
+    texts.set("H", "0");
+    texts.set("LatD", "45");
+    texts.set("EW", "E");
+    DialogSession session = GeocentricForward().startOn(after.currentEllipse);
+    const Outcome outcome = session.run(texts, host);
+    QCOMPARE(outcome.kind, Outcome::Kind::Done);
+    QVERIFY2(outcome.text.find("     Z =   4,487,348.40887\r\n") != std::string::npos,
+             outcome.text.c_str());
+  }
+
+  // The full flattening is taken only while it rounds to the "f" stored beside it.
+  void fullFlatteningThatDisagreesWithFIsIgnored() {
+    test::ScriptedHost host;
+    host.settings = {{"Trivanta/datum", "26"}, {"Trivanta/a", "6378137.000"},
+                     {"Trivanta/f", "0.003390"}, {"Trivanta/flattening", "0.00335281068"}};
+    AppState state;
+    LoadSettings(host, state);
+    QCOMPARE(state.currentEllipse.ellipsoid.f(), 0.00339);
+    host.settings["Trivanta/f"] = "0.003353";
+    LoadSettings(host, state);
+    QCOMPARE(state.currentEllipse.ellipsoid.f(), 0.00335281068);
+  }
+
   void unreadableNumbersFallBackToTheDefaults() {
     test::ScriptedHost host;
     host.settings = {{"Trivanta/datum", "26"}, {"Trivanta/a", "6,378,137"}, {"Trivanta/f", "nan"}};
@@ -123,6 +161,7 @@ class StartupSettingsTest : public QObject {
     QCOMPARE(host.settings["Trivanta/ellipse"], std::string("User defined"));
     QCOMPARE(host.settings["Trivanta/a"], std::string("6378137.000"));
     QCOMPARE(host.settings["Trivanta/f"], std::string("0.003353"));
+    QCOMPARE(host.settings["Trivanta/flattening"], std::string("0.00335281068"));
     QCOMPARE(FixedText(6378206.4, 3), std::string("6378206.400"));
     QCOMPARE(FixedText(1.0 / 298.257223563, 6), std::string("0.003353"));
   }

@@ -189,6 +189,8 @@ TEST(StarPrediction, IntervalsRowsAndTheDayChange) {
   EXPECT_EQ(Lines(run.outcome.text).size(), 11u + 31 + 3) << "30 intervals of 30 minutes";
   EXPECT_NE(run.outcome.text.find("\r\n 15:00:00.0 "), std::string::npos);
 
+  // From 23:50 every 10 minutes: the rows for 23:50 and 24:00 are kept, the
+  // table stops at 24:10 with the message, without its closing lines.
   fields["th"] = "23";
   fields["tm"] = "50";
   fields["IntBox"] = "10";
@@ -197,6 +199,10 @@ TEST(StarPrediction, IntervalsRowsAndTheDayChange) {
   EXPECT_EQ(run.outcome.kind, Outcome::Kind::NoSolution);
   EXPECT_EQ(run.messages,
             std::vector<std::string>{"Change of day encountered.\rSeparate file into two files by day."});
+  const auto kept = Lines(run.outcome.text);
+  ASSERT_EQ(kept.size(), 11u + 2);
+  EXPECT_EQ(kept[11].substr(0, 12), " 23:50:00.0 ");
+  EXPECT_EQ(kept[12].substr(0, 12), " 24:00:00.0 ");
   fields["NumBox"] = "5";
   fields["th"] = "23";
   fields["tm"] = "10";

@@ -100,18 +100,20 @@ TEST(ShotFile, TimeOfDayLimit) {
   ASSERT_TRUE(RunShotReduction(host, name, ShotBody::Star));
   EXPECT_NE(test::ReadBytes(name).find("    1  24:00:00.0"), std::string::npos);
 
-  // 24:00:00.1: the run fails, and as a run of its own keeps the report of
-  // the pointings before the next day, without the average.
+  // Past midnight: the report of the pointings before the change is left on
+  // disk, ending with the last of them (no average), and the run fails.
   std::string late = dir.write("late.dat", kSetup + "1 0 30 0 10 0 0\r\n2 1 0 0.1 10 0 0\r\n");
   test::ScriptedHost lateHost;
   EXPECT_FALSE(
       RunCommitted(lateHost, [&] { return RunShotReduction(lateHost, late, ShotBody::Star); }));
   EXPECT_EQ(lateHost.messages,
             std::vector<std::string>{"Change of day encountered.\rSeparate file into two files by day."});
-  const std::string partial = test::ReadBytes(dir.file("late.OUT"));
-  EXPECT_NE(partial.find("\r\n    1  23:30:00.0"), std::string::npos);
-  EXPECT_EQ(partial.find("\r\n    2 "), std::string::npos);
-  EXPECT_EQ(partial.find("Average"), std::string::npos);
+  EXPECT_EQ(late, dir.file("late.dat")) << "the report is not to be shown";
+  const std::string kept = test::ReadBytes(dir.file("late.OUT"));
+  const size_t row = kept.find("\r\n    1  23:30:00.0 ");
+  ASSERT_NE(row, std::string::npos) << kept;
+  EXPECT_EQ(kept.find("\r\n", row + 2), kept.size() - 2) << "the first pointing's line ends it";
+  EXPECT_EQ(kept.find("Average"), std::string::npos);
 }
 
 TEST(ShotFile, FilesThatCannotBeReduced) {
@@ -134,6 +136,17 @@ TEST(ShotFile, FilesThatCannotBeReduced) {
        {"Error in reading Dec24."}},
       {"bad semi-diameter", "T\r\n40 0 0 105 0 0\r\n1 2 3 4 5 6\r\n1 2 3 4 5 6 0 q 3\r\n",
        {"Error in reading start time."}},
+      {"semi-diameter of one word", "T\r\n40 0 0 105 0 0\r\n1 2 3 4 5 6\r\n1 2 3 4 5 6 16\r\n",
+       {"Error in reading start time."}},
+      {"semi-diameter of two words",
+       "T\r\n40 0 0 105 0 0\r\n1 2 3 4 5 6\r\n1 2 3 4 5 6 0 16\r\n",
+       {"Error in reading start time."}},
+      {"edge code 4", kSetup.substr(0, kSetup.find("38")) + "38 47 1.28 38 47 1.30 0 16 0 4\r\n23 0 0\r\n" + pointing,
+       {"Error in process file."}},
+      {"edge code 12", kSetup.substr(0, kSetup.find("38")) + "38 47 1.28 38 47 1.30 0 16 0 12\r\n23 0 0\r\n" + pointing,
+       {"Error in process file."}},
+      {"edge code 0", kSetup.substr(0, kSetup.find("38")) + "38 47 1.28 38 47 1.30 0 16 0 0\r\n23 0 0\r\n" + pointing,
+       {"Error in process file."}},
       {"no start time", "T\r\n40 0 0 105 0 0\r\n1 2 3 4 5 6\r\n1 2 3 4 5 6\r\n",
        {"Unexpected end of file after reading declination"}},
       {"short start time", kSetup.substr(0, kSetup.rfind("23")) + "23 0\r\n" + pointing,
