@@ -63,7 +63,7 @@ bool ImportFieldFile(ImportFormat format, const std::string& sourcePath, const s
   }
   doc.header.insert(doc.header.begin(),
                     "Imported from " + ExtractFileName(sourcePath) + " (" + ImportFormatTitle(format) + ").");
-  if (!WriteWholeFile(fieldPath, FieldDocumentText(doc))) {
+  if (!WriteWholeFile(host.outputs(), fieldPath, FieldDocumentText(doc))) {
     host.message("Error in writing to output file.");
     return false;
   }

@@ -9,6 +9,7 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/command_table.h"
 #include "core/io/file_names.h"
+#include "core/io/run_outputs.h"
 
 namespace trv::app {
 namespace {
@@ -24,7 +25,9 @@ FileComputation ImportInto(ImportFormat format, int helpTopic) {
     request.helpTopic = helpTopic;
     const auto fieldFile = shell.host().saveFileName(request);
     if (!fieldFile) return false;
-    if (ImportFieldFile(format, name, *fieldFile, shell.host())) shell.openFile(*fieldFile);
+    // The field file is put in place before it opens as a document.
+    if (ImportFieldFile(format, name, *fieldFile, shell.host()) && CommitRun(shell.host()))
+      shell.openFile(*fieldFile);
     return false;
   };
 }
