@@ -29,6 +29,8 @@ class ShellServices {
   virtual AppState& state() = 0;
   // Shows a report file in the viewer; nothing happens for an empty or missing name.
   virtual void showReport(const std::string& path) = 0;
+  // Opens a file in a new document window (a message when it cannot be read).
+  virtual void openFile(const std::string& path) = 0;
 };
 
 // A command of kind dialog, dialog-report or projection: shows its own dialog

@@ -271,6 +271,10 @@ const CommandSymbol kCommandSymbols[] = {
     {"SpaceIntersection1Click", "space-intersection", false},
     {kFieldNetworkHandler, "field-network", false},
     {kControlSurveyHandler, "control-survey", false},
+    {kImportGvxHandler, "import-gvx", false},
+    {kImportLandXmlHandler, "import-landxml", false},
+    {kImportGsiHandler, "import-gsi", false},
+    {kImportGamaHandler, "import-gama", false},
 };
 
 const FileCommandSettings kFileCommands[] = {

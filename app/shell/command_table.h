@@ -86,6 +86,11 @@ inline constexpr const char* kMagneticFieldButtonHandler = "MagneticFieldComputa
 // The adjustment of a field-observation file, in the extra menus.
 inline constexpr const char* kFieldNetworkHandler = "FieldNetworkAdjustment1Click";
 inline constexpr const char* kControlSurveyHandler = "ControlSurveyAdjustment1Click";
+// The imports of other programs' field data into a field file.
+inline constexpr const char* kImportGvxHandler = "ImportGvx1Click";
+inline constexpr const char* kImportLandXmlHandler = "ImportLandXml1Click";
+inline constexpr const char* kImportGsiHandler = "ImportGsi1Click";
+inline constexpr const char* kImportGamaHandler = "ImportGama1Click";
 
 // The setting that appends the statistical testing to the adjustment reports.
 inline constexpr const char* kStatisticsSettingHandler = "StatisticalTesting1Click";

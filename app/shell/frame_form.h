@@ -63,6 +63,7 @@ class FrameForm : public QMainWindow, public ShellServices, public DocumentOwner
   Host& host() override { return host_; }
   AppState& state() override { return state_; }
   void showReport(const std::string& path) override;
+  void openFile(const std::string& path) override { openDocumentFile(path); }
   void newDocument() override;
   void openDocument() override;
   void exitProgram() override;

@@ -10,6 +10,7 @@
 
 #include "app/shell/command_table.h"
 #include "app/shell/file_command.h"
+#include "core/io/text_file.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -24,16 +25,18 @@ class RecordingShell : public ShellServices {
   AppState appState;
   QWidget window;
   std::vector<std::string> reports;
+  std::vector<std::string> opened;
 
   QWidget* mainWindow() override { return &window; }
   Host& host() override { return scripted; }
   AppState& state() override { return appState; }
   void showReport(const std::string& path) override { reports.push_back(path); }
+  void openFile(const std::string& path) override { opened.push_back(path); }
 
-  void run() {
+  void run(const char* handler = kFieldNetworkHandler) {
     OpenDialogState dialog;
-    RunFileCommand(*FindFileCommand(kFieldNetworkHandler), dialog, *this,
-                   std::get<FileComputation>(*FindCommandAction(kFieldNetworkHandler)));
+    RunFileCommand(*FindFileCommand(handler), dialog, *this,
+                   std::get<FileComputation>(*FindCommandAction(handler)));
   }
 };
 
@@ -103,6 +106,32 @@ class FieldNetworkCommandTest : public QObject {
     QCOMPARE(failed.scripted.messages.size(), size_t{1});
     QVERIFY(failed.reports.empty());
     QCOMPARE(failed.scripted.fileRequests.size(), size_t{1});
+  }
+
+  // Import: the source, then the field file to write (offered beside it),
+  // which opens as a document; a fault opens nothing and writes nothing.
+  void importOpensTheFieldFile() {
+    test::TempDir dir;
+    const std::string source =
+        dir.write("traverse.gsi", test::ReadBytes(TRIVANTA_EXAMPLES "/import-gsi.gsi"));
+    RecordingShell shell;
+    shell.scripted.fileNames = {source, dir.file("traverse.fld")};
+    shell.run(kImportGsiHandler);
+    QCOMPARE(shell.scripted.fileRequests.front().helpTopic, 95);
+    QCOMPARE(shell.scripted.fileRequests.back().defaultName, dir.file("traverse.fld"));
+    QCOMPARE(shell.opened, std::vector<std::string>{dir.file("traverse.fld")});
+    QVERIFY(shell.reports.empty());
+    QVERIFY(test::ReadBytes(dir.file("traverse.fld")).find("\r\nSET C\r\n") != std::string::npos);
+
+    RecordingShell failed;
+    failed.scripted.fileNames = {dir.write("bad.gsi", "110002+0000000B 21.104+04105484\n"),
+                                 dir.file("bad.fld")};
+    failed.run(kImportGsiHandler);
+    QCOMPARE(failed.scripted.messages,
+             std::vector<std::string>{"Line 1 of the GSI file: a measurement comes before any "
+                                      "station block (words 84 to 88)."});
+    QVERIFY(failed.opened.empty());
+    QVERIFY(!FileExists(dir.file("bad.fld")));
   }
 };
 

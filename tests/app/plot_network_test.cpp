@@ -66,6 +66,7 @@ class RecordingShell : public ShellServices {
     events.push_back("report: " + path);
     scripted.log.push_back("report: " + path);
   }
+  void openFile(const std::string& path) override { events.push_back("open: " + path); }
 
   void runHorizontalAdjustment(const std::string& dataFile) {
     scripted.fileNames = {dataFile};

@@ -145,6 +145,8 @@ std::vector<Case> Cases() {
        Fields("horizontal-curve-arc.fields") + " R=x --crd --dxf"},
       {"horizontal-network", {{"n.dat", network}}, "{0}",
        {{"--plot", "n.png", ".png"}, {"--points", "n.csv", ".csv"}}, BadLastLine(network)},
+      {"import", {{"s.gsi", Example("import-gsi.gsi")}}, "gsi {0}", {{"--out", "s.fld"}},
+       Example("import-gsi.gsi") + "110013+0000000A 21.104+x\r\n"},
       {"interior-orientation",
        {{"m.dat", Example("photogrammetry-left.dat")},
         {"m.fid", Example("photogrammetry-camera.fid")}},

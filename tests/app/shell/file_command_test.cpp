@@ -21,6 +21,7 @@ class FakeShell : public ShellServices {
   Host& host() override { return scripted; }
   AppState& state() override { return appState; }
   void showReport(const std::string& path) override { shown.push_back(path); }
+  void openFile(const std::string&) override {}
 };
 
 FileComputation WritesReport(bool show, std::vector<std::string>* ran = nullptr) {

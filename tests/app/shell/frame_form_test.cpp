@@ -25,6 +25,7 @@
 
 #include "app/document/child_form.h"
 #include "app/shell/command_registry.h"
+#include "app/shell/command_table.h"
 #include "app/shell/frame_form.h"
 #include "app/viewer/view_form.h"
 #include "tests/app/support/clock_panel_check.h"
@@ -274,6 +275,19 @@ class FrameFormTest : public QObject {
       QVERIFY(subs[0]->y() < subs[1]->y() && subs[1]->y() < subs[2]->y());
       QCOMPARE(f.frame->mdiArea()->activeSubWindow(), subs[2]);
     }
+  }
+
+  // An import writes its field file and opens it as a document.
+  void importOpensTheFieldFileAsADocument() {
+    test::TempDir work;
+    Fixture f;
+    f.frame->startUp();
+    f.host.fileNames = {work.write("net.xml", test::ReadBytes(TRIVANTA_EXAMPLES "/import-gama.xml")),
+                        work.file("net.fld")};
+    f.frame->runCommand(kImportGamaHandler);
+    QCOMPARE(f.frame->children().size(), size_t(1));
+    QVERIFY(f.frame->activeChild()->memo()->toPlainText().contains("\nSET 413\n"));
+    QVERIFY(trv::FileExists(work.file("net.fld")));
   }
 
   // F1 on a highlighted menu item opens that command's topic.
