@@ -449,5 +449,32 @@ TEST(RunOutputGuarantee, AnUnwritableFolderOrReadOnlyTargetIsRefused) {
   }
 }
 
+// The two cases whose report says why the run stopped: the report replaces
+// the earlier one, and the run still exits 1 with its message.
+TEST(RunOutputGuarantee, ARunStoppedShortKeepsTheReportThatSaysSo) {
+  test::TempDir dir;
+  const struct {
+    const char* command;
+    std::string data, message, reportLine;
+  } cases[] = {
+      {"horizontal-network", test::ReadBytes(TRIVANTA_EXAMPLES "/../tests/data/adjust/diverging.dat"),
+       "Divergence - Possible bad solution!\n", "       Divergence - Possible bad solution!\r\n"},
+      // The second pointing falls on the next day.
+      {"star-azimuth",
+       "Star shots\r\n40 0 0 105 0 0\r\n10 0 0 10 59 8.5\r\n38 47 1.28 38 47 1.30\r\n"
+       "23 0 0\r\n1 0 30 0 10 0 0\r\n2 1 0 0.1 10 0 0\r\n",
+       // The console prints the message's CR as a line end.
+       "Change of day encountered.\nSeparate file into two files by day.\n", "\r\n    1  23:30:00.0"},
+  };
+  for (const auto& c : cases) {
+    const std::string data = dir.write(std::string(c.command) + ".dat", c.data);
+    const std::string report = dir.write(std::string(c.command) + ".OUT", "an earlier report");
+    const Outcome run = RunIn(dir.path(), kCli + " " + c.command + " " + Quoted(data));
+    EXPECT_EQ(run.code, 1) << c.command;
+    EXPECT_EQ(run.errors, c.message) << c.command;
+    EXPECT_NE(test::ReadBytes(report).find(c.reportLine), std::string::npos) << c.command;
+  }
+}
+
 }  // namespace
 }  // namespace trv
