@@ -63,7 +63,8 @@ bool RunConformal2D(Host& host, std::string& fileName) {
     const auto points = ReadConformal2DPoints(*lines, data->nextLine, reader);
     if (!points) return false;
     if (!AllFinite(fit, *points) ||
-        !WriteWholeFile(host.outputs(), reportPath, Conformal2DReport(FullPath(reportPath), *data, fit, *points)) ||
+        !WriteWholeFile(host.outputs(), reportPath,
+                        Conformal2DReport(FullPath(reportPath), *data, fit, *points)) ||
         !WriteWholeFile(host.outputs(), coordinatesPath, Conformal2DTransformed(fit, *points))) {
       host.message(kWriting);
       return false;

@@ -82,7 +82,8 @@ std::optional<RadialShot> ReadShot(Reader& reader, Host& host, const RadialOptio
 
 // The open outputs of a run.
 struct Outputs {
-  explicit Outputs(Host& host) : report(host.outputs()), points(host.outputs()), script(host.outputs()) {}
+  explicit Outputs(Host& host)
+      : report(host.outputs()), points(host.outputs()), script(host.outputs()) {}
   ReportWriter report, points, script;
   bool wantScript = false;
   bool open(const RadialRun& run) {
