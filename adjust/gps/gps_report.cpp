@@ -136,8 +136,9 @@ bool SolveGps(const std::string& dataPath, bool writeXyz, Host& host, std::strin
     WriteGpsResults(net, solution, out);
     if (statistics == StatisticsSection::Appended) WriteGpsStatistics(net, solution, out);
   }
-  if (!out.close() || (solved && !net.coordinateName.empty() &&
-                       !WriteWholeFile(host.outputs(), net.coordinateName, GpsCoordinateText(net)))) {
+  if (!out.close() ||
+      (solved && !net.coordinateName.empty() &&
+       !WriteWholeFile(host.outputs(), net.coordinateName, GpsCoordinateText(net)))) {
     host.message("Sorry, error in writing to file.");
     return false;
   }

@@ -90,7 +90,8 @@ bool RunOutputs::declare(const RunFiles& files) {
   const RunFiles& run = commit_ == Commit::Together ? files_ : files;
   const auto& outputs = run.outputs();
   if (accept(FindFileConflict(run)) &&
-      std::all_of(outputs.begin(), outputs.end(), [this](const RunOutput& o) { return writable(o); }))
+      std::all_of(outputs.begin(), outputs.end(),
+                  [this](const RunOutput& o) { return writable(o); }))
     return true;
   files_ = before;  // a refused file is no output of the run
   return false;

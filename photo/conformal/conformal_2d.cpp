@@ -62,7 +62,8 @@ bool RunConformal2D(Host& host, std::string& fileName) {
     }
     const std::vector<Conformal2DPoint>* points = &data->points;
     if (!AllFinite(fit, *points) ||
-        !WriteWholeFile(host.outputs(), reportPath, Conformal2DReport(FullPath(reportPath), *data, fit, *points)) ||
+        !WriteWholeFile(host.outputs(), reportPath,
+                        Conformal2DReport(FullPath(reportPath), *data, fit, *points)) ||
         !WriteWholeFile(host.outputs(), coordinatesPath, Conformal2DTransformed(fit, *points))) {
       host.message(kWriting);
       return false;

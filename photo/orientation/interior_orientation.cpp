@@ -153,8 +153,10 @@ bool RunInteriorOrientation(Host& host, const InteriorOrientationInput& input,
       host.message("Solution cannot be determined. Check data file for errors.");
       return false;
     }
-    if (!WriteWholeFile(host.outputs(), report, InteriorOrientationReport(ExtractFileName(report), *data, fit)) ||
-        !WriteWholeFile(host.outputs(), photo, InteriorOrientationPhotoFile(input.focalLength, *data, fit))) {
+    if (!WriteWholeFile(host.outputs(), report,
+                        InteriorOrientationReport(ExtractFileName(report), *data, fit)) ||
+        !WriteWholeFile(host.outputs(), photo,
+                        InteriorOrientationPhotoFile(input.focalLength, *data, fit))) {
       host.message("Error in creating output file.");
       return false;
     }

@@ -121,7 +121,8 @@ bool RunSpaceResection(Host& host, const SpaceResectionInput& input) {
       return false;
     }
     const std::string report = files.output(OutputRole::Report);
-    if (!WriteWholeFile(host.outputs(), report, SpaceResectionReport(ExtractFileName(report), *data, solution)) ||
+    if (!WriteWholeFile(host.outputs(), report,
+                        SpaceResectionReport(ExtractFileName(report), *data, solution)) ||
         !WriteWholeFile(host.outputs(), files.output(OutputRole::Exchange),
                         SpaceResectionIntersectionFile(*data, solution.orientation))) {
       host.message("Error in writing to output files.");

@@ -128,7 +128,8 @@ std::vector<Case> Cases() {
       {"conformal-3d", {{"c.dat", Example("conformal-3d.dat")}}, "{0} --statistics", {},
        Example("conformal-3d.dat") + bad},
       {"field-network", {{"f.fld", Example("field-network.fld")}}, "{0}",
-       {{"--plot", "f.png", ".png"}, {"--points", "f.csv", ".csv"}}, Example("field-network.fld") + bad},
+       {{"--plot", "f.png", ".png"}, {"--points", "f.csv", ".csv"}},
+       Example("field-network.fld") + bad},
       {"forward", {{"c.txt", Example("forward-courses.txt")}},
        "X1=1000 Y1=1000 Zd=0 COURSE1='10;90' --courses {0}", {{"--output", "res.txt"}},
        Example("forward-courses.txt") + "x;y\r\n"},
@@ -145,6 +146,8 @@ std::vector<Case> Cases() {
        Fields("horizontal-curve-arc.fields") + " R=x --crd --dxf"},
       {"horizontal-network", {{"n.dat", network}}, "{0}",
        {{"--plot", "n.png", ".png"}, {"--points", "n.csv", ".csv"}}, BadLastLine(network)},
+      {"import", {{"s.gsi", Example("import-gsi.gsi")}}, "gsi {0}", {{"--out", "s.fld"}},
+       Example("import-gsi.gsi") + "110013+0000000A 21.104+x\r\n"},
       {"interior-orientation",
        {{"m.dat", Example("photogrammetry-left.dat")},
         {"m.fid", Example("photogrammetry-camera.fid")}},
@@ -173,12 +176,14 @@ std::vector<Case> Cases() {
        {}, Example("spc-forward.dat") + bad},
       {"spc-inverse", {{"s.dat", Example("spc-inverse.dat")}},
        "{0} --zone 'Texas North Central'", {}, Example("spc-inverse.dat") + bad},
-      {"stadia", {{"s.dat", Example("stadia.dat")}}, "{0} --format three-wire --script --scale 500", {},
+      {"stadia", {{"s.dat", Example("stadia.dat")}},
+       "{0} --format three-wire --script --scale 500", {},
        Example("stadia.dat") + "T9 x\r\n"},
       {"star-azimuth", {{"s.dat", Example("star-polaris.dat")}}, "{0}", {},
        Example("star-polaris.dat") + bad},
       {"traverse", {{"t.dat", Example("traverse-polygon-azimuths.dat")}},
-       "{0} --kind polygon-azimuths --script", {{"--plot", "t.png", ".png"}, {"--points", "t.csv", ".csv"}},
+       "{0} --kind polygon-azimuths --script",
+       {{"--plot", "t.png", ".png"}, {"--points", "t.csv", ".csv"}},
        BadLastLine(Example("traverse-polygon-azimuths.dat"))},
       {"trilateration", {{"t.dat", Example("photo-trilateration.dat")}}, "{0}",
        {{"--output", "tri", ".OUT"}}, Example("photo-trilateration.dat") + "S9 1 x\r\n"},
@@ -444,6 +449,35 @@ TEST(RunOutputGuarantee, AnUnwritableFolderOrReadOnlyTargetIsRefused) {
     EXPECT_EQ(run.code, 1) << c.command << " in a read-only folder";
     EXPECT_FALSE(run.errors.empty()) << c.command;
     EXPECT_EQ(Contents(folder + "-after"), before) << c.command;
+  }
+}
+
+// The two cases whose report says why the run stopped: the report replaces
+// the earlier one, and the run still exits 1 with its message.
+TEST(RunOutputGuarantee, ARunStoppedShortKeepsTheReportThatSaysSo) {
+  test::TempDir dir;
+  const struct {
+    const char* command;
+    std::string data, message, reportLine;
+  } cases[] = {
+      {"horizontal-network",
+       test::ReadBytes(TRIVANTA_EXAMPLES "/../tests/data/adjust/diverging.dat"),
+       "Divergence - Possible bad solution!\n", "       Divergence - Possible bad solution!\r\n"},
+      // The second pointing falls on the next day.
+      {"star-azimuth",
+       "Star shots\r\n40 0 0 105 0 0\r\n10 0 0 10 59 8.5\r\n38 47 1.28 38 47 1.30\r\n"
+       "23 0 0\r\n1 0 30 0 10 0 0\r\n2 1 0 0.1 10 0 0\r\n",
+       // The console prints the message's CR as a line end.
+       "Change of day encountered.\nSeparate file into two files by day.\n",
+       "\r\n    1  23:30:00.0"},
+  };
+  for (const auto& c : cases) {
+    const std::string data = dir.write(std::string(c.command) + ".dat", c.data);
+    const std::string report = dir.write(std::string(c.command) + ".OUT", "an earlier report");
+    const Outcome run = RunIn(dir.path(), kCli + " " + c.command + " " + Quoted(data));
+    EXPECT_EQ(run.code, 1) << c.command;
+    EXPECT_EQ(run.errors, c.message) << c.command;
+    EXPECT_NE(test::ReadBytes(report).find(c.reportLine), std::string::npos) << c.command;
   }
 }
 

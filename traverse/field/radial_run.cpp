@@ -120,7 +120,8 @@ class RadialNotesReader : RecordReader {
 
 // The open outputs of a run.
 struct Outputs {
-  explicit Outputs(Host& host) : report(host.outputs()), points(host.outputs()), script(host.outputs()) {}
+  explicit Outputs(Host& host)
+      : report(host.outputs()), points(host.outputs()), script(host.outputs()) {}
   ReportWriter report, points, script;
   bool wantScript = false;
   bool open(const RadialRun& run) {

@@ -27,8 +27,8 @@ void RunGpsCommand(EntryForm& form, Host& host, StatisticsSection statistics,
   std::string fileName = *name;
   AdjustmentHooks hooks;
   hooks.statistics = statistics;
-  if (!RunCommitted(host,
-                    [&] { return RunGpsAdjustment(host, fileName, values->checked("GeoBox"), hooks); }))
+  if (!RunCommitted(
+          host, [&] { return RunGpsAdjustment(host, fileName, values->checked("GeoBox"), hooks); }))
     return;
   if (showReport) showReport(fileName);
 }
