@@ -132,7 +132,8 @@ std::string ComposeInverse(const InverseInput& in, const Point& p) { return Poin
 // ---- every point of a data file -----------------------------------------
 
 std::string ReportHeading(const std::string& datumName, GeocentricDirection direction) {
-  return "     DATUM: " + datumName + "\r\n\r\n" + PadLeft("ID", ' ', 10) + PadLeft("Latitude", ' ', 17) + PadLeft("Longitude", ' ', 19) +
+  return "     DATUM: " + datumName + "\r\n\r\n" + PadLeft("ID", ' ', 10) +
+         PadLeft("Latitude", ' ', 17) + PadLeft("Longitude", ' ', 19) +
          PadLeft("Ell. Ht.", ' ', direction == GeocentricDirection::Forward ? 13 : 16) +
          PadLeft("X", ' ', 12) + PadLeft("Y", ' ', 18) + PadLeft("Z", ' ', 18) + "\r\n" +
          Replicate('~', 116);

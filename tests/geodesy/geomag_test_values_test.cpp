@@ -174,5 +174,55 @@ TEST(GeomagTestValues, Wmm2005DeclinationGrid) {
   }
 }
 
+// The definitive models have no published test tables. Each file's rate is
+// the step to the next definitive epoch ((next - this) / 5, PROVENANCE.md note
+// N), so five years of it carry every coefficient onto the next file's; DGRF
+// 2020's carries onto IGRF 2025's main field, and DGRF 95 (degree 10) onto the
+// terms of DGRF 2000 up to degree 10.
+TEST(GeomagDefinitiveModels, EachEpochCarriesOntoTheNext) {
+  const char* const chain[][2] = {
+      {"DGRF-90.cof", "DGRF-95.cof"},   {"DGRF-95.cof", "DGRF2000.cof"},
+      {"DGRF2000.cof", "DGRF2005.cof"}, {"DGRF2005.cof", "DGRF2010.cof"},
+      {"DGRF2010.cof", "DGRF2015.cof"}, {"DGRF2015.cof", "DGRF2020.cof"},
+      {"DGRF2020.cof", "IGRF2025.cof"}};
+  for (const auto& link : chain) {
+    SCOPED_TRACE(std::string(link[0]) + " -> " + link[1]);
+    const ModelLoad from = LoadModel(kCoefficients + link[0]), to = LoadModel(kCoefficients + link[1]);
+    ASSERT_TRUE(from.ok() && to.ok());
+    ASSERT_EQ(to.model.epoch, from.model.epoch + 5);
+    ASSERT_LE(from.model.maxDegree, to.model.maxDegree);
+    for (int n = 1; n <= from.model.maxDegree; ++n) {
+      for (int m = 0; m <= n; ++m) {
+        const GeomagModel& a = from.model;
+        const GeomagModel& b = to.model;
+        EXPECT_NEAR(a.g[n][m] + 5 * a.dg[n][m], b.g[n][m], 1e-9 * (1 + std::abs(b.g[n][m])))
+            << "g " << n << " " << m;
+        EXPECT_NEAR(a.h[n][m] + 5 * a.dh[n][m], b.h[n][m], 1e-9 * (1 + std::abs(b.h[n][m])))
+            << "h " << n << " " << m;
+      }
+    }
+  }
+}
+
+// DGRF 2010 at 2010.0 against the WMM2010 test values of that date: two models
+// of the same field, which differ on a 10 degree grid by at most 0.10 degree in
+// D and 7.5 nT in F (PROVENANCE.md, note N); the table's points lie on such a
+// grid. A wrong epoch or sign would be off by hundreds of nT.
+TEST(GeomagDefinitiveModels, Dgrf2010AgreesWithTheWmm2010TestValues) {
+  const ModelLoad load = LoadModel(kCoefficients + "DGRF2010.cof");
+  ASSERT_TRUE(load.ok()) << load.failure;
+  int compared = 0;
+  for (const Published& p : ReadTable("WMM2010_TestValues_12pt.txt", Layout::Wmm2010Table)) {
+    if (p.t != 2010.0) continue;
+    SCOPED_TRACE("lat " + std::to_string(p.lat) + ", lon " + std::to_string(p.lon) + ", h " +
+                 std::to_string(p.heightKm) + " km");
+    const MagneticElements e = FieldSynthesis(load.model, p.lat * kDeg, p.lon * kDeg, p.heightKm, p.t);
+    EXPECT_NEAR(e.f, p.f, 7.5 + 0.05);
+    EXPECT_NEAR(e.declination / kDeg, p.decl, 0.10 + 0.005);
+    ++compared;
+  }
+  EXPECT_EQ(compared, 6);
+}
+
 }  // namespace
 }  // namespace trv

@@ -32,7 +32,6 @@ class MagneticFieldDialog : public FieldForm {
   // order; the list offers the models installed there.
   MagneticFieldDialog(Host& host, std::vector<std::string> folders, QWidget* parent = nullptr);
 
-
   // What choosing an item of each list does (the lists call these).
   void chooseModel(int index);
   void chooseYear(int index);

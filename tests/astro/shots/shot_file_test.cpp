@@ -123,6 +123,11 @@ TEST(ShotFile, FilesThatCannotBeReduced) {
     std::vector<std::string> last;  // the last messages, in order
   };
   const std::string pointing = "1 0 30 0 10 0 0\r\n";
+  // The setup with the sun's semi-diameter 0 16 0 and this edge code.
+  const auto withEdge = [&](const char* code) {
+    return kSetup.substr(0, kSetup.find("38")) + "38 47 1.28 38 47 1.30 0 16 0 " + code +
+           "\r\n23 0 0\r\n" + pointing;
+  };
   const Case cases[] = {
       {"title only", "Title\r\n", {"Unexpected end of file when reading setup info."}},
       {"short position", "T\r\n40 0 0 105\r\n", {"Error in latitude or longitude."}},
@@ -141,12 +146,9 @@ TEST(ShotFile, FilesThatCannotBeReduced) {
       {"semi-diameter of two words",
        "T\r\n40 0 0 105 0 0\r\n1 2 3 4 5 6\r\n1 2 3 4 5 6 0 16\r\n",
        {"Error in reading start time."}},
-      {"edge code 4", kSetup.substr(0, kSetup.find("38")) + "38 47 1.28 38 47 1.30 0 16 0 4\r\n23 0 0\r\n" + pointing,
-       {"Error in process file."}},
-      {"edge code 12", kSetup.substr(0, kSetup.find("38")) + "38 47 1.28 38 47 1.30 0 16 0 12\r\n23 0 0\r\n" + pointing,
-       {"Error in process file."}},
-      {"edge code 0", kSetup.substr(0, kSetup.find("38")) + "38 47 1.28 38 47 1.30 0 16 0 0\r\n23 0 0\r\n" + pointing,
-       {"Error in process file."}},
+      {"edge code 4", withEdge("4"), {"Error in process file."}},
+      {"edge code 12", withEdge("12"), {"Error in process file."}},
+      {"edge code 0", withEdge("0"), {"Error in process file."}},
       {"no start time", "T\r\n40 0 0 105 0 0\r\n1 2 3 4 5 6\r\n1 2 3 4 5 6\r\n",
        {"Unexpected end of file after reading declination"}},
       {"short start time", kSetup.substr(0, kSetup.rfind("23")) + "23 0\r\n" + pointing,
