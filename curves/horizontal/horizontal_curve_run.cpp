@@ -130,12 +130,10 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   }
 
   const bool fromPC = Choice(t, "ORIGIN") == 1;
-  const auto entry = ReadStation(t.text("STATION"), job.metric);
-  if (!entry) {
-    f.reject("STATION", fromPC ? "Please re-enter PC Stationing." : "Please re-enter PI Stationing.");
-    return {std::nullopt, f.failedField(), switchedOff};
-  }
-  n = std::max(n, entry->decimals);
+  const double station =
+      ReadStationField(f, reader, t.text("STATION"), job.metric, "STATION",
+                       fromPC ? "Please re-enter PC Stationing." : "Please re-enter PI Stationing.", &n);
+  if (!f.ok()) return {std::nullopt, f.failedField(), switchedOff};
   const char* intervalMessage = "Please re-enter stationing distance.";
   job.interval = f.real(t.text("INTERVAL"), "INTERVAL", intervalMessage, EmptyField::ReadError, &n);
   if (f.ok() && !(job.interval > 0)) f.reject("INTERVAL", intervalMessage);
@@ -175,12 +173,14 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   if (!f.ok()) return {std::nullopt, f.failedField(), switchedOff};
 
   job.decimals = n;
-  job.stations = StationCurve(entry->station, fromPC, job.elements.T, job.elements.L);
+  job.stations = StationCurve(station, fromPC, job.elements.T, job.elements.L);
+  // The interval is cut to the whole curve's length, before spirals shorten
+  // the circular arc: full stations stay multiples of the interval entered.
+  job.interval = std::min(job.interval, job.elements.L);
   if (job.spiral && !AddSpirals(job, spiralLength, v)) {
     f.reject("SPIRALLENGTH", "Circular curve too small for spirals.");
     return {std::nullopt, f.failedField(), switchedOff};
   }
-  job.interval = std::min(job.interval, job.elements.L);
   return {job, {}, switchedOff};
 }
 

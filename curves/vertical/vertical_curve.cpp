@@ -174,12 +174,6 @@ VerticalCurveNotes UnequalTangentNotes(const VerticalCurve& c) {
   return {n.text(), false};
 }
 
-std::string WithoutFirstPlus(std::string text) {
-  const auto plus = text.find('+');
-  if (plus != std::string::npos) text.erase(plus, 1);
-  return text;
-}
-
 }  // namespace
 
 VerticalCurveNotes VerticalCurveNotesText(const VerticalCurve& curve) {
@@ -218,8 +212,9 @@ std::optional<VerticalCurve> ReadVerticalCurve(const FieldTexts& texts, Host& ho
       c.unequal ? "Please re-enter L1 distance." : "Please re-enter length of curve.";
   c.length = f.real(texts.text("L"), "L", lengthMessage, empty, &c.decimals);
   if (f.ok() && !(c.length > 0)) f.reject("L", lengthMessage);
-  c.vpiStation = f.real(WithoutFirstPlus(texts.text("VPI")), "VPI", "Please re-enter VPI.", empty,
-                        &c.decimals);
+  // Read as the notes write it: hundreds (metric thousands) "+" remainder.
+  c.vpiStation = ReadStationField(f, reader, texts.text("VPI"), c.metric, "VPI",
+                                  "Please re-enter VPI.", &c.decimals);
   const std::string intervalMessage = "Please re-enter stationing distance.";
   c.interval = f.real(texts.text("SI"), "SI", intervalMessage, empty, &c.decimals);
   if (f.ok() && !(c.interval > 0)) f.reject("SI", intervalMessage);
