@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <ostream>
 
 #include "cli/cli_command.h"
@@ -30,17 +31,33 @@ FieldTexts CourseTexts(const std::string& course) {
   return texts;
 }
 
-// COURSE1, COURSE2, ... in number order, then the lines of --courses.
+// The survey type of a course, when given, must be one of the dialog's two.
+bool KnownSurveyType(const std::string& course) {
+  const std::string type = CourseTexts(course).text("Opt");
+  return type.empty() || std::any_of(kSurveyTypes.begin(), kSurveyTypes.end(),
+                                     [&](const std::string& k) { return UpperCase(k) == UpperCase(type); });
+}
+
+// COURSE1, COURSE2, ... in number order, then the lines of --courses. A
+// usage fault is put in `bad`.
 bool CollectCourses(CliContext& c, std::vector<std::string>& courses, std::string& bad) {
-  std::vector<std::pair<int, std::string>> numbered;
+  std::vector<std::pair<unsigned long long, std::string>> numbered;
   for (const auto& [name, value] : c.args.fields) {
     const std::string upper = UpperCase(name);
     if (upper.rfind("COURSE", 0) == 0 && upper.size() > 6 &&
         std::all_of(upper.begin() + 6, upper.end(), [](char ch) { return std::isdigit(ch); })) {
-      numbered.emplace_back(std::stoi(upper.substr(6)), value);
+      // Only the order counts; a number too long for 19 digits is refused.
+      unsigned long long number = 0;
+      const char* first = upper.data() + 6;
+      const auto [end, error] = std::from_chars(first, upper.data() + upper.size(), number);
+      if (error != std::errc()) {
+        bad = "course number too large in " + name;
+        return false;
+      }
+      numbered.emplace_back(number, value);
     } else if (std::none_of(ForwardSetupFields().begin(), ForwardSetupFields().end(),
                             [&upper](const std::string& f) { return UpperCase(f) == upper; })) {
-      bad = name;
+      bad = "no field named " + name;
       return false;
     }
   }
@@ -55,6 +72,13 @@ bool CollectCourses(CliContext& c, std::vector<std::string>& courses, std::strin
     for (const std::string& line : file.lines)
       if (line.find_first_not_of(" \t") != std::string::npos) courses.push_back(line);
   }
+  for (const std::string& course : courses) {
+    if (!KnownSurveyType(course)) {
+      bad = "the survey type is traverse or radial, not '" + CourseTexts(course).text("Opt") +
+            "' (in '" + course + "')";
+      return false;
+    }
+  }
   return true;
 }
 
@@ -62,8 +86,7 @@ int Run(CliContext& c) {
   if (!c.args.positional.empty()) return UsageError(c, "give the fields as NAME=VALUE");
   std::vector<std::string> courses;
   std::string bad;
-  if (!CollectCourses(c, courses, bad))
-    return bad.empty() ? ExitFailed : UsageError(c, "no field named " + bad);
+  if (!CollectCourses(c, courses, bad)) return bad.empty() ? ExitFailed : UsageError(c, bad);
   if (courses.empty()) return UsageError(c, "give at least one course");
   FieldTexts setup;
   for (const std::string& name : ForwardSetupFields()) setup.set(name, c.args.field(name));
@@ -116,7 +139,7 @@ const CliRegistrar registrar{{
     "  --courses FILE  more courses, one a line, after the COURSEn fields\n"
     "  --output FILE   write the blocks to FILE (created anew) and print its\n"
     "                  path instead\n"
-    "See help topics 49 and 31.\n",
+    "See help topic 31.\n",
     {"courses", "output"},
     {},
     Run,

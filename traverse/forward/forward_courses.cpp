@@ -15,12 +15,15 @@ namespace {
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
-// A real from a field; empty counts as 0.
+// A real from a field; empty counts as 0. The field is the reader's line
+// only while it is read, so that a later field's read error does not quote it.
 std::optional<double> Real(Reader& reader, const std::string& field) {
   if (Blank(field)) return 0.0;
   std::string text = field;
   reader.CurrentLine = field;
-  return reader.ReadDouble(text);
+  const auto value = reader.ReadDouble(text);
+  reader.CurrentLine.clear();
+  return value;
 }
 
 }  // namespace
