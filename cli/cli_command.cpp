@@ -205,6 +205,16 @@ int RunWords(std::vector<std::string> words, std::ostream& out, std::ostream& er
     if (!chosen) error = UnknownEncoding(args.option(kEncodingOption));
     encoding = chosen.value_or(encoding);
   }
+  // Field values (titles, names) become the program's Windows-1252 text.
+  for (auto& [name, value] : args.fields) {
+    if (!error.empty()) break;
+    const auto converted = FromTerminal(value, encoding);
+    if (converted)
+      value = *converted;
+    else
+      error = "the value of " + name + " is not valid UTF-8 (give --encoding cp1252 for " +
+              "Windows-1252 text)";
+  }
   ConsoleHost host(out, err, encoding);
   AppState state;
   CliContext context{std::move(args), host, state, out, err, command->name};

@@ -62,4 +62,9 @@ std::string ForTerminal(const std::string& text, TerminalEncoding encoding) {
   return result;
 }
 
+std::optional<std::string> FromTerminal(const std::string& text, TerminalEncoding encoding) {
+  if (encoding == TerminalEncoding::Cp1252) return text;
+  return Utf8ToCp1252(text);
+}
+
 }  // namespace trv::cli

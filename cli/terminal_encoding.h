@@ -29,4 +29,10 @@ std::optional<TerminalEncoding> ParseEncodingName(const std::string& name);
 // terminal, and the rest is converted to the encoding.
 std::string ForTerminal(const std::string& text, TerminalEncoding encoding);
 
+// Text typed at the terminal (a field's value) as the program's Windows-1252
+// bytes, as the desktop converts what is typed in a box: UTF-8 is converted,
+// a character the code page lacks becoming "?"; nothing when the text is not
+// valid UTF-8. Code-page text is taken as it is.
+std::optional<std::string> FromTerminal(const std::string& text, TerminalEncoding encoding);
+
 }  // namespace trv::cli

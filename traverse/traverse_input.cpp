@@ -25,8 +25,9 @@ bool IsBlank(const std::string& line) {
   return line.find_first_not_of(Delimiters) == std::string::npos;
 }
 
-// The fields of a line that are numbers: a coordinates line holds two, a
-// course line at least three (a length and an angle's parts).
+// The fields of a line that are numbers: a coordinates line holds two (three
+// with an elevation), a course line mostly three or more (a length and an
+// angle's parts).
 int NumberCount(const std::string& line) {
   int count = 0;
   size_t start = line.find_first_not_of(Delimiters);
@@ -135,9 +136,13 @@ class TraverseFileReader {
     const bool angles = CarriesAngles(in_.kind);
     const int needed = in_.courses + (polygon ? 1 : 2) + (angles ? 1 : 0);
     const int found = cursor_.remaining();
+    // More lines than the count needs, and a course line (three numbers or
+    // more) where the coordinates should be: the count is too small. With
+    // the count and the lines agreeing, a third number on a coordinates line
+    // is an elevation, which the reading passes over.
     const int coordinateLines = polygon ? 1 : 2;
     bool courseLineAsCoordinates = false;
-    for (int i = needed - coordinateLines; i < needed; ++i)
+    for (int i = needed - coordinateLines; found > needed && i < needed; ++i)
       if (NumberCount(cursor_.peek(i)) > 2) courseLineAsCoordinates = true;
     if (found < needed || courseLineAsCoordinates) {
       host_.message(CourseCountMismatchMessage(in_.courses, needed, found));  // says where

@@ -129,9 +129,13 @@ void WriteAdjustedObservations(ReportWriter& out, const TraverseInput& in,
   out.line(heading);
   out.line(Replicate('~', angles ? 53 : 34));
   for (int k = 1; k <= s.courses; ++k) {
+    // A bearing with a decimal of seconds fills its 12 columns: it keeps one
+    // blank before it. (Angles always lead with a blank.)
+    const double direction = s.adjustedDirections[k - 1];
     std::string row = PadLeft(CourseLabel(s, k), ' ', 10) +
-                      Str(s.adjustedDistances[k - 1], 12, c) +
-                      DirectionText(in.bearings, 12, a, s.adjustedDirections[k - 1]);
+                      Column(Str(s.adjustedDistances[k - 1], 0, c), 12) +
+                      (in.bearings ? Column(FormatBearing(0, a, direction), 12)
+                                   : FormatDMS(12, a, true, direction));
     if (angles) row += IntStr(k, 7) + FormatDMS(12, a, true, s.adjustedAngles[k - 1]);
     out.line(row);
   }

@@ -118,8 +118,10 @@ void WritePoints(ReportWriter& out, const FieldNetwork& net, const FieldSolution
   for (std::size_t p = 0; p < net.points.size(); ++p) {
     const FieldPoint& pt = net.points[p];
     const FieldPointResult& r = sol.points[p];
-    std::string text = Right(pt.name, 12) + FormatNumber(15, 4, pt.easting) +
-                       FormatNumber(15, 4, pt.northing);
+    // A coordinate of -1,000,000 or less fills its 15 columns: it keeps one
+    // blank before it.
+    std::string text = Right(pt.name, 12) + Column(FormatNumber(0, 4, pt.easting), 15) +
+                       Column(FormatNumber(0, 4, pt.northing), 15);
     if (r.planeAdjusted)
       text += Str(r.se, 9, 4) + Str(r.sn, 9, 4) + Str(r.ellipse.su, 9, 4) +
               Str(r.ellipse.sv, 9, 4) + Str(r.ellipse.azimuth * 180 / kPi, 8, 2) + "\xB0";
@@ -142,7 +144,7 @@ void WriteHeights(ReportWriter& out, const FieldNetwork& net, const FieldSolutio
     const FieldPoint& pt = net.points[p];
     if (!pt.hasHeight) continue;
     const FieldPointResult& r = sol.points[p];
-    out.line(Right(pt.name, 12) + FormatNumber(13, 4, pt.height) +
+    out.line(Right(pt.name, 12) + Column(FormatNumber(0, 4, pt.height), 13) +
              (r.heightAdjusted ? Str(r.sh, 9, 4) : std::string("   held")));
   }
 }

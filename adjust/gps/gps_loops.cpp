@@ -132,9 +132,12 @@ void WriteLoop(const VectorFile& file, const std::string& line, Reader& reader,
     out.line("Invalid Loop: " + line);
     return;
   }
-  std::string result = FormatNumber(14, 3, m.length) + FormatNumber(8, 3, m.sx) +
-                      FormatNumber(8, 3, m.sy) + FormatNumber(8, 3, m.sz) + Str(m.ppm, 6, 1);
-  for (int p : loop) result += IntStr(p, 4);
+  // Columns keep their widths; a wide value (a vector position of 1000 or
+  // more, a misclosure of 1,000 or more) keeps one blank before it.
+  std::string result = Column(FormatNumber(0, 3, m.length), 14) +
+                       Column(FormatNumber(0, 3, m.sx), 8) + Column(FormatNumber(0, 3, m.sy), 8) +
+                       Column(FormatNumber(0, 3, m.sz), 8) + Column(Str(m.ppm, 0, 1), 6);
+  for (int p : loop) result += Column(IntStr(p), 4);
   out.line(result);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -41,17 +42,35 @@ std::optional<FieldTexts> CourseTexts(const std::string& course) {
   return std::nullopt;
 }
 
-// COURSE1, COURSE2, ... in number order, then the lines of --courses.
+// The survey type of a course, when given, must be one of the dialog's two.
+// A course with more fields than the dialog has is refused later, at its line.
+bool KnownSurveyType(const std::string& course) {
+  const auto texts = CourseTexts(course);
+  const std::string type = texts ? texts->text("Opt") : std::string();
+  return type.empty() || std::any_of(kSurveyTypes.begin(), kSurveyTypes.end(),
+                                     [&](const std::string& k) { return UpperCase(k) == UpperCase(type); });
+}
+
+// COURSE1, COURSE2, ... in number order, then the lines of --courses. A
+// usage fault is put in `bad`.
 bool CollectCourses(CliContext& c, std::vector<Course>& courses, std::string& bad) {
-  std::vector<std::pair<int, std::string>> numbered;
+  std::vector<std::pair<unsigned long long, std::string>> numbered;
   for (const auto& [name, value] : c.args.fields) {
     const std::string upper = UpperCase(name);
     if (upper.rfind("COURSE", 0) == 0 && upper.size() > 6 &&
         std::all_of(upper.begin() + 6, upper.end(), [](char ch) { return std::isdigit(ch); })) {
-      numbered.emplace_back(std::stoi(upper.substr(6)), value);
+      // Only the order counts; a number too long for 19 digits is refused.
+      unsigned long long number = 0;
+      const char* first = upper.data() + 6;
+      const auto [end, error] = std::from_chars(first, upper.data() + upper.size(), number);
+      if (error != std::errc()) {
+        bad = "course number too large in " + name;
+        return false;
+      }
+      numbered.emplace_back(number, value);
     } else if (std::none_of(ForwardSetupFields().begin(), ForwardSetupFields().end(),
                             [&upper](const std::string& f) { return UpperCase(f) == upper; })) {
-      bad = name;
+      bad = "no field named " + name;
       return false;
     }
   }
@@ -66,6 +85,13 @@ bool CollectCourses(CliContext& c, std::vector<Course>& courses, std::string& ba
     for (std::size_t i = 0; i < file.lines.size(); ++i)
       if (file.lines[i].find_first_not_of(" \t") != std::string::npos)
         courses.push_back({file.lines[i], static_cast<int>(i) + 1});
+  }
+  for (const Course& course : courses) {
+    if (!KnownSurveyType(course.text)) {
+      bad = "the survey type is traverse or radial, not '" + CourseTexts(course.text)->text("Opt") +
+            "' (in '" + course.text + "')";
+      return false;
+    }
   }
   return true;
 }
@@ -82,8 +108,7 @@ int Run(CliContext& c) {
   const bool filing = c.args.has("output");
   std::vector<Course> courses;
   std::string bad;
-  if (!CollectCourses(c, courses, bad))
-    return bad.empty() ? ExitFailed : UsageError(c, "no field named " + bad);
+  if (!CollectCourses(c, courses, bad)) return bad.empty() ? ExitFailed : UsageError(c, bad);
   if (courses.empty()) return UsageError(c, "give at least one course");
   if (filing && !CheckAddedOutput(c.host, CoursesFile(c), OutputRole::Results,
                                   c.args.option("output")))
@@ -151,7 +176,7 @@ const CliRegistrar registrar{{
     "  --courses FILE  more courses, one a line, after the COURSEn fields\n"
     "  --output FILE   write the blocks to FILE (created anew) and print its\n"
     "                  path instead\n"
-    "See help topics 49 and 31.\n",
+    "See help topic 31.\n",
     {"courses", "output"},
     {},
     Run,

@@ -28,21 +28,26 @@ int Run(CliContext& c) {
   if (const auto usage = CheckPointsOption(c)) return *usage;
   const std::string report = c.args.option("report");
   if (report.empty()) return UsageError(c, "give the report file with --report FILE");
+  // The dialog's presets, then the boxes given: a box given empty stays
+  // empty (and is refused where a number is needed), as an emptied box is.
   FieldTexts texts;
-  for (const auto& name : names) texts.set(name, c.args.field(name));
+  FillHorizontalCurveDefaults(texts);
+  for (const auto& name : names)
+    if (c.args.hasField(name)) texts.set(name, c.args.field(name));
+  // Ticking the degree of curvature unticks the radius, as in the dialog.
+  if (texts.text("DBOX") == "1" && !c.args.hasField("RBOX")) texts.set("RBOX", "0");
+  if (texts.text("DBOX") == "1" && texts.text("RBOX") == "1")
+    return UsageError(c, "RBOX=1 and DBOX=1 exclude each other");
   if (c.args.has("crd")) texts.set("CRD", "1");
   if (c.args.has("dxf")) texts.set("DXF", "1");
-  FillHorizontalCurveDefaults(texts);
+  const bool files = texts.text("CRD") == "1" || texts.text("DXF") == "1" || c.args.has("points");
+  if (files && texts.text("COORDINATES") != "1")
+    return UsageError(c, "the .CRD, .DXF and --points files need COORDINATES=1");
   const HorizontalCurveReading reading = ReadHorizontalCurve(texts, c.host);
   if (!reading.job) return ExitFailed;
   const HorizontalCurveJob& job = *reading.job;
-  const bool points = c.args.has("points");
-  if (points && !job.coordinates) {
-    // Refused as the .CRD is, and its message shown once.
-    if (reading.switchedOff.empty()) c.host.message(kCurvePointFilesNeedCoordinates);
-  } else if (points && !CheckAddedOutputs(c, HorizontalCurveRunFiles(job, report), "")) {
+  if (c.args.has("points") && !CheckAddedOutputs(c, HorizontalCurveRunFiles(job, report), ""))
     return ExitFailed;
-  }
   std::vector<CurveFilePoint> staked;
   if (!WriteHorizontalCurve(job, report, c.host, &staked)) return ExitFailed;
   // English units are US survey feet (3.2808333... to the metre).
@@ -63,7 +68,9 @@ const CliRegistrar registrar{{
     "FILE, then prints FILE. With COORDINATES=1 the report also lists the\n"
     "coordinates of the stations (and of the offset points); --crd (or CRD=1)\n"
     "writes them beside FILE with .CRD, --dxf (or DXF=1) as drawing points with\n"
-    ".DXF. Exits 1 with the dialog's message when a box cannot be used.\n\n"
+    ".DXF; without COORDINATES=1 these are a usage error. Exits 1 with the\n"
+    "dialog's message when a box cannot be used; a box given empty is refused\n"
+    "as an emptied box is.\n\n"
     "  --points FILE   also write the coordinate file's points (numbered as it\n"
     "                  numbers them, its labels as descriptions) to FILE: PNEZD\n"
     "                  when it ends in .csv, LandXML 1.2 CgPoints when it ends in\n"
@@ -73,7 +80,7 @@ const CliRegistrar registrar{{
     "                  for English units, metre for metric)\n\n"
     "  IBOX=1 ID= IM= IS=   intersection angle (ticked by default)\n"
     "  RBOX=1 R=            radius (ticked by default)\n"
-    "  DBOX=1 DD= DM= DS=   degree of curvature (needs RBOX=0)\n"
+    "  DBOX=1 DD= DM= DS=   degree of curvature (unticks RBOX)\n"
     "  LBOX=1 L=            length of curve\n"
     "  DEFINITION=arc|chord DIRECTION=right|left UNITS=english|metric\n"
     "  ORIGIN=pi|pc STATION=12+34.56 INTERVAL=100 METHOD=incremental|total\n"

@@ -1,7 +1,6 @@
 #include "cogo/resection/resection.h"
 
 #include <cmath>
-#include <optional>
 
 #include "core/computation/dialog_steps.h"
 #include "core/numeric/geometry.h"
@@ -14,8 +13,12 @@ namespace {
 const char* const kNoSolution = "Sorry, cannot determine solution from data.";
 const char* const kDangerCircle =
     "The occupied point lies on or near the circle through the three control stations "
-    "(the danger circle): its position cannot be determined reliably from these angles.";
-constexpr double kDangerBand = 0.01;  // of the circle's radius
+    "(the danger circle), or too far from them: one second of arc moves it by more than "
+    "1/1000 of its longest sight, so its position cannot be determined reliably from these "
+    "angles.";
+// The most that one second of arc in either angle may move P, as a fraction
+// of P's longest sight.
+constexpr double kWeakestFix = 1e-3;
 
 struct Fields {
   std::string x1, y1, x2, y2, x3, y3;
@@ -89,20 +92,33 @@ ResectionResult Failed(const char* message) {
   return r;
 }
 
-struct Circle {
-  PlanePoint centre;
-  double radius;
-};
-
-// The circle through three points; nothing when they lie on a line.
-std::optional<Circle> CircleThrough(PlanePoint p, PlanePoint q, PlanePoint s) {
-  const double bx = q.x - p.x, by = q.y - p.y, cx = s.x - p.x, cy = s.y - p.y;
-  const double d = 2 * (bx * cy - by * cx);
-  const double scale = (bx * bx + by * by) + (cx * cx + cy * cy);
-  if (!(std::fabs(d) > 1e-12 * scale)) return std::nullopt;
-  const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
-  const PlanePoint centre{p.x + (cy * b2 - by * c2) / d, p.y + (bx * c2 - cx * b2) / d};
-  return Circle{centre, DistanceTo(centre, p)};
+// How far one second of arc in the angles can move P, as a fraction of P's
+// longest sight: the smallest singular value of the 2x2 Jacobian of (a, b)
+// with respect to P gives the largest displacement per radian. Scale-free, so
+// stations strung along a straight road with P well off it pass, while P on
+// the danger circle (where the Jacobian is singular) or far beyond the
+// stations does not.
+double DisplacementPerSecond(PlanePoint s1, PlanePoint s2, PlanePoint s3, PlanePoint p) {
+  // The gradient of the azimuth from P to a station, with respect to P.
+  const auto gradient = [&](PlanePoint s, double& gx, double& gy) {
+    const double dx = s.x - p.x, dy = s.y - p.y, d2 = dx * dx + dy * dy;
+    gx = -dy / d2;
+    gy = dx / d2;
+  };
+  double g1x, g1y, g2x, g2y, g3x, g3y;
+  gradient(s1, g1x, g1y);
+  gradient(s2, g2x, g2y);
+  gradient(s3, g3x, g3y);
+  const double m11 = g2x - g1x, m12 = g2y - g1y, m21 = g3x - g2x, m22 = g3y - g2y;
+  const double det = std::fabs(m11 * m22 - m12 * m21);
+  const double frobenius2 = m11 * m11 + m12 * m12 + m21 * m21 + m22 * m22;
+  const double largest =
+      (std::sqrt(frobenius2 + 2 * det) + std::sqrt(std::fmax(frobenius2 - 2 * det, 0.0))) / 2;
+  const double smallest = det / largest;
+  const double longest =
+      std::fmax(DistanceTo(p, s1), std::fmax(DistanceTo(p, s2), DistanceTo(p, s3)));
+  const double perSecond = kPi / (180 * 3600) / smallest;
+  return perSecond / longest;  // infinite on the circle itself
 }
 
 }  // namespace
@@ -128,10 +144,9 @@ ResectionResult ComputeResection(PlanePoint s1, PlanePoint s2, PlanePoint s3, do
   const double z = NormalizeAngle(AzimuthTo(s3, s2) - x);
   const PlanePoint p = Along(s3, z, s);
   if (!(std::isfinite(p.x) && std::isfinite(p.y))) return Failed(kNoSolution);
-  const auto circle = CircleThrough(s1, s2, s3);
-  if (circle &&
-      std::fabs(DistanceTo(p, circle->centre) - circle->radius) <= kDangerBand * circle->radius)
-    return Failed(kDangerCircle);
+  if (!(DistanceTo(p, s1) > 0 && DistanceTo(p, s2) > 0 && DistanceTo(p, s3) > 0))
+    return Failed(kNoSolution);  // no angle can be measured at a station towards itself
+  if (!(DisplacementPerSecond(s1, s2, s3, p) <= kWeakestFix)) return Failed(kDangerCircle);
   ResectionResult result;
   result.point = p;
   return result;

@@ -10,9 +10,14 @@
 //
 // Where it breaks down: when P lies on the circle through the three control
 // stations every point of that circle sees the same angles, and near it a
-// second of arc moves P far (0.5 m with P 0.1 m off a circle of 70 m). P
-// within 1 % of the circle's radius from it is refused with a message of its
-// own; so are stations that coincide and an angle b of 0 or 180 degrees.
+// second of arc moves P far (0.1 m with P 0.7 m off a circle of 70 m, 19 m
+// with P 3.5 mm off it); so it does when P lies far beyond the stations. The test is scale-free: from the
+// Jacobian of the two angles with respect to P, the largest shift of P that
+// one second of arc can cause; when it exceeds 1/1000 of P's longest sight
+// the solution is refused with a message of its own (P 0.5 % of the radius
+// off the circle is refused, 1 % passes; stations strung along a straight
+// road with P well off it pass). Stations that coincide, an angle b of 0 or
+// 180 degrees and P on a station are refused as having no solution.
 //
 // The dialog (and command): fields X1 Y1 X2 Y2 X3 Y3 (the control stations),
 // then angle a in A1D A1M A1S and angle b in A2D A2M A2S. The most decimals

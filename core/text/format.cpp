@@ -130,7 +130,11 @@ std::string FormatBearing(int width, int decimals, double azimuth) {
     angle = azimuth - kPi;
   else
     angle = kTwoPi - azimuth;
-  return PadLeft(first + FormatDMS(0, decimals, false, angle) + last, ' ', width);
+  const std::string text = FormatDMS(0, decimals, false, angle);
+  // A course that prints as due north or due south is written as it is at
+  // azimuth 0 or 180 exactly, whichever side of the meridian it lies.
+  const bool printsZero = text.find_first_of("123456789") == std::string::npos;
+  return PadLeft(first + text + (printsZero ? 'E' : last), ' ', width);
 }
 
 std::string FormatScientific(int width, double value) {
@@ -166,6 +170,10 @@ std::string PadLeft(std::string_view text, char fill, int width) {
   if (width > static_cast<int>(text.size())) out.assign(static_cast<std::size_t>(width) - text.size(), fill);
   out += text;
   return out;
+}
+
+std::string Column(std::string_view text, int width) {
+  return static_cast<int>(text.size()) < width ? PadLeft(text, ' ', width) : " " + std::string(text);
 }
 
 std::string PadRight(std::string_view text, char fill, int width) {

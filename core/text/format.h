@@ -71,6 +71,11 @@ int ScientificDecimals(double value);
 std::string PadLeft(std::string_view text, char fill, int width);
 std::string PadRight(std::string_view text, char fill, int width);
 
+// A table column: text right-aligned in width blanks; a text that fills the
+// width or runs past it gets one blank before it, so that a wide value never
+// runs into the column on its left.
+std::string Column(std::string_view text, int width);
+
 // Half the free width of fill characters before text (nothing after it).
 std::string Centre(std::string_view text, char fill, int width);
 

@@ -120,7 +120,9 @@ std::string CircleFitReport(const std::vector<CirclePoint>& points, const Circle
        PadLeft("Distance From Curve", ' ', 25));
   line(Replicate('=', 60));
   for (std::size_t i = 0; i < points.size(); ++i) {
-    line(PadLeft(points[i].id, ' ', 10) + Str(points[i].x, 12, 3) + Str(points[i].y, 14, 3) +
+    // An identifier is a word of up to 10 characters: a longer one is cut
+    // so that it keeps to its column.
+    line(PadLeft(points[i].id.substr(0, 10), ' ', 10) + Str(points[i].x, 12, 3) + Str(points[i].y, 14, 3) +
          Str(fit.misfits[i], 12, 3));
   }
   return t;

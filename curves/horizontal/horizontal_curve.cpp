@@ -39,7 +39,12 @@ CurveElements ComputeCurveElements(const CurveDefiningValues& v) {
     return Refused("Please pick 2 unique defining parameters.", "");
   if (v.hasI && !(v.I > 0 && v.I < kPi)) return Refused(kI, "I");
   if (v.hasR && !(v.R > 0)) return Refused(kR, "R");
-  if (hasD && !(v.D > 0 && v.D < 2 * kPi)) return Refused(kD, "D");
+  // A 100-ft chord subtends at most half the circle (D = 180 degrees, R = 50
+  // ft); beyond, 50/sin(D/2) grows again and the arc would be the long way
+  // round, shorter than its own chord.
+  const bool chord = v.definition == CurveDefinition::Chord;
+  const bool dFits = chord ? v.D <= kPi + 1e-12 : v.D < 2 * kPi;
+  if (hasD && !(v.D > 0 && dFits)) return Refused(kD, "D");
   if (v.hasL && !(v.L > 0)) return Refused(kL, "L");
   const double f = v.metric ? kUsFeetPerMetre : 1.0;
   if (v.hasR && v.definition == CurveDefinition::Chord && v.R * f < 50.0) return Refused(kR, "R");
@@ -59,7 +64,7 @@ CurveElements ComputeCurveElements(const CurveDefiningValues& v) {
     } else {
       e.L = v.L;
       e.D = 100.0 * e.I / (e.L * f);
-      if (v.definition == CurveDefinition::Chord && e.D >= 2 * kPi) return Refused(kL, "L");
+      if (chord && e.D > kPi + 1e-12) return Refused(kL, "L");
       e.R = FeetRadiusOf(e.D, v.definition) / f;
     }
   } else {
@@ -89,8 +94,11 @@ std::vector<StakingRow> StakingTable(double I, double R, double L, double k, dou
   const double slack = 1e-9;
   const double sense = I < 0 ? -1.0 : 1.0;
   const double e = std::floor(PT / Si + slack) * Si;  // last full station at or before the PT
-  const double c = std::max(0.0, PT - e);
-  const int m = static_cast<int>(std::floor((L - c) / Si + slack));
+  // A circular arc between spirals can be shorter than the interval and hold
+  // no full station: then the PT is staked straight from the PC.
+  const bool fullStationOnCurve = e >= PC - slack * Si;
+  const double c = fullStationOnCurve ? std::max(0.0, PT - e) : L;
+  const int m = fullStationOnCurve ? static_cast<int>(std::floor((L - c) / Si + slack)) : 0;
   const bool total = method == ChordMethod::Total;
 
   std::vector<StakingRow> rows;
@@ -106,8 +114,10 @@ std::vector<StakingRow> StakingTable(double I, double R, double L, double k, dou
     deflection -= sense * delta;
     station -= Si;
   }
-  delta = std::max(0.0, k * (station - PC));
-  rows.push_back({station, std::fabs(2 * R * std::sin(delta)), delta, deflection});
+  if (fullStationOnCurve) {
+    delta = std::max(0.0, k * (station - PC));
+    rows.push_back({station, std::fabs(2 * R * std::sin(delta)), delta, deflection});
+  }
   rows.push_back({PC, 0, 0, 0, true});
   return rows;
 }

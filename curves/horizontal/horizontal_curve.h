@@ -15,8 +15,8 @@
 // E = R(1/cos(I/2) − 1); k = I/(2L), the deflection per unit length.
 // Closed forms, exact to rounding. The computation refuses what makes no
 // curve: fewer than two defining values, I not in (0°, 180°), R, D or L not
-// positive, a chord-definition radius under 50 ft (the 100-ft chord would
-// exceed the diameter).
+// positive, a chord-definition radius under 50 ft or D over 180 degrees (the
+// 100-ft chord would exceed the diameter, or the arc run the long way round).
 
 #include <string>
 #include <vector>
@@ -68,7 +68,8 @@ enum class ChordMethod { Incremental, Total };
 // The staking table of a curve with signed I: the PT, every full station of
 // interval Si (at or before the PT, after the PC), the first full station
 // after the PC and the PC. A station within 1e-9·Si of a full station counts
-// as on it.
+// as on it. An arc with no full station on it (the circular arc between
+// spirals, shorter than Si) has the PT row, staked from the PC, and the PC row.
 std::vector<StakingRow> StakingTable(double I, double R, double L, double k, double PC,
                                      double PT, double Si, ChordMethod method);
 

@@ -82,8 +82,9 @@ std::string StakingNotes(const HorizontalCurveJob& job, const std::vector<Stakin
       t += station + kEol;
       continue;
     }
-    // The first full station after the PC prints its chord plain, as it always has.
-    const bool firstAfterPC = i + 2 == rows.size();
+    // The first full station after the PC prints its chord plain, as it always
+    // has; an arc with no full station has none (the PT row stands before the PC).
+    const bool firstAfterPC = rows.size() > 2 && i + 2 == rows.size();
     const std::string chord = firstAfterPC ? Str(r.chord, 10, n) : FormatNumber(10, n, r.chord);
     t += station + " | " + chord + " | " + AngleColumn(r.increment) + " | " +
          AngleColumn(r.deflection) + " |" + kEol;
@@ -117,7 +118,8 @@ std::string CurveCoordinates(const HorizontalCurveJob& job, const std::vector<St
     const std::string station = StationText(rows[i].station, n, job.metric);
     t += PadLeft(station, ' ', 25) + " | " + FormatNumber(15, n, points[i].x) + " | " +
          FormatNumber(15, n, points[i].y) + kEol;
-    files.add(points[i], "S" + station, rows[i].isPC ? 2 : n);
+    // The closing PC (SC) record keeps two decimals in the coordinate file only.
+    files.add(points[i], "S" + station, n, true, rows[i].isPC ? 2 : -1);
   }
   return t + Blanks(17) + std::string(45, '=') + kEol;
 }

@@ -23,8 +23,10 @@ class CurvePointFiles {
  public:
   CurvePointFiles(bool coordinateFile, bool exchangeFile);
   // A point with its label ("PI", "S12+00.00", "S12+00.00I") and decimals;
-  // drawn: also a POINT of the drawing file.
-  void add(PlanePoint p, const std::string& label, int decimals, bool drawn = true);
+  // drawn: also a POINT of the drawing file. crdDecimals, when not negative,
+  // overrides the decimals of the coordinate file's record alone.
+  void add(PlanePoint p, const std::string& label, int decimals, bool drawn = true,
+           int crdDecimals = -1);
   const std::string& coordinateText() const { return coordinates_; }
   // The drawing file's text, closed; empty when none is written.
   std::string exchangeText() const;

@@ -147,12 +147,10 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   }
 
   const bool fromPC = Choice(t, "ORIGIN") == 1;
-  const auto entry = ReadStation(t.text("STATION"), job.metric);
-  if (!entry) {
-    f.reject("STATION", fromPC ? "Please re-enter PC Stationing." : "Please re-enter PI Stationing.");
-    return {std::nullopt, f.failedField(), switchedOff};
-  }
-  n = std::max(n, entry->decimals);
+  const double station =
+      ReadStationField(f, reader, t.text("STATION"), job.metric, "STATION",
+                       fromPC ? "Please re-enter PC Stationing." : "Please re-enter PI Stationing.", &n);
+  if (!f.ok()) return {std::nullopt, f.failedField(), switchedOff};
   const char* intervalMessage = "Please re-enter stationing distance.";
   job.interval = f.real(t.text("INTERVAL"), "INTERVAL", intervalMessage, EmptyField::ReadError, &n);
   job.offsets = Ticked(t, "OFFSETS");
@@ -191,12 +189,14 @@ HorizontalCurveReading ReadHorizontalCurve(const FieldTexts& t, Host& host) {
   if (!f.ok()) return {std::nullopt, f.failedField(), switchedOff};
 
   job.decimals = n;
-  job.stations = StationCurve(entry->station, fromPC, job.elements.T, job.elements.L);
+  job.stations = StationCurve(station, fromPC, job.elements.T, job.elements.L);
+  // The interval is cut to the whole curve's length, before spirals shorten
+  // the circular arc: full stations stay multiples of the interval entered.
+  job.interval = std::min(job.interval, job.elements.L);
   if (job.spiral && !AddSpirals(job, spiralLength, v)) {
     f.reject("SPIRALLENGTH", "Circular curve too small for spirals.");
     return {std::nullopt, f.failedField(), switchedOff};
   }
-  job.interval = std::min(job.interval, job.elements.L);
   // The notes list a station every interval from the first tangent point to
   // the last: an interval too short for the curve would never end the list.
   const double staked = job.spiral ? job.ST - job.TS : job.stations.PT - job.stations.PC;

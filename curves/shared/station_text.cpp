@@ -32,7 +32,9 @@ std::string StationText(double station, int decimals, bool metric) {
   return (hundreds == "0" ? "" : sign) + hundreds + "+" + (remainderZero ? "" : sign) + remainder;
 }
 
-std::optional<StationEntry> ReadStation(std::string_view text, bool metric) {
+std::optional<StationEntry> ReadStation(std::string_view text, bool metric,
+                                        bool* remainderTooLarge) {
+  if (remainderTooLarge) *remainderTooLarge = false;
   const auto number = [](std::string part) -> std::optional<double> {
     TrimLeftSet(part, " \t");
     TrimRightSet(part, " \t");
@@ -61,9 +63,28 @@ std::optional<StationEntry> ReadStation(std::string_view text, bool metric) {
   if (!whole) return std::nullopt;
   TrimLeftSet(wholeText, " \t");
   const double unit = metric ? 1000.0 : 100.0;
+  if (std::fabs(*remainder) >= unit) {
+    if (remainderTooLarge) *remainderTooLarge = true;
+    return std::nullopt;
+  }
   const double magnitude = std::fabs(*whole) * unit + std::fabs(*remainder);
   entry.station = (wholeText[0] == '-' || *remainder < 0) ? -magnitude : magnitude;
   return entry;
+}
+
+double ReadStationField(FieldSequence& fields, Reader& reader, std::string_view text, bool metric,
+                        const char* name, const std::string& message, int* decimals) {
+  if (!fields.ok()) return 0;
+  bool tooLarge = false;
+  const auto entry = ReadStation(text, metric, &tooLarge);
+  if (!entry) {
+    // The read-error message of the number the box failed to give.
+    if (!tooLarge) reader.ReadError(ReadKind::Real, text);
+    fields.reject(name, message);
+    return 0;
+  }
+  if (decimals && entry->decimals > *decimals) *decimals = entry->decimals;
+  return entry->station;
 }
 
 }  // namespace trv

@@ -14,6 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/dialog_fields.h"
+#include "core/text/reader.h"
+
 namespace trv {
 
 std::string StationText(double station, int decimals, bool metric);
@@ -22,11 +25,21 @@ std::string StationText(double station, int decimals, bool metric);
 // or a plain number "1234.56". The whole part counts hundreds (metric
 // thousands); a "-" before it makes the whole station negative. The decimals
 // typed are those of the remainder (or of the plain number). Nothing when the
-// text is not a station.
+// text is not a station, and nothing when the remainder reaches a whole
+// hundred (metric thousand) that the whole part should carry ("1+250.00" in
+// feet): remainderTooLarge, when given, tells that case apart.
 struct StationEntry {
   double station = 0;
   int decimals = 0;
 };
-std::optional<StationEntry> ReadStation(std::string_view text, bool metric);
+std::optional<StationEntry> ReadStation(std::string_view text, bool metric,
+                                        bool* remainderTooLarge = nullptr);
+
+// A station box read in its dialog's order (see FieldSequence): text that is
+// no station shows the read-error message and then message, as a number box
+// does; a remainder too large shows message alone. decimals is raised to the
+// decimals typed. 0 after a failure, or once an earlier field failed.
+double ReadStationField(FieldSequence& fields, Reader& reader, std::string_view text, bool metric,
+                        const char* name, const std::string& message, int* decimals);
 
 }  // namespace trv

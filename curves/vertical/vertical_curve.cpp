@@ -173,12 +173,6 @@ VerticalCurveNotes UnequalTangentNotes(const VerticalCurve& c) {
   return {n.text(), false};
 }
 
-std::string WithoutFirstPlus(std::string text) {
-  const auto plus = text.find('+');
-  if (plus != std::string::npos) text.erase(plus, 1);
-  return text;
-}
-
 }  // namespace
 
 VerticalCurveNotes VerticalCurveNotesText(const VerticalCurve& curve) {
@@ -221,8 +215,9 @@ std::optional<VerticalCurve> ReadVerticalCurve(const FieldTexts& texts, Host& ho
   const std::string lengthMessage =
       c.unequal ? "Please re-enter L1 distance." : "Please re-enter length of curve.";
   c.length = f.real(texts.text("L"), "L", lengthMessage, empty, &c.decimals);
-  c.vpiStation = f.real(WithoutFirstPlus(texts.text("VPI")), "VPI", "Please re-enter VPI.", empty,
-                        &c.decimals);
+  // Read as the notes write it: hundreds (metric thousands) "+" remainder.
+  c.vpiStation = ReadStationField(f, reader, texts.text("VPI"), c.metric, "VPI",
+                                  "Please re-enter VPI.", &c.decimals);
   const std::string intervalMessage = "Please re-enter stationing distance.";
   c.interval = f.real(texts.text("SI"), "SI", intervalMessage, empty, &c.decimals);
   const std::string gradeMessage = "Please re-enter entering grade in percent slope.";

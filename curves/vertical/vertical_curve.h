@@ -14,7 +14,7 @@
 // in the units typed (metric only writes stations of 1000 units).
 //
 // The dialog's fields, in reading order: L (length, or first tangent), VPI
-// (station, "12+50.00" or 1250.00), SI (interval of the full stations), G1,
+// (station as the notes write it: "12+50.00", metric "1+250.00", or 1250.00), SI (interval of the full stations), G1,
 // G2 (percent), ELEV (VPI elevation), L2 (second tangent, unequal only);
 // TITLE, TYPE (equal|unequal) and UNITS (english|metric). Lengths,
 // elevations and the table print with the most decimals typed in the

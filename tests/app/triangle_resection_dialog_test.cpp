@@ -4,6 +4,7 @@
 // for the next point, the triangles' radio group reaching the computation,
 // and which boxes each failure empties.
 
+#include <QImage>
 #include <QTest>
 
 #include "app/dialogs/cogo/resection_dialogs.h"
@@ -61,6 +62,25 @@ class TriangleResectionDialogTest : public QObject {
       for (const auto& choice : dialog.computation.choices)
         QCOMPARE(form.values().choice(choice.name), 0);
     }
+  }
+
+  // The hints send the user to the figure: it stands to the right of the
+  // boxes and draws something.
+  void resectionShowsItsFigureToTheRight() {
+    test::ScriptedHost host;
+    FieldForm form(FormOf(ResectionDialog()), host);
+    form.show();
+    auto* figure = form.findChild<QWidget*>("ResectionFigure");
+    QVERIFY(figure != nullptr);
+    QVERIFY(figure->isVisible());
+    QWidget* box = form.field("X1");
+    QVERIFY(figure->mapTo(&form, QPoint(0, 0)).x() >
+            box->mapTo(&form, QPoint(box->width(), 0)).x());
+    const QImage drawn = figure->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) dark += qGray(drawn.pixel(x, y)) < 100;
+    QVERIFY(dark > 200);
   }
 
   void inaccessiblePointFilesEachPointAndEmptiesTheBoxes() {

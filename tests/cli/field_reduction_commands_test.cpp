@@ -113,6 +113,28 @@ TEST(ForwardCommand, CoursesFromFieldsAndFile) {
   EXPECT_EQ(test::RunCommand(kCli + " forward X1=0 X2=5 'COURSE1=1;0' 2>/dev/null"), 1);
 }
 
+TEST(ForwardCommand, CourseFieldsThatAreNoCourseAreUsageErrors) {
+  struct Case {
+    const char* courses;
+    int code;
+  } cases[] = {
+      {"'COURSE1=100;90;;;;;;sideways'", 2},         // neither traverse nor radial
+      {"'COURSE1=100;90;;;;;;Traverse'", 0},         // keywords in any case
+      {"'COURSE99999999999=100;90' 'COURSE2=5;0'", 0},  // only the order counts
+      {"'COURSE999999999999999999999=100;90'", 2},  // beyond any count
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.courses);
+    std::string err;
+    EXPECT_EQ(test::RunCommand(kCli + " forward X1=0 Y1=0 Zd=0 " + c.courses + " 2>&1 >/dev/null",
+                               &err),
+              c.code);
+    if (c.code == 2) {
+      EXPECT_EQ(err.rfind("trivanta-cli forward: ", 0), 0u) << err;
+    }
+  }
+}
+
 TEST(ForwardCommand, ExampleCoursesFileMatchesTheIndependentFixture) {
   test::TempDir dir;
   const std::string output = dir.file("forward.out");

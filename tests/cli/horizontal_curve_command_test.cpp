@@ -79,5 +79,37 @@ TEST(HorizontalCurveCommand, RefusesWhatTheDialogRefuses) {
             2);
 }
 
+// The boxes as the dialog takes them: typed text in the report's code page,
+// an emptied box refused, D unticking R, files only with coordinates.
+TEST(HorizontalCurveCommand, TakesTheBoxesAsTheDialogDoes) {
+  test::TempDir dir;
+  const std::string report = dir.file("notes.out");
+  const std::string base = kCli + " horizontal-curve STATION=10+00 INTERVAL=50 --report '" +
+                           report + "' ";
+  // UTF-8 "Église" is written as Windows-1252, centred on its six characters.
+  ASSERT_EQ(test::RunCommand(base + "ID=30 R=1000 'TITLE=\xC3\x89glise'"), 0);
+  EXPECT_NE(test::ReadBytes(report).find("\r\n" + std::string(37, ' ') + "\xC9glise\r\n"),
+            std::string::npos);
+  // D = 5 deg on the arc definition: R = 100 / (5 pi / 180) = 1,145.92 ft,
+  // printed without decimals as none were typed.
+  ASSERT_EQ(test::RunCommand(base + "ID=30 DBOX=1 DD=5"), 0);
+  EXPECT_NE(test::ReadBytes(report).find("                                 Radius = 1,146\r\n"),
+            std::string::npos);
+
+  std::string err;
+  EXPECT_EQ(test::RunCommand(base + "ID=30 R=1000 COORDINATES=1 X= 2>&1", &err), 1);
+  EXPECT_NE(err.find("Please re-enter X-coordinate for PC or PI."), std::string::npos) << err;
+  EXPECT_EQ(test::RunCommand(base + "ID=30 DBOX=1 DD=5 RBOX=1 R=1000 2>/dev/null"), 2);
+  for (const char* files : {"--crd", "--dxf", "DXF=1"}) {
+    test::TempDir empty;
+    EXPECT_EQ(test::RunCommand("cd '" + empty.path() + "' && " + kCli +
+                               " horizontal-curve STATION=10+00 INTERVAL=50 ID=30 R=1000 "
+                               "--report notes.out " + files + " 2>/dev/null"),
+              2)
+        << files;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(empty.path()), {}), 0) << files;
+  }
+}
+
 }  // namespace
 }  // namespace trv

@@ -266,10 +266,13 @@ TEST(PointExport, HorizontalCurveWithoutCoordinatesWritesNoPoints) {
                                    dir.file("q.out") + "'" + c.options + " --points '" +
                                    dir.file("q.csv") + "' 2>&1",
                                &out),
-              0);
-    // The coordinate file's refusal, shown once; the notes are written.
-    EXPECT_EQ(out, "You can only create a coordinate or ACAD dxf file if coordinate computations "
-                   "is selected.\n" + dir.file("q.out") + "\n");
+              2);
+    // A usage error: the files asked for cannot be written; nothing is.
+    EXPECT_EQ(out.rfind("trivanta-cli horizontal-curve: the .CRD, .DXF and --points files need "
+                        "COORDINATES=1\n", 0),
+              0u)
+        << out;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("q.out")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("q.csv")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("q.CRD")));
   }

@@ -139,6 +139,20 @@ TEST(FormatBearing, Quadrants) {
     EXPECT_EQ(FormatBearing(0, 0, c.degrees * kDeg), c.text) << c.degrees << " degrees";
   EXPECT_EQ(FormatBearing(0, 0, kPi / 2), "N90\xB0" "00'00\"E");
   EXPECT_EQ(FormatBearing(14, 0, 45 * kDeg), "   N45\xB0" "00'00\"E");
+  // Due north or south, even from the west side of the meridian, is written
+  // as at 0 and 180 degrees exactly.
+  EXPECT_EQ(FormatBearing(0, 0, 2 * kPi), "N0\xB0" "00'00\"E");
+  EXPECT_EQ(FormatBearing(0, 1, 2 * kPi - 1e-9), "N0\xB0" "00'00.0\"E");
+  EXPECT_EQ(FormatBearing(0, 0, kPi + 1e-9), "S0\xB0" "00'00\"E");
+  EXPECT_EQ(FormatBearing(0, 1, 2 * kPi - 1e-6), "N0\xB0" "00'00.2\"W");  // 0.206 seconds
+}
+
+TEST(Column, AWideValueKeepsOneBlankBeforeIt) {
+  EXPECT_EQ(Column("3,152.3", 8), " 3,152.3");
+  EXPECT_EQ(Column("10,247.8", 8), " 10,247.8");
+  EXPECT_EQ(Column("-1,054,612.5952", 15), " -1,054,612.5952");
+  EXPECT_EQ(FormatNumber(13, 1, 3152.31) + Column(FormatNumber(8, 1, 10247.8), 8),
+            "      3,152.3 10,247.8");
 }
 
 // The mantissa is rounded to the digits that fit, not cut.

@@ -94,6 +94,10 @@ TEST(ForwardCourses, FailedAndRetriedPassesUseTheirNumbers) {
     ASSERT_FALSE(host.messages.empty());
     if (b.message) {
       EXPECT_EQ(host.messages.back(), b.message);
+    } else {
+      // The read error of a bad angle quotes no line, never the distance read before it.
+      EXPECT_NE(host.messages.front().find("\rNo data on line."), std::string::npos)
+          << host.messages.front();
     }
   }
   // Shown and retried: not accepted, so the next pass leaves the same station.

@@ -106,6 +106,22 @@ TEST(StadiaRun, ScriptLabelsEveryAcceptedShot) {
   EXPECT_EQ(Lines(ReadBytes(run.scriptPath)), expected);
 }
 
+// By hand: a level 100-ft shot due east of (3052.31, 800) at elevation
+// 10,247.8 (station 10,247.8, hi 1.5, rod 1.5). The elevation fills its 8
+// columns and keeps one blank before it.
+TEST(StadiaRun, WideElevationsKeepTheirColumnsApart) {
+  TempDir dir;
+  ScriptedHost host;
+  const StadiaRun run = RunStadia(
+      host, dir.write("w.dat", "w\nST 3052.31 800 0 0 0 10247.8 1.5\nA 1.00 1.5 90 0 0 0 0 0\n"),
+      StadiaOptions{});
+  ASSERT_TRUE(run.ok);
+  EXPECT_NE(ReadBytes(run.reportPath).find("\r\n         A      3,152.3        800.0 10,247.8"
+                                           "         100.0 \r\n"),
+            std::string::npos)
+      << ReadBytes(run.reportPath);
+}
+
 TEST(StadiaRun, BadLinesStopWithTheirMessagesAndShowNoReport) {
   const struct {
     const char* label;

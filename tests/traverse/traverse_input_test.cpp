@@ -137,5 +137,23 @@ TEST(TraverseInput, NotesAfterTheDataAreIgnored) {
   }
 }
 
+// A coordinates line may carry the station's elevation after X and Y; with
+// the course count and the lines agreeing, it is read as coordinates.
+TEST(TraverseInput, CoordinatesLinesMayCarryAnElevation) {
+  ScriptedHost host;
+  const auto polygon = ReadInputText(host, "t\n5\n5 0 0 0\n5 72 0 0\n5 144 0 0\n5 216 0 0\n"
+                                           "5 288 0 0\n5000.00 5000.00 102.50\n",
+                                     TraverseKind::PolygonAzimuths);
+  ASSERT_TRUE(polygon) << (host.messages.empty() ? "" : host.messages.back());
+  EXPECT_EQ(polygon->x1, 5000.0);
+  EXPECT_EQ(polygon->y1, 5000.0);
+  const auto link = ReadInputText(
+      host, "t\n1\n5 0 0 0\n5000.00 5000.00 102.50\n5000.00 5005.00 103.75\n",
+      TraverseKind::LinkAzimuths);
+  ASSERT_TRUE(link) << (host.messages.empty() ? "" : host.messages.back());
+  EXPECT_EQ(link->yEnd, 5005.0);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 }  // namespace
 }  // namespace trv

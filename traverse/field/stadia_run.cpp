@@ -244,9 +244,11 @@ StadiaRun RunStadia(Host& host, const std::string& dataFile, const StadiaOptions
       if (options.script)
         WriteScriptPoint(script, p.x, p.y, shot.name, p.elevation, textHeight);
     }
-    report.line(PadLeft(shot.name, ' ', 10) + FormatNumber(13, 1, p.x) +
-                FormatNumber(13, 1, p.y) + FormatNumber(8, 1, p.elevation) +
-                FormatNumber(14, 1, p.distance) + " " + shot.description);
+    // Columns keep their widths; a wide value (an elevation of 10,000 or
+    // more) keeps one blank before it.
+    report.line(PadLeft(shot.name, ' ', 10) + Column(FormatNumber(0, 1, p.x), 13) +
+                Column(FormatNumber(0, 1, p.y), 13) + Column(FormatNumber(0, 1, p.elevation), 8) +
+                Column(FormatNumber(0, 1, p.distance), 14) + " " + shot.description);
   }
   WriteMinimum(report, minimum);
   bool written = report.close();

@@ -16,12 +16,14 @@ namespace {
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 // A real from a field, the one number it holds within the field's domain;
-// empty counts as 0.
+// empty counts as 0. The field is the reader's line only while it is read, so
+// that a later field's read error does not quote it.
 std::optional<double> Real(Reader& reader, const std::string& field, const char* name) {
   if (Blank(field)) return 0.0;
   std::string text = field;
   reader.CurrentLine = field;
   const auto value = reader.ReadDouble(text);
+  reader.CurrentLine.clear();
   const Domain& domain = DomainOf(ForwardCourseDomains(), name,
                                   DomainOf(ForwardSetupDomains(), name, Domain::Finite()));
   if (!value || WordCount(text) > 0 || !domain.accepts(*value)) return std::nullopt;

@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
@@ -18,6 +19,29 @@
 #include "app/host/text_codec.h"
 
 namespace trv::app {
+
+namespace {
+
+// A fixed-size drawing, painted by the form field's function.
+class FigureWidget : public QWidget {
+ public:
+  explicit FigureWidget(const FormField& f) : paint_(f.paint) {
+    setObjectName(QString::fromStdString(f.name));
+    setFixedSize(f.width, f.height);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint_(painter);
+  }
+
+ private:
+  std::function<void(QPainter&)> paint_;
+};
+
+}  // namespace
 
 FieldForm::FieldForm(const FormDescription& description, Host& host, QWidget* parent)
     : QDialog(parent), host_(host), helpTopic_(description.helpTopic) {
@@ -53,6 +77,11 @@ FieldForm::FieldForm(const FormDescription& description, Host& host, QWidget* pa
 void FieldForm::addFields(QGridLayout* grid, const std::vector<FormField>& fields) {
   int row = 0;
   for (const FormField& f : fields) {
+    if (f.kind == FormField::Kind::Figure) {
+      // Beside every row, from the top down.
+      grid->addWidget(new FigureWidget(f), 0, 2, -1, 1, Qt::AlignTop);
+      continue;
+    }
     std::vector<QWidget*> widgets = addField(grid, row++, f);
     if (!f.modeName.empty()) modes_.push_back({std::move(widgets), f.modeName, f.modeChoice});
   }
@@ -184,6 +213,8 @@ std::vector<QWidget*> FieldForm::addField(QGridLayout* grid, int row, const Form
       grid->addWidget(heading, row, 0, 1, 2);
       return {heading};
     }
+    case FormField::Kind::Figure:
+      break;  // placed by addFields
   }
   return {};
 }

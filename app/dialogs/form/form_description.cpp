@@ -87,4 +87,15 @@ FormField FormField::Heading(std::string text) {
   return f;
 }
 
+FormField FormField::Figure(std::string name, int width, int height,
+                            std::function<void(QPainter&)> paint) {
+  FormField f;
+  f.kind = Kind::Figure;
+  f.name = std::move(name);
+  f.width = width;
+  f.height = height;
+  f.paint = std::move(paint);
+  return f;
+}
+
 }  // namespace trv::app

@@ -6,13 +6,16 @@
 // check box, radio group or combo box has a given choice. See field_form.h for
 // an example.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class QPainter;
 
 namespace trv::app {
 
 struct FormField {
-  enum class Kind { Text, Dms, Radio, Check, Combo, DatumList, Group, Heading };
+  enum class Kind { Text, Dms, Radio, Check, Combo, DatumList, Group, Heading, Figure };
 
   Kind kind = Kind::Text;
   std::string name;     // Text, Radio, Check, Combo: the value's name
@@ -27,6 +30,8 @@ struct FormField {
   bool across = false;                // Radio: the buttons in a row, not a column
   std::string placeholder;            // DatumList: shown while no datum is chosen
   std::vector<FormField> fields;      // Group: the fields inside the box
+  std::function<void(QPainter&)> paint;  // Figure: draws it in width x height pixels
+  int width = 0, height = 0;             // Figure
   std::string modeName;               // shown only while this choice ...
   int modeChoice = 0;                 // ... has this index (no mode when modeName is empty)
 
@@ -50,6 +55,10 @@ struct FormField {
   static FormField Group(std::string name, std::string label, std::vector<FormField> fields);
   // A line of explanatory text between fields.
   static FormField Heading(std::string text);
+  // A drawing of the arrangement that the fields describe, to the right of
+  // them all (it takes no row of its own); name finds it.
+  static FormField Figure(std::string name, int width, int height,
+                          std::function<void(QPainter&)> paint);
 
   FormField& withHint(std::string text) {
     hint = std::move(text);

@@ -233,6 +233,38 @@ TEST(FieldNetwork, ReportNamesTheFirstSuspect) {
   EXPECT_EQ(report.find('\n', 0), report.find("\r\n", 0) + 1);
 }
 
+// The direction network moved 2,000 km south-west: the directions do not
+// change, the held points print at -1,999,000 and the others near, each
+// coordinate with one blank before it though it fills its 15 columns.
+TEST(FieldNetwork, CoordinatesOfAMillionAndMoreStayApart) {
+  std::istringstream in(test::ReadBytes(TRIVANTA_TEST_DATA "/field-directions.fld"));
+  std::string text, line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string word, point, rest;
+    double e = 0, n = 0;
+    if (fields >> word >> point >> e >> n && word == "POINT") {
+      std::getline(fields, rest);
+      std::ostringstream moved;
+      moved.precision(3);
+      moved << std::fixed << "POINT " << point << ' ' << e - 2e6 << ' ' << n - 2e6 << rest;
+      line = moved.str();
+    }
+    text += line + "\n";
+  }
+  test::TempDir dir;
+  test::ScriptedHost host;
+  std::string name = dir.write("far.fld", text);
+  AdjustedFieldNetwork adjusted;
+  ASSERT_TRUE(RunFieldNetwork(name, host, adjusted));
+  const std::string report = test::ReadBytes(name);
+  EXPECT_NE(report.find("\r\n           A -1,999,000.0000 -1,999,000.0000   held\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("\r\n           B -1,998,200.0000 -1,998,850.0000   held\r\n"),
+            std::string::npos);
+}
+
 // The horizontal network file converted and adjusted as field observations
 // gives the coordinates of the horizontal network adjustment, to within that
 // adjustment's convergence tolerance (half a unit of its last coordinate

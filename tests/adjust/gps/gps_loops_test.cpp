@@ -50,11 +50,28 @@ TEST(GpsLoops, ExampleLoopsAgreeWithHandSums) {
                 "       458.258  -0.020   0.010   0.000  48.8   1   5\r\n"
                 // B->C and C->B: their sum
                 "       198.011   0.010   0.020   0.000 112.9   2   4\r\n"
-                // one vector, compared with nothing
-                "       229.129 100.000 200.000 -50.0001000000.0   1\r\n"
+                // one vector, compared with nothing: ppm fills its 6 columns
+                // and keeps one blank before it
+                "       229.129 100.000 200.000 -50.000 1000000.0   1\r\n"
                 "Invalid Loop: 1 9 3\r\n"
                 "Invalid Loop: 1 x 3\r\n"
                 "Invalid Loop: 1 2\r\n");
+}
+
+// Positions of 1000 and more fill their 4 columns: each keeps one blank
+// before it. By hand: the same 3-4-0 vector observed twice, length 10, no
+// misclosure.
+TEST(GpsLoops, PositionsBeyond999StayApart) {
+  std::string data = "1001\r\n";
+  for (int k = 1; k <= 1001; ++k) data += std::to_string(k) + " A B 3.000 4.000 0.000\r\n";
+  data += "1000 1001\r\n";
+  test::TempDir dir;
+  test::ScriptedHost host;
+  std::string name = dir.write("many.dat", data);
+  ASSERT_TRUE(CheckGpsLoops(name, host));
+  EXPECT_NE(test::ReadBytes(name).find(
+                "\r\n        10.000   0.000   0.000   0.000   0.0 1000 1001\r\n"),
+            std::string::npos);
 }
 
 TEST(GpsLoops, VectorsWithoutLoopsGiveTheEmptyTable) {

@@ -1,6 +1,7 @@
 // The help pages as the program finds them beside itself: every enabled
 // command's topic has a page, every link of every page (the contents page
-// among them) leads to a page that exists, a missing topic says so, and the
+// among them) leads to a page that exists, every page is reached from the
+// contents, a missing topic says so, and the
 // window's Back, Forward and Contents buttons move through the pages.
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -89,6 +91,25 @@ class HelpPagesTest : public QObject {
       }
     }
     QVERIFY(links > 0);
+  }
+
+  // Every page can be reached from the contents page by following links.
+  void everyPageIsReachableFromTheContents() {
+    const QString folder = HelpFolder();
+    QStringList todo{QFileInfo(HelpContentsFile()).absoluteFilePath()};
+    QSet<QString> reached;
+    while (!todo.isEmpty()) {
+      const QString page = todo.takeLast();
+      if (reached.contains(page) || !QFileInfo(page).isFile()) continue;
+      reached.insert(page);
+      for (const QString& href : Links(HelpPageHtml(page))) {
+        const QString target = LinkTarget(page, href);
+        if (!target.isEmpty()) todo << QFileInfo(target).absoluteFilePath();
+      }
+    }
+    for (const QFileInfo& page : QDir(folder).entryInfoList({"*.html"}, QDir::Files))
+      QVERIFY2(reached.contains(page.absoluteFilePath()),
+               qPrintable(page.fileName() + " is linked from no page"));
   }
 
   void missingTopicSaysItIsNotYetAvailable() {

@@ -18,7 +18,9 @@ using Texts = std::vector<std::string>;
 const char* const kNoSolution = "Sorry, cannot determine solution from data.";
 const char* const kDangerCircle =
     "The occupied point lies on or near the circle through the three control stations "
-    "(the danger circle): its position cannot be determined reliably from these angles.";
+    "(the danger circle), or too far from them: one second of arc moves it by more than "
+    "1/1000 of its longest sight, so its position cannot be determined reliably from these "
+    "angles.";
 
 Texts Fields(Texts stations, Texts a, Texts b) {
   stations.insert(stations.end(), a.begin(), a.end());
@@ -73,6 +75,30 @@ TEST(Resection, RoundTrips) {
        Fields({"0", "100", "100", "100", "100", "0"}, {"42", "16", "25.28042"},
               {"42", "16", "25.28042"}),
        "( -5.000, -5.000 )"},
+      // The strength rows: the script's largest shift of P per second of arc,
+      // as a fraction of the longest sight, is given for each.
+      {"P 1 % of the radius off the danger circle (0.69/1000)",
+       Fields({"0", "100", "100", "100", "100", "0"}, {"44", "42", "53.81540"},
+              {"44", "42", "53.81540"}),
+       "( -0.500, -0.500 )"},
+      // Stations along a road, nearly in line: the circle through them is
+      // huge, yet P 800 m off the road moves 6 mm per second (0.004/1000).
+      {"stations along a road, station 2 2 m off the line",
+       Fields({"0", "0", "1000", "2", "2000", "0"}, {"51", "20", "24.69029"},
+              {"51", "20", "24.69029"}),
+       "( 1,000.000, -800.000 )"},
+      {"stations along a road, station 2 on the line",
+       Fields({"0", "0", "1000", "0", "2000", "0"}, {"51", "20", "24.69029"},
+              {"51", "20", "24.69029"}),
+       "( 1,000.000, -800.000 )"},
+      {"stations along a road, unevenly spaced",
+       Fields({"0", "0", "1500", "3", "2600", "-2"}, {"114", "1", "40.34731"},
+              {"35", "44", "1.41865"}),
+       "( 1,200.500, -350.250 )"},
+      {"P 30 times the stations' spread away (0.54/1000)",
+       Fields({"0", "0", "50", "20", "100", "0"}, {"0", "57", "17.42851"},
+              {"0", "57", "17.42851"}),
+       "( 50.000, -3,000.000 )"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -95,6 +121,14 @@ TEST(Resection, NoSolution) {
       {"P 0.005 % of the radius off the circle",
        Fields({"0", "100", "100", "100", "100", "0"}, {"44", "59", "54.86916"},
               {"44", "59", "54.81760"}),
+       kDangerCircle},
+      {"P 0.5 % of the radius off the circle (1.38/1000)",
+       Fields({"0", "100", "100", "100", "100", "0"}, {"44", "51", "25.62499"},
+              {"44", "51", "25.62499"}),
+       kDangerCircle},
+      {"P 100 times the stations' spread away (1.74/1000)",
+       Fields({"0", "0", "50", "20", "100", "0"}, {"0", "17", "11.31544"},
+              {"0", "17", "11.31544"}),
        kDangerCircle},
       {"angle b of zero",
        Fields({"-100", "100", "0", "200", "150", "100"}, {"45", "", ""}, {"", "", ""}),

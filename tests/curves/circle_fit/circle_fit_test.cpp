@@ -51,6 +51,21 @@ TEST(CircleFit, ThreePointsGiveTheirCircleAndUnsignedZeroMisfits) {
   EXPECT_EQ(test::ReadBytes(name), expected);
 }
 
+// Identifiers are words of up to 10 characters: a longer one is cut to its
+// first ten so that the columns stay in place.
+TEST(CircleFit, LongIdentifiersAreCutToTenCharacters) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  std::string name =
+      dir.write("arc.dat", "3\nCURVEPOINT-1 600 500\nCURVEPOINT-2 500 600\nP3 400 500\n");
+  ASSERT_TRUE(RunCircleFit(host, name));
+  const std::string report = test::ReadBytes(name);
+  EXPECT_NE(report.find(Line("CURVEPOINT     600.000       500.000       0.000") +
+                        Line("CURVEPOINT     500.000       600.000       0.000")),
+            std::string::npos)
+      << report;
+}
+
 TEST(CircleFit, SmallAndUtmSizeCoordinates) {
   struct Case {
     const char* label;

@@ -96,30 +96,46 @@ TEST(HorizontalCurveReading, EachBadBoxStopsTheReadingWithItsMessage) {
     std::initializer_list<std::pair<const char*, const char*>> boxes;
     const char* field;
     const char* message;
+    bool readErrorFirst;  // text that is no number shows the read-error box first
   } cases[] = {
-      {"I = 0", {{"ID", "0"}, {"R", "1000"}}, "ID", "Please re-enter intersection angle."},
-      {"I = 180", {{"ID", "180"}, {"R", "1000"}}, "ID", "Please re-enter intersection angle."},
-      {"radius unreadable", {{"ID", "30"}, {"R", "1o00"}}, "R", "Please re-enter intersection angle."},
+      {"I = 0", {{"ID", "0"}, {"R", "1000"}}, "ID", "Please re-enter intersection angle.", false},
+      {"I = 180", {{"ID", "180"}, {"R", "1000"}}, "ID", "Please re-enter intersection angle.",
+       false},
+      {"radius unreadable", {{"ID", "30"}, {"R", "1o00"}}, "R",
+       "Please re-enter intersection angle.", true},
       {"chord longer than diameter", {{"ID", "30"}, {"R", "40"}, {"DEFINITION", "chord"}}, "R",
-       "Please re-enter intersection angle."},
+       "Please re-enter intersection angle.", false},
+      {"chord, D over 180 deg", {{"RBOX", "0"}, {"DBOX", "1"}, {"ID", "30"}, {"DD", "200"},
+                                 {"DEFINITION", "chord"}}, "DD",
+       "Please re-enter Degree of Curvature.", false},
       {"one defining value", {{"RBOX", "0"}, {"ID", "30"}}, "IBOX",
-       "Please pick 2 unique defining parameters."},
+       "Please pick 2 unique defining parameters.", false},
       {"PI station", {{"ID", "30"}, {"R", "1000"}, {"STATION", "12+x"}}, "STATION",
-       "Please re-enter PI Stationing."},
+       "Please re-enter PI Stationing.", true},
       {"PC station", {{"ID", "30"}, {"R", "1000"}, {"ORIGIN", "pc"}}, "STATION",
-       "Please re-enter PC Stationing."},
+       "Please re-enter PC Stationing.", true},
+      // The whole part carries the hundreds: 1+250.00 is no station in feet.
+      {"PI station remainder of 100 or more", {{"ID", "30"}, {"R", "1000"}, {"STATION", "1+250.00"}},
+       "STATION", "Please re-enter PI Stationing.", false},
+      {"metric PI station remainder of 1000 or more",
+       {{"ID", "30"}, {"R", "1000"}, {"UNITS", "metric"}, {"STATION", "1+1000"}}, "STATION",
+       "Please re-enter PI Stationing.", false},
       {"interval zero", {{"ID", "30"}, {"R", "1000"}, {"STATION", "5"}, {"INTERVAL", "0"}},
-       "INTERVAL", "Please re-enter stationing distance."},
+       "INTERVAL", "Please re-enter stationing distance.", false},
       {"azimuth", {{"ID", "30"}, {"R", "1000"}, {"STATION", "5"}, {"INTERVAL", "50"},
                    {"COORDINATES", "1"}, {"AZM", "x"}}, "AZD",
-       "Please re-enter azimuth from PC to PI."},
+       "Please re-enter azimuth from PC to PI.", true},
   };
   for (const auto& c : cases) {
     test::ScriptedHost host;
     const auto reading = ReadHorizontalCurve(Boxes(c.boxes), host);
     EXPECT_FALSE(reading.job) << c.name;
     EXPECT_EQ(reading.failedField, c.field) << c.name;
-    ASSERT_FALSE(host.messages.empty()) << c.name;
+    ASSERT_EQ(host.messages.size(), c.readErrorFirst ? 2u : 1u) << c.name;
+    if (c.readErrorFirst) {
+      EXPECT_EQ(host.messages.front().rfind("Double expected in read\r\rProcessing Line : ", 0), 0u)
+          << c.name << ": " << host.messages.front();
+    }
     EXPECT_EQ(host.messages.back(), c.message) << c.name;
   }
 }
@@ -225,6 +241,24 @@ TEST(HorizontalCurveFiles, DrawingFileOpensInAnIndependentReader) {
     EXPECT_NEAR(drawn[i].x, listed[i].x, 1e-9) << listed[i].label;
     EXPECT_NEAR(drawn[i].y, listed[i].y, 1e-9) << listed[i].label;
   }
+}
+
+// Three decimals typed: every record has three, but the coordinate file's
+// closing PC record keeps two; the drawing file's closing point has three.
+TEST(HorizontalCurveFiles, OnlyTheCoordinateFilesClosingPCRecordHasTwoDecimals) {
+  test::ScriptedHost host;
+  FieldTexts texts = QuarterCircle("1", "1");
+  texts.set("STATION", "10+00.000");
+  const auto reading = ReadHorizontalCurve(texts, host);
+  ASSERT_TRUE(reading.job);
+  const auto files = ComposeHorizontalCurve(*reading.job);
+  EXPECT_NE(files.coordinateFile.find(",1100.000,1100.000, S11+57.080\r\n"), std::string::npos)
+      << files.coordinateFile;
+  EXPECT_TRUE(files.coordinateFile.ends_with(",1000.00,1000.00, S10+00.000\r\n"))
+      << files.coordinateFile;
+  EXPECT_TRUE(files.exchangeFile.ends_with(" 10\r\n1000.000\r\n 20\r\n1000.000\r\n 30\r\n0.0\r\n"
+                                           "  0\r\nENDSEC\r\n  0\r\nEOF\r\n"))
+      << files.exchangeFile;
 }
 
 TEST(HorizontalCurveFiles, ReportNamedLikeItsCoordinateFileIsRefusedBeforeAnythingIsWritten) {

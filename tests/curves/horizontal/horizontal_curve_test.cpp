@@ -62,6 +62,13 @@ TEST(HorizontalCurveElements, FromEachPairOfDefiningValues) {
   EXPECT_NEAR(e.M, 34.0742, 1e-4);
   EXPECT_NEAR(e.E, 35.2762, 1e-4);
   EXPECT_NEAR(e.k, 0.0005, 1e-12);  // 1/(2R): half a radian per radius of arc
+  // The limit of the chord definition: D = 180 deg, the 100-ft chord a
+  // diameter, R = 50 ft; I = 30 deg gives L = 100 (30/180) = 16.6667 ft.
+  const CurveElements half =
+      ComputeCurveElements({true, false, true, false, I, 0, Deg(180), 0, Chord, false});
+  ASSERT_TRUE(half.ok()) << half.failure;
+  EXPECT_NEAR(half.R, 50, 1e-9);
+  EXPECT_NEAR(half.L, 16.6667, 1e-4);
 }
 
 TEST(HorizontalCurveElements, ValuesThatMakeNoCurveAreRefused) {
@@ -82,6 +89,12 @@ TEST(HorizontalCurveElements, ValuesThatMakeNoCurveAreRefused) {
       // A 100-ft chord cannot fit a circle of 49 ft radius.
       {"chord longer than diameter", {true, true, false, false, I, 49, 0, 0, Chord, false}, "R"},
       {"metric chord longer than diameter", {true, true, false, false, I, 15, 0, 0, Chord, true}, "R"},
+      // D = 200 deg would give R = 50/sin(100 deg) = 50.77 ft and a curve
+      // of 100 I/D ft, shorter than its own long chord.
+      {"chord, D over 180 deg", {true, false, true, false, I, 0, Deg(200), 0, Chord, false}, "D"},
+      {"chord, D of 180 deg 00'01\"", {true, false, true, false, I, 0, Deg(180, 0, 1), 0, Chord, false}, "D"},
+      // I = 30 deg over L = 16 ft: D = 100 I / L = 187.5 deg.
+      {"chord, I and L giving D over 180 deg", {true, false, false, true, I, 0, 0, 16, Chord, false}, "L"},
       {"R and L: a full circle", {false, true, false, true, 0, 100, 0, 400, Arc, false}, "L"},
   };
   for (const auto& c : cases) {

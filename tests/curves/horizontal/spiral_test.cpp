@@ -30,10 +30,10 @@ TEST(Spiral, SeriesMatchesTheClothoid) {
   EXPECT_NEAR(s.Ts, 368.3623, 1e-4);
 }
 
-FieldTexts SpiralledCurve(const char* length) {
+FieldTexts SpiralledCurve(const char* length, const char* interval = "100") {
   FieldTexts t;
   for (const auto& [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"ID", "30"}, {"R", "1000"}, {"STATION", "50+00.00"}, {"INTERVAL", "100"},
+           {"ID", "30"}, {"R", "1000"}, {"STATION", "50+00.00"}, {"INTERVAL", interval},
            {"SPIRAL", "1"}, {"SPIRALLENGTH", length}, {"COORDINATES", "1"}, {"X", "5000.00"},
            {"Y", "5000.00"}, {"CRD", "1"}})
     t.set(name, text);
@@ -77,6 +77,26 @@ TEST(SpiralCurve, EveryListedPointLiesWhereTheGeometryPutsIt) {
                   {"S53+55.24", 5184.1811, 5319.0111},  // ST
                   {"S48+00.00", 5003.9756, 4799.9155}};
   test::ExpectCrdPoints(crd, expected);
+}
+
+// An interval of 400 ft is longer than the circular arc (323.60 ft) but not
+// than the curve: full stations stay multiples of 400 along the alignment,
+// 48+00 on the entrance spiral, 52+00 on the exit spiral and none on the arc,
+// whose CS is then staked straight from the SC (deflection Ic/2, chord LC).
+TEST(SpiralCurve, AnIntervalLongerThanTheArcKeepsItsFullStations) {
+  test::ScriptedHost host;
+  const auto reading = ReadHorizontalCurve(SpiralledCurve("200", "400"), host);
+  ASSERT_TRUE(reading.job) << (host.messages.empty() ? "" : host.messages.back());
+  EXPECT_DOUBLE_EQ(reading.job->interval, 400);
+  const HorizontalCurveTexts texts = ComposeHorizontalCurve(*reading.job);
+  const std::string staking =
+      "       51+55.24 |     322.19 |          9\xB0" "16'14\" |          9\xB0" "16'14\" |\r\n"
+      "       48+31.64\r\n"
+      "========================================================================\r\n";
+  EXPECT_NE(texts.report.find(staking), std::string::npos) << texts.report;
+  test::ExpectCrdPoints(texts.coordinateFile, {{"S48+00.00", 5003.9756, 4799.9155},
+                                               {"S52+00.00", 5109.2902, 5183.0628}});
+  EXPECT_EQ(texts.coordinateFile.find("S48+54"), std::string::npos) << texts.coordinateFile;
 }
 
 TEST(SpiralCurve, SpiralsTheCurveCannotHoldAreRefused) {

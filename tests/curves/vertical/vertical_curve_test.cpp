@@ -207,6 +207,10 @@ TEST(VerticalCurve, BadEntriesNameTheirFieldAndWriteNothing) {
       {"bad VPI", Texts({{"L", "100"}, {"VPI", "1+2+3"}, {"SI", "50"}, {"G1", "1"}, {"G2", "2"},
                          {"ELEV", "10"}}),
        "VPI", "Please re-enter VPI."},
+      {"VPI remainder of a whole hundred",
+       Texts({{"L", "100"}, {"VPI", "1+250.00"}, {"SI", "50"}, {"G1", "1"}, {"G2", "2"},
+              {"ELEV", "10"}}),
+       "VPI", "Please re-enter VPI."},
       {"negative interval", Texts({{"L", "100"}, {"VPI", "1000"}, {"SI", "-5"}, {"G1", "1"},
                                    {"G2", "2"}, {"ELEV", "10"}}),
        "SI", "Please re-enter stationing distance."},
@@ -230,6 +234,30 @@ TEST(VerticalCurve, BadEntriesNameTheirFieldAndWriteNothing) {
     ASSERT_FALSE(host.messages.empty()) << c.label;
     EXPECT_EQ(host.messages.back(), c.lastMessage) << c.label;
     EXPECT_FALSE(std::ifstream(dir.file("v.OUT")).good()) << c.label;
+  }
+}
+
+// The VPI box reads the station texts the notes write, in either units.
+TEST(VerticalCurve, VpiStationReadsBackAsWritten) {
+  const struct {
+    const char* units;
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"english", "12+50.00", "12+50.00"}, {"english", "12+5", "12+5"},
+      {"english", "12 +50.00", "12+50.00"}, {"english", "1250.00", "12+50.00"},
+      {"english", "12+05.5", "12+05.5"},   {"english", "-0+25.00", "0+-25.00"},
+      {"metric", "1+250.00", "1+250.00"},  {"metric", "1+50.00", "1+50.00"},
+      {"metric", "2+05.25", "2+05.25"},    {"metric", "1250.00", "1+250.00"},
+  };
+  for (const auto& c : cases) {
+    // The other boxes carry no decimals, so the VPI's own set the station text.
+    const std::string notes = Notes(Texts({{"L", "40"}, {"VPI", c.typed}, {"SI", "10"},
+                                           {"G1", "2"}, {"G2", "-2"}, {"ELEV", "100"},
+                                           {"UNITS", c.units}}));
+    EXPECT_NE(notes.find(std::string(29, ' ') + "  VPI Station = " + c.written + "\r\n"),
+              std::string::npos)
+        << c.units << " " << c.typed;
   }
 }
 

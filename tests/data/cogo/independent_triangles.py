@@ -177,3 +177,51 @@ for A, B, P, za, hia, zb, hib in [
     zen_a = math.pi / 2 - math.atan2(zp - za - hia, math.dist(A, P))
     zen_b = math.pi / 2 - math.atan2(zp - zb - hib, math.dist(B, P))
     print(f"A={A} B={B} P={P} Z={zp}: hA={dms5(ha)} zA={dms5(zen_a)} hB={dms5(hb)} zB={dms5(zen_b)}")
+
+print("== resection strength: the largest shift of P per second of arc")
+
+
+def shift_per_second(P, s1, s2, s3):
+    """Finite-difference Jacobian of the measured angles with respect to P,
+    inverted by hand, and the largest shift over 3600 directions of a unit
+    angle error; returned in metres and as a fraction of the longest sight."""
+    def angles(q):
+        return ((az(q, s2) - az(q, s1)) % (2 * math.pi), (az(q, s3) - az(q, s2)) % (2 * math.pi))
+    h = 1e-4
+    cols = []
+    for dx, dy in ((h, 0), (0, h)):
+        fwd = angles((P[0] + dx, P[1] + dy))
+        back = angles((P[0] - dx, P[1] - dy))
+        cols.append(((fwd[0] - back[0]) / (2 * h), (fwd[1] - back[1]) / (2 * h)))
+    j11, j21 = cols[0]
+    j12, j22 = cols[1]
+    det = j11 * j22 - j12 * j21
+    inv = ((j22 / det, -j12 / det), (-j21 / det, j11 / det))
+    sec = math.radians(1 / 3600)
+    worst = 0
+    for k in range(3600):
+        t = 2 * math.pi * k / 3600
+        ea, eb = math.cos(t) * sec, math.sin(t) * sec
+        worst = max(worst, math.hypot(inv[0][0] * ea + inv[0][1] * eb, inv[1][0] * ea + inv[1][1] * eb))
+    longest = max(math.dist(P, s) for s in (s1, s2, s3))
+    return worst, worst / longest
+
+
+centre, R = circle((0, 100), (100, 100), (100, 0))
+for label, s1, s2, s3, P in [
+    ("road, station 2 2 m off the line", (0, 0), (1000, 2), (2000, 0), (1000, -800)),
+    ("road, station 2 on the line", (0, 0), (1000, 0), (2000, 0), (1000, -800)),
+    ("road, uneven", (0, 0), (1500, 3), (2600, -2), (1200.5, -350.25)),
+    ("P a tenth of the radius off", (0, 100), (100, 100), (100, 0), (-5, -5)),
+    ("P 1 % of the radius off", (0, 100), (100, 100), (100, 0),
+     (centre[0] - 1.01 * R / math.sqrt(2), centre[1] - 1.01 * R / math.sqrt(2))),
+    ("P 0.5 % of the radius off", (0, 100), (100, 100), (100, 0),
+     (centre[0] - 1.005 * R / math.sqrt(2), centre[1] - 1.005 * R / math.sqrt(2))),
+    ("P 100 times the stations' spread away", (0, 0), (50, 20), (100, 0), (50, -10000)),
+    ("P 30 times the stations' spread away", (0, 0), (50, 20), (100, 0), (50, -3000)),
+]:
+    a = (az(P, s2) - az(P, s1)) % (2 * math.pi)
+    b = (az(P, s3) - az(P, s2)) % (2 * math.pi)
+    m, f = shift_per_second(P, s1, s2, s3)
+    print(f"{label}: P=({P[0]:.3f}, {P[1]:.3f}) a={dms5(a)} b={dms5(b)} "
+          f"shift {m:.4f} per second = {f * 1000:.3f}/1000 of the longest sight")

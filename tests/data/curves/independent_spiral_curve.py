@@ -42,3 +42,17 @@ for st in (4700.0, 4800.0):
         pt = along(along(tsP, 0, x), math.pi / 2, y)
         print("entrance %.2f l %.4f deflection %s point (%.4f, %.4f)" % (
             st, l, math.degrees(math.atan2(y, x)) * 3600, *pt))
+
+# A station interval of 400 ft, longer than the circular arc: the full
+# stations are the multiples of 400 along the whole alignment.
+def dms(rad):
+    s = round(math.degrees(rad) * 3600)
+    return "%d %02d %02d" % (s // 3600, s // 60 % 60, s % 60)
+for name, a, b in (("entrance spiral", TS, SC), ("circular arc", SC, CS), ("exit spiral", CS, ST)):
+    full = [400.0 * n for n in range(math.ceil(a / 400), math.floor(b / 400) + 1)]
+    print("interval 400, full stations on the %s (%.2f to %.2f): %s" % (name, a, b, full))
+print("no full station on the arc: CS staked from the SC, deflection %s chord %.4f" % (
+    dms(Ic / 2), math.dist(scP, csP)))
+x, y = clothoid(ST - 5200.0)
+print("exit 5200.00 l %.4f point (%.4f, %.4f)" % (
+    ST - 5200.0, *along(along(stP, azF + math.pi, x), azF + math.pi / 2, y)))
