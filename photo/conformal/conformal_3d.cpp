@@ -13,6 +13,9 @@ namespace trv {
 
 namespace {
 
+constexpr const char* kTabIsNoSeparator =
+    "A tab is not a separator in this file: separate the values with blanks or commas.";
+
 bool AllFinite(const Conformal3DData& data, const Conformal3DFit& fit) {
   for (const auto& p : data.points) {
     const Transformed3D t = TransformConformal3D(fit, p.x, p.y, p.z);
@@ -38,7 +41,13 @@ Conformal3DRun RunConformal3D(Host& host, const std::string& dataFile,
     if (!lines) return run;
     Reader reader(host);
     const auto data = ReadConformal3D(*lines, reader, host);
-    if (!data) return run;
+    if (!data) {
+      // Other files take tabs as separators; here a tab joins two values
+      // into one bad field, which the read error alone does not explain.
+      if (reader.ReadErrorFlag && reader.CurrentLine.find('\t') != std::string::npos)
+        host.message(kTabIsNoSeparator);
+      return run;
+    }
     const Conformal3DFit fit =
         FitConformal3D(data->points, {options.statistics, options.printMatrices});
     if (!fit.approximationsOk) host.message("Problems computing initial approximations.");
