@@ -115,16 +115,27 @@ bool Compute(Host& host, const std::vector<std::string>& lines, ReportWriter& re
   if (!ReadFiducials(host, reader, records, report, points, fiducials)) return false;
   const PlanePoint bound = PhotoBound(fiducials.points);
   for (const std::string& line : TrilaterationPointHeading()) report.line(line);
+  // The points file is a photo file for the space resection: after the focal
+  // length the count of the points that follow, so they are held until the end.
+  std::vector<std::string> located;
+  auto writeLocated = [&points, &located] {
+    points.line(std::to_string(located.size()));
+    for (const std::string& line : located) points.line(line);
+  };
   while (!records.done()) {
     std::string rest = reader.CurrentLine = records.next();
     const std::string id = Identifier(reader, rest);
     const auto distances = ReadDistances(host, reader, rest, id, fiducials.points.size());
-    if (!distances) return false;
+    if (!distances) {
+      writeLocated();
+      return false;
+    }
     const TrilaterationPoint point = Trilaterate(fiducials.points, bound, *distances);
     report.line(TrilaterationPointRow(id, point, fiducials.ids));
     if (point.status == TrilaterationPoint::Status::Ok)
-      points.line(TrilaterationPointsFileLine(id, point.position));
+      located.push_back(TrilaterationPointsFileLine(id, point.position));
   }
+  writeLocated();
   return true;
 }
 
