@@ -146,8 +146,13 @@ void WriteLoop(const VectorFile& file, const std::string& line, Reader& reader,
 LoopMisclosure LoopClosure(const std::vector<LoopVector>& vectors, const std::vector<int>& loop) {
   LoopMisclosure m;
   if (loop.empty()) return m;
-  for (int p : loop)
+  std::vector<bool> used(vectors.size(), false);
+  for (int p : loop) {
     if (p < 1 || p > static_cast<int>(vectors.size())) return m;
+    // A vector taken twice walks back over itself: "1 1" would close exactly.
+    if (used[static_cast<std::size_t>(p - 1)]) return m;
+    used[static_cast<std::size_t>(p - 1)] = true;
+  }
   const LoopVector& first = vectors[loop[0] - 1];
   // The walk starts at the first vector's station that the second one does
   // not share; at its from station when the second shares both or neither.

@@ -16,7 +16,8 @@
 // leaves the station reached counts +, one that arrives there counts -. So
 // two observations of the same baseline, loop "1 2", give their difference.
 // A loop that names a position outside 1..nv (or a field that is not a whole
-// number), that breaks (a vector that neither leaves nor reaches the station
+// number), that names one position twice (the vector would be walked forth
+// and back and close exactly), that breaks (a vector that neither leaves nor reaches the station
 // reached) or that does not end at its start station is listed as
 // "Invalid Loop: " with its line, and has no misclosure line. A loop of one
 // vector is that vector compared with nothing: its misclosure is its own

@@ -87,8 +87,9 @@ const CliRegistrar resection{{
     "Space resection: exterior orientation of a photo from control points",
     "Usage: trivanta-cli space-resection PHOTO CONTROL --output NAME\n\n"
     "Solves the camera station XL, YL, ZL and the rotations omega, phi, kappa of\n"
-    "the photo file PHOTO (a .res from interior-orientation: focal length, number\n"
-    "of points, then id x y [sigma x sigma y]) from its points found in the\n"
+    "the photo file PHOTO (a .res from interior-orientation or a .PTS from\n"
+    "trilateration: focal length, number of points, then id x y [sigma x\n"
+    "sigma y]) from its points found in the\n"
     "control file CONTROL (id X Y Z; at least 3), writes the report as NAME with\n"
     "the extension .OUT and, for space-intersection, the orientation and the\n"
     "points without control as NAME with .INT, then prints the report's path.\n"

@@ -1,5 +1,6 @@
 #include "photo/conformal/conformal_3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -12,6 +13,9 @@
 namespace trv {
 
 namespace {
+
+constexpr const char* kTabIsNoSeparator =
+    "A tab is not a separator in this file: separate the values with blanks or commas.";
 
 bool AllFinite(const Conformal3DData& data, const Conformal3DFit& fit) {
   for (const auto& p : data.points) {
@@ -38,7 +42,14 @@ Conformal3DRun RunConformal3D(Host& host, const std::string& dataFile,
     const auto lines = ReadRunData(host, dataFile, files, &utf8Lines);
     if (!lines) return run;
     const auto data = ReadConformal3D(*lines, host, utf8Lines);
-    if (!data) return run;
+    if (!data) {
+      // Other files take tabs as separators; here a tab joins two values
+      // into one bad field, which the read error alone does not explain.
+      if (std::any_of(lines->begin(), lines->end(),
+                      [](const std::string& line) { return line.find('\t') != std::string::npos; }))
+        host.message(kTabIsNoSeparator);
+      return run;
+    }
     const Conformal3DFit fit =
         FitConformal3D(data->points, {options.statistics, options.printMatrices});
     if (!fit.approximationsOk) host.message("Problems computing initial approximations.");

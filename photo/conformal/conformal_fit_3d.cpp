@@ -338,6 +338,11 @@ Conformal3DFit FitConformal3D(std::span<const Conformal3DPoint> points,
       (s0 - fit.previousS0) / s0 > 0.001)
     fit.end = Conformal3DEnd::Diverging;
   fit.s0 = fit.redundancy >= 1 ? s0 : 0;
+  // The corrections are added without bound and may end on an equivalent
+  // set (omega + 180, 180 - phi, kappa + 180, or whole turns): the angles are
+  // taken back from the rotation itself, so that they are reported in their
+  // principal ranges and Q below belongs to them.
+  fit.parameters.angles = AnglesFromRotation(RotationFromAngles(fit.parameters.angles));
 
   if (request.statistics || request.keepPasses) {
     // The normal matrix at the final parameters, inverted.

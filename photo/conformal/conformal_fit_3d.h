@@ -18,6 +18,9 @@
 // by Newton steps on those seven equations (at most 50; a failure keeps the
 // approximations reached and is reported, the iteration goes on).
 //
+// Reported angles: taken back from the final rotation matrix, phi in
+// [-90, 90] degrees, omega and kappa in (-180, 180].
+//
 // Iteration: at most 10 passes; a pass has converged when |ds| <= 1e-6,
 // every angle correction <= 4.8481e-6 rad (about 1") and every translation
 // correction <= 0.0001. With redundancy r = 2 nh + nv - 7 >= 1 it also stops

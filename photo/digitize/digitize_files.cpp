@@ -47,16 +47,24 @@ std::vector<std::string> DigitizeListingHeading(const std::string& photo) {
           Replicate('~', 52)};
 }
 
+// One click measures no spread: a sigma of 0 would weigh the point as exact.
+bool HasSigma(const RepeatedPoint& point) { return point.count() > 1; }
+
 std::string DigitizedPointsLine(const std::string& id, const RepeatedPoint& point) {
-  return id + " " + ExchangeNumber(point.x.mean()) + " " + ExchangeNumber(point.y.mean()) + " " +
-         ExchangeNumber(point.x.standardDeviation()) + " " +
+  const std::string means =
+      id + " " + ExchangeNumber(point.x.mean()) + " " + ExchangeNumber(point.y.mean());
+  if (!HasSigma(point)) return means;
+  return means + " " + ExchangeNumber(point.x.standardDeviation()) + " " +
          ExchangeNumber(point.y.standardDeviation()) + " " + IntStr(point.count());
 }
 
 std::string DigitizedListingLine(const std::string& id, const RepeatedPoint& point) {
+  const std::string sigmas =
+      HasSigma(point)
+          ? Str(point.x.standardDeviation(), 6, 3) + Str(point.y.standardDeviation(), 6, 3)
+          : std::string(12, ' ');
   return PadLeft(id, ' ', 10) + Str(point.x.mean(), 12, 3) + Str(point.y.mean(), 12, 3) +
-         Str(point.x.standardDeviation(), 6, 3) + Str(point.y.standardDeviation(), 6, 3) +
-         IntStr(point.count(), 6);
+         sigmas + IntStr(point.count(), 6);
 }
 
 bool StartDigitizeFiles(Host& host, const DigitizeFiles& files) {

@@ -6,6 +6,10 @@
 // the means comes back when read) and the number of clicks, separated by
 // blanks:
 //   P1  1.2300000000000000E+0002  4.5600000000000000E+0002  0.0000000000000000E+0000 ... 3
+// A point clicked once has no sigma: its line ends after the means, so that
+// the interior orientation takes its sigma as not given (weight 1) instead of
+// 0 (weight 100, above every measured point). Its listing line leaves sx and
+// sy blank.
 //
 // Listing (the points file's name with the extension ".out"), Windows-1252
 // with CR LF:

@@ -10,6 +10,9 @@ namespace trv {
 namespace {
 
 constexpr std::size_t kParameters = 6;
+// Residuals below this part of the coordinates are left by rounding alone
+// (double precision gives about 1e-16; the solution loses a few digits).
+constexpr double kRoundingLevel = 1e-9;
 
 // sum over rows i, j of the three-element row a and the 3 x 3 block of Q
 // that starts at parameter `first`.
@@ -52,14 +55,16 @@ AffineFit2D FitAffine2D(std::span<const AffinePoint2D> points) {
   if (!fit.ok()) return fit;
   for (std::size_t i = 0; i < kParameters; ++i)
     for (std::size_t j = 0; j < kParameters; ++j) fit.q[i][j] = normals.Normal(i + 1, j + 1);
-  double sum = 0;
+  double sum = 0, largestV = 0, largestXY = 0;
   for (const AffinePoint2D& p : points) {
     const AffineTransformed t = TransformAffine2D(fit, p.x, p.y);
     fit.vX.push_back(t.X - p.X);
     fit.vY.push_back(t.Y - p.Y);
     sum += fit.vX.back() * fit.vX.back() * p.weightX + fit.vY.back() * fit.vY.back() * p.weightY;
+    largestV = std::max({largestV, std::fabs(fit.vX.back()), std::fabs(fit.vY.back())});
+    largestXY = std::max({largestXY, std::fabs(p.X), std::fabs(p.Y)});
   }
-  if (fit.redundancy > 0) {
+  if (fit.redundancy > 0 && largestV > kRoundingLevel * largestXY) {
     fit.variance = sum / fit.redundancy;
     for (std::size_t i = 0; i < kParameters; ++i)
       fit.sigma[i] = std::sqrt(std::max(fit.q[i][i], 0.0) * fit.variance);

@@ -9,9 +9,11 @@
 // inverted for the cofactors Q. Residuals V are transformed minus given. With
 // r = 2n - 6 > 0, S0^2 = sum(w V^2) / r and a transformed point's standard
 // deviations are sqrt(S0^2 q'Qq) over (x, y, 1) of its equation; with r = 0
-// the fit is exact and no statistics exist. Breaks down only when the points
-// do not fix the six parameters (fewer than three, or all on one line):
-// reported as a status.
+// the fit is exact and no statistics exist. With r > 0, residuals all within
+// 1e-9 of the largest given coordinate are rounding noise: S0^2 and the
+// standard deviations are then 0 (exact points, no t-values to form). Breaks
+// down only when the points do not fix the six parameters (fewer than three,
+// or all on one line): reported as a status.
 
 #include <array>
 #include <span>
@@ -30,10 +32,10 @@ struct AffinePoint2D {
 struct AffineFit2D {
   NumericStatus status = NumericStatus::Ok;
   std::array<double, 6> p{};       // a, b, c, d, e, f
-  std::array<double, 6> sigma{};   // sqrt(S0^2 Q kk); 0 when r = 0
+  std::array<double, 6> sigma{};   // sqrt(S0^2 Q kk); 0 when S0^2 is 0
   std::vector<double> vX, vY;      // per point, transformed minus given
   int redundancy = 0;              // 2n - 6
-  double variance = 0;             // S0^2; 0 when r = 0
+  double variance = 0;             // S0^2; 0 when r = 0 or the points fit exactly
   std::array<std::array<double, 6>, 6> q{};
 
   bool ok() const { return status == NumericStatus::Ok; }

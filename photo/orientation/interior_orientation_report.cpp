@@ -10,6 +10,14 @@ namespace trv {
 
 namespace {
 
+// S0^2 with 4 decimals, or with 4 significant digits in scientific form
+// when those decimals would show no digit of it ("1.672E-5").
+std::string ReferenceVariance(double variance) {
+  const std::string fixed = Str(variance, 0, 4);
+  if (variance <= 0 || fixed != "0.0000") return fixed;
+  return FormatScientific(10, variance).substr(1);
+}
+
 void WriteParameters(ReportLines& line, const AffineFit2D& fit) {
   const bool statistics = fit.redundancy > 0;
   const char* names[6] = {" a = ", " b = ", " c = ", " d = ", " e = ", " f = "};
@@ -28,7 +36,7 @@ void WriteParameters(ReportLines& line, const AffineFit2D& fit) {
   }
   line();
   if (statistics)
-    line("Adjustment's Reference Variance = " + Str(fit.variance, 0, 4));
+    line("Adjustment's Reference Variance = " + ReferenceVariance(fit.variance));
   else
     line("*******   Unique Solution Obtained !!  *******");
   line();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace trv {
 
@@ -16,16 +17,26 @@ RotationMatrix3 RotationFromAngles(const RotationAngles& a) {
   return m;
 }
 
+namespace {
+
+// atan2 into (-pi, pi]: a signed zero numerator may give -pi.
+double HalfOpenAtan2(double y, double x) {
+  const double a = std::atan2(y, x);
+  return a == -std::numbers::pi ? std::numbers::pi : a;
+}
+
+}  // namespace
+
 RotationAngles AnglesFromRotation(const RotationMatrix3& m) {
   RotationAngles a;
   a.phi = std::asin(std::clamp(m[2][0], -1.0, 1.0));
   const double cosPhi = std::hypot(m[2][1], m[2][2]);
   if (cosPhi > 1e-12) {
-    a.omega = std::atan2(-m[2][1], m[2][2]);
-    a.kappa = std::atan2(-m[1][0], m[0][0]);
+    a.omega = HalfOpenAtan2(-m[2][1], m[2][2]);
+    a.kappa = HalfOpenAtan2(-m[1][0], m[0][0]);
   } else {  // m12 = sin kappa, m22 = cos kappa once omega is 0
     a.omega = 0;
-    a.kappa = std::atan2(m[0][1], m[1][1]);
+    a.kappa = HalfOpenAtan2(m[0][1], m[1][1]);
   }
   return a;
 }

@@ -112,12 +112,17 @@ void Compute(const std::string& title, const Observations& o, ReportWriter& repo
     report.line(TrilaterationFiducialRow(o.fiducials.ids[i], o.fiducials.points[i]));
   const PlanePoint bound = PhotoBound(o.fiducials.points);
   for (const std::string& line : TrilaterationPointHeading()) report.line(line);
+  // The points file is a photo file for the space resection: after the focal
+  // length the count of the points that follow, so they are held until the end.
+  std::vector<std::string> located;
   for (const ObservedPoint& p : o.points) {
     const TrilaterationPoint point = Trilaterate(o.fiducials.points, bound, p.distances);
     report.line(TrilaterationPointRow(p.id, point, o.fiducials.ids));
     if (point.status == TrilaterationPoint::Status::Ok)
-      points.line(TrilaterationPointsFileLine(p.id, point.position));
+      located.push_back(TrilaterationPointsFileLine(p.id, point.position));
   }
+  points.line(std::to_string(located.size()));
+  for (const std::string& line : located) points.line(line);
 }
 
 }  // namespace

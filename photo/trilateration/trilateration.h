@@ -10,7 +10,8 @@
 // characters and written in capitals.
 //
 // Writes the report (".OUT") and the points file (".PTS": the focal length,
-// then identifier x y per located point, exchange_number.h), by default
+// the number of located points, then identifier x y per located point,
+// exchange_number.h: the photo file that the space resection reads), by default
 // beside the observation file under its name. A point that cannot be located
 // gets a "No Solution for Point " line and the run goes on. The whole file is
 // read first: a value that does not read or lies outside what it may be (a

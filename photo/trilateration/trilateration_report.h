@@ -2,8 +2,9 @@
 // The lines of the trilateration's report (".OUT") and points file (".PTS").
 // Report: the heading with the title and the fiducial table, then one row per
 // observed point: identifier, x, y and the residual of every measured
-// distance. Points file: the focal length, then "identifier x y" per located
-// point, in the exchange form (exchange_number.h) so nothing is lost.
+// distance. Points file: the focal length, the number of located points, then
+// "identifier x y" per located point, in the exchange form (exchange_number.h)
+// so nothing is lost.
 
 #include <string>
 #include <vector>

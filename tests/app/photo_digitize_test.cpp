@@ -189,14 +189,14 @@ class PhotoDigitizeTest : public QObject {
     QCOMPARE(session.host.fileRequests[1].helpTopic, 76);
     QCOMPARE(listing.size(), size_t{7});
     QCOMPARE(listing[0], "Points file - Photo " + photo);
-    QCOMPARE(listing[4], std::string("        M1      40.000      30.000 0.000 0.000     1"));
-    QCOMPARE(listing[5], std::string("        M2     250.000     120.000 0.000 0.000     1"));
-    QCOMPARE(listing[6], std::string("        M3     398.000     298.000 0.000 0.000     1"));
+    // One click each: no standard deviations, in the listing or the points file.
+    QCOMPARE(listing[4], std::string("        M1      40.000      30.000                 1"));
+    QCOMPARE(listing[5], std::string("        M2     250.000     120.000                 1"));
+    QCOMPARE(listing[6], std::string("        M3     398.000     298.000                 1"));
     QCOMPARE(session.shown, std::vector<std::string>{session.dir.file("points.out")});
     const auto points = Lines(test::ReadBytes(session.dir.file("points.pts")));
     QCOMPARE(points.size(), size_t{3});
-    QCOMPARE(points[1], std::string("M2  2.5000000000000000E+0002  1.2000000000000000E+0002 "
-                                    " 0.0000000000000000E+0000  0.0000000000000000E+0000 1"));
+    QCOMPARE(points[1], std::string("M2  2.5000000000000000E+0002  1.2000000000000000E+0002"));
   }
 
   // At zoom 1.5, clicks at display (60, 45) and (63, 48) are photo (40, 30)

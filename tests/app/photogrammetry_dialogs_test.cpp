@@ -87,6 +87,20 @@ class PhotogrammetryDialogsTest : public QObject {
     QVERIFY(!test::ReadBytes(dir.file("pair.GRD")).empty());
   }
 
+  void resectionDialogsOfferBothKindsOfEachFile() {
+    // Photo files from the interior orientation (.res) or the trilateration
+    // (.pts); control files as the examples write them (.ctl) or .crd.
+    test::ScriptedHost host;
+    host.fileNames = {std::string("p.res"), std::nullopt};
+    RunSpaceResectionCommand(host, [](const std::string&) {});
+    QCOMPARE(host.fileRequests.size(), size_t{2});
+    QCOMPARE(host.fileRequests[0].filter,
+             std::string("Space resection files (*.res;*.pts)|*.res;*.pts|all files (*.*)|*.*"));
+    QCOMPARE(host.fileRequests[1].filter,
+             std::string("Control files (*.ctl;*.crd)|*.ctl;*.crd|all files (*.*)|*.*"));
+    QCOMPARE(host.fileRequests[1].title, std::string(" Control Point File "));
+  }
+
   void cancellingAFileDialogEndsTheCommand() {
     std::vector<std::string> shown;
     auto show = [&](const std::string& r) { shown.push_back(r); };

@@ -15,8 +15,12 @@ namespace {
 
 constexpr const char* kPointsFilter = "Points files (*.dat)|*.dat|all files (*.*)|*.*";
 constexpr const char* kFiducialFilter = "Camera files (*.fid)|*.fid|all files (*.*)|*.*";
-constexpr const char* kResectionFilter = "Space resection files (*.res)|*.res|all files (*.*)|*.*";
-constexpr const char* kCoordinateFilter = "Coordinate files (*.crd)|*.crd|all files (*.*)|*.*";
+// The photo file comes from the interior orientation (.res) or from the
+// trilateration (.PTS); the control file is written .ctl or .crd.
+constexpr const char* kResectionFilter =
+    "Space resection files (*.res;*.pts)|*.res;*.pts|all files (*.*)|*.*";
+constexpr const char* kControlFilter =
+    "Control files (*.ctl;*.crd)|*.ctl;*.crd|all files (*.*)|*.*";
 constexpr const char* kIntersectionFilter =
     "Space intersection files (*.INT)|*.INT|all files (*.*)|*.*";
 constexpr const char* kOutputFilter = "Output files (*.out)|*.out|all files (*.*)|*.*";
@@ -95,7 +99,7 @@ void RunSpaceResectionCommand(Host& host,
       Open(" Points file (*.res) for Space Resection ", kResectionFilter, kSpaceResectionHelpTopic));
   if (!photo) return;
   const auto control =
-      host.openFileName(Open(" Control Point File ", kCoordinateFilter, kSpaceResectionHelpTopic));
+      host.openFileName(Open(" Control Point File ", kControlFilter, kSpaceResectionHelpTopic));
   if (!control) return;
   const auto report =
       host.saveFileName(Save(" Output File for Space Resection ", "OUT", kSpaceResectionHelpTopic));

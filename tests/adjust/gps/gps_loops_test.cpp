@@ -74,6 +74,26 @@ TEST(GpsLoops, PositionsBeyond999StayApart) {
             std::string::npos);
 }
 
+// A vector named twice in one loop is walked forth and back and would close
+// exactly: such a loop is invalid. The same triangle started at its second
+// vector sums as 1 2 3 does (hand sums above).
+TEST(GpsLoops, AVectorRepeatedInALoopMakesItInvalid) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  std::string name = dir.write("r.dat",
+                               "3\r\n1 A B 100.000 200.000 -50.000\r\n"
+                               "2 B C 50.010 -80.000 30.000\r\n3 C A -150.000 -120.010 20.010\r\n"
+                               "2 3 1\r\n1 1\r\n1 2 3 1\r\n2 3 2\r\n");
+  ASSERT_TRUE(CheckGpsLoops(name, host));
+  EXPECT_TRUE(host.messages.empty());
+  const std::string report = test::ReadBytes(name);
+  EXPECT_EQ(report.substr(report.find(std::string(73, '=')) + 75),
+            "       521.268   0.010  -0.010   0.010  33.2   2   3   1\r\n"
+            "Invalid Loop: 1 1\r\n"
+            "Invalid Loop: 1 2 3 1\r\n"
+            "Invalid Loop: 2 3 2\r\n");
+}
+
 TEST(GpsLoops, VectorsWithoutLoopsGiveTheEmptyTable) {
   test::TempDir dir;
   test::ScriptedHost host;

@@ -42,6 +42,28 @@ TEST(Conformal3DFile, ReportsMatchTheirFixtures) {
   }
 }
 
+TEST(Conformal3DFile, AnglesAreReportedInTheirPrincipalRanges) {
+  // Made by tests/data/photo/reduced_angles.py with omega = -170, phi = 5,
+  // kappa = 45 degrees, scale 2: two horizontal and four vertical-only
+  // control points, whose fit may end on an equivalent set of angles.
+  test::TempDir dir;
+  const std::string data = dir.write(
+      "r.dat", test::ReadBytes(TRIVANTA_TEST_DATA "/conformal_3d_reduced_angles.dat"));
+  test::ScriptedHost host;
+  const Conformal3DRun run = RunConformal3D(host, data, {false, false});
+  ASSERT_TRUE(run.ok);
+  const std::string report = test::ReadBytes(run.reportPath);
+  EXPECT_NE(report.find("Scale =         2.00000\r\n"
+                        "Omega =   -170\xB0" "00'00.0\"\r\n"
+                        "  Phi =      5\xB0" "00'00.0\"\r\n"
+                        "Kappa =     45\xB0" "00'00.0\"\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("\r\n         P      5086.622      3016.795       186.193\r\n"),
+            std::string::npos)
+      << report;
+}
+
 TEST(Conformal3DFile, MatricesFollowEveryPass) {
   test::TempDir dir;
   const std::string data = dir.write("strip3.dat", Strip3());
@@ -94,7 +116,10 @@ TEST(Conformal3DFile, FileThatCannotBeUsedGivesItsMessagesAndNoReport) {
       {"empty file", "", {""}},
       {"missing control line", "T\r\n3 3 4\r\nA 0 0\r\nB 100 0\r\n", {"Error in reading data file."}},
       {"bad control number", "T\r\n3 3 4\r\nA 0 0\r\nB 100 q\r\n", {""}},
-      {"tab is no separator", control + "A\t0 0 0\r\nB 1 0 0\r\nC 0 1 0\r\n", {""}},
+      {"tab is no separator", control + "A\t0 0 0\r\nB 1 0 0\r\nC 0 1 0\r\n",
+       {"", "A tab is not a separator in this file: separate the values with blanks or commas."}},
+      {"tab between control values", "T\r\n3 3 4\r\nA 0\t0\r\n",
+       {"", "A tab is not a separator in this file: separate the values with blanks or commas."}},
       {"control point never measured", control + "A 0 0 0\r\nB 1 0 0\r\n",
        {"Error in reading data file."}},
       {"more points than the count", control + "A 0 0 0\r\nB 1 0 0\r\nC 0 1 0\r\nD 1 1 0\r\nE 2 2 0\r\n",

@@ -41,8 +41,12 @@ TEST(DigitizeFiles, ListingIsLaidOutInItsColumns) {
   const RepeatedPoint two = Clicks({{100, 200}, {101, 202}});
   EXPECT_EQ(DigitizedListingLine("F1", two),
             "        F1     100.500     201.000 0.707 1.414     2");
+  // One click: no spread measured, so no sigma (blank, not 0.000).
   EXPECT_EQ(DigitizedListingLine("CORNER", Clicks({{1234.5, 0.25}})),
-            "    CORNER    1234.500       0.250 0.000 0.000     1");
+            "    CORNER    1234.500       0.250                 1");
+  // Two identical clicks: a measured spread of 0.
+  EXPECT_EQ(DigitizedListingLine("SAME", Clicks({{5, 6}, {5, 6}})),
+            "      SAME       5.000       6.000 0.000 0.000     2");
 }
 
 TEST(DigitizeFiles, PointsLineReadsBackEveryDigit) {
@@ -56,6 +60,11 @@ TEST(DigitizeFiles, PointsLineReadsBackEveryDigit) {
   EXPECT_NEAR(*detail::ParseReal(words[3]), std::sqrt(7.0 / 3), 1e-15);  // 10, 11, 13
   EXPECT_EQ(detail::ParseReal(words[4]), 0.0);
   EXPECT_EQ(words[5], "3");
+  // A single click carries no sigma: the line ends after the means.
+  const std::vector<std::string> once = Words(DigitizedPointsLine("Q", Clicks({{2.5, 7.25}})));
+  ASSERT_EQ(once.size(), 3u);
+  EXPECT_EQ(detail::ParseReal(once[1]), 2.5);
+  EXPECT_EQ(detail::ParseReal(once[2]), 7.25);
 }
 
 TEST(DigitizeFiles, OverwriteQuestionStartsAnewOrAppends) {
@@ -66,8 +75,8 @@ TEST(DigitizeFiles, OverwriteQuestionStartsAnewOrAppends) {
                               std::string(20 + dir.file("left.bmp").size(), '-') + "\r\n" +
                               "        Id        x           y    sx    sy     Reps\r\n" +
                               std::string(52, '~') + "\r\n";
-  const std::string first = "         A      10.000      20.000 0.000 0.000     1\r\n";
-  const std::string second = "         B      30.000      40.000 0.000 0.000     1\r\n";
+  const std::string first = "         A      10.000      20.000                 1\r\n";
+  const std::string second = "         B      30.000      40.000                 1\r\n";
 
   test::ScriptedHost host;  // a new points file: no question
   ASSERT_TRUE(StartDigitizeFiles(host, files));

@@ -1,9 +1,10 @@
 // The photogrammetric chain on a synthetic stereo pair made independently by
 // tests/data/photo/synthetic_photos.py (its own collinearity equations and
 // least squares): interior orientation -> ".res" -> space resection -> ".INT"
-// -> space intersection -> ".GRD". Exact measurements must give back the
-// known orientations and ground points; seeded noise must stay within three
-// standard deviations of the truth and agree with the script's estimates.
+// -> space intersection -> ".GRD", and trilateration -> ".PTS" -> space
+// resection. Exact measurements must give back the known orientations and
+// ground points; seeded noise must stay within three standard deviations of
+// the truth and agree with the script's estimates.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "photo/orientation/interior_orientation.h"
 #include "photo/orientation/space_intersection.h"
 #include "photo/orientation/space_resection.h"
+#include "photo/trilateration/trilateration.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/test_files.h"
 
@@ -177,8 +179,12 @@ TEST(PhotogrammetricChain, NoisyMeasurementsStayWithinTheirStandardDeviations) {
     EXPECT_NE(io.find(" a = " + Str(affine[0], 12, 5) + " \xB1"), std::string::npos);
     EXPECT_NE(io.find(" c = " + Str(affine[2], 12, 3) + " \xB1"), std::string::npos);
     EXPECT_NE(io.find(" f = " + Str(affine[5], 12, 3) + " \xB1"), std::string::npos);
-    EXPECT_NE(io.find("Adjustment's Reference Variance = " + Str(affine[6], 0, 4)),
-              std::string::npos);
+    // S0^2 is about 1e-5: four decimals would show none of it.
+    const char* variance[2] = {"1.672E-5", "8.794E-6"};
+    EXPECT_NE(io.find(std::string("Adjustment's Reference Variance = ") + variance[k] + "\r\n"),
+              std::string::npos)
+        << io;
+    EXPECT_NE(io.find("    t-value: "), std::string::npos);
     const std::string report = c.resect(res, "ground.ctl", side);
     intFiles[k] = report.substr(0, report.size() - 4) + ".INT";
     const auto eo = Orientation(intFiles[k]);
@@ -203,6 +209,30 @@ TEST(PhotogrammetricChain, NoisyMeasurementsStayWithinTheirStandardDeviations) {
       EXPECT_NEAR(xyz[i], estimate[i], 0.05 * sigma[i]) << id << " " << i;
     }
   }
+  EXPECT_TRUE(c.host.messages.empty());
+}
+
+// The left photo measured with a scale (examples/photogrammetry-left-distances.dat,
+// written by tests/data/photo/chain/distances.py from the exact photo
+// coordinates, distances to 0.01 mm): trilateration's points file goes to the
+// space resection as it is, and the orientation comes back within what such
+// readings allow (the comparator run's standard deviations, noise of the same
+// size).
+TEST(PhotogrammetricChain, TrilaterationPointsFeedTheResection) {
+  const auto expected = Expected();
+  Chain c;
+  const std::string data = c.dir.write(
+      "distances.dat", test::ReadBytes(TRIVANTA_EXAMPLES "/photogrammetry-left-distances.dat"));
+  ASSERT_TRUE(RunTrilateration(c.host, {data, {}}));
+  c.resect(c.dir.file("distances.PTS"), "ground.ctl", "distances");
+  const auto eo = Orientation(c.dir.file("distances.INT"));
+  const auto& truth = expected.at("truth left");
+  const auto& sigma = expected.at("sigma left");
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(eo[i], truth[i], 3 * sigma[i]) << "element " << i;
+  // P1 to P5 have no control: they go on to the intersection.
+  int points = 0;
+  for (const auto& row : Tokens(c.dir.file("distances.INT"))) points += row.size() == 5;
+  EXPECT_EQ(points, 5);
   EXPECT_TRUE(c.host.messages.empty());
 }
 

@@ -72,6 +72,41 @@ TEST(InteriorOrientationFile, ThreeFiducialsGiveTheUniqueSolution) {
   EXPECT_NEAR(Value(res[2][2]), 19.25, 1e-9);
 }
 
+TEST(InteriorOrientationFile, ExactFiducialsGiveNoTValuesFromRoundingNoise) {
+  // Calibrated marks computed (to 1e-12) from the measured ones with
+  // a = 1.0000184, b = -0.0120940, c = -116.7196, d = 0.0117772,
+  // e = 0.9996431, f = -124.0487: four fiducials, r = 2, residuals of
+  // rounding only. P1 by hand: (27.984, 12.950).
+  test::TempDir dir;
+  test::ScriptedHost host;
+  const InteriorOrientationInput input{
+      150, 4,
+      dir.write("m.dat", "F1 10.9348 17.9267\r\nF2 225.4630 227.4782\r\nF3 13.5008 229.9702\r\n"
+                         "F4 222.9087 15.4240\r\nP1 146.3376 135.3231\r\n"),
+      dir.write("m.fid", "F1 -106.001404309480 -105.999616712670\r\n"
+                         "F2 105.996427168400 106.003635874020\r\n"
+                         "F3 -105.999811184080 105.998425257380\r\n"
+                         "F4 106.006663664080 -106.004964483960\r\n")};
+  std::string report;
+  ASSERT_TRUE(RunInteriorOrientation(host, input, report));
+  const std::string text = test::ReadBytes(report);
+  EXPECT_NE(text.find("\r\nTransformation Parameters, estimated errors, and t-values\r\n"
+                      " a =      1.00002 \xB1     0.00000\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("t-value:"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nAdjustment's Reference Variance = 0.0000\r\n"), std::string::npos);
+  EXPECT_NE(text.find("        P1       27.984       12.950    0.000    0.000\r\n"),
+            std::string::npos)
+      << text;
+  // No sigma of rounding noise goes on to weight the resection.
+  const auto res = Rows(dir.file("m.res"));
+  ASSERT_EQ(res.size(), 3u);
+  ASSERT_EQ(res[2].size(), 5u);
+  EXPECT_EQ(Value(res[2][3]), 0);
+  EXPECT_EQ(Value(res[2][4]), 0);
+}
+
 TEST(InteriorOrientationFile, RefusesWhatItCannotUse) {
   struct Case {
     const char* label;

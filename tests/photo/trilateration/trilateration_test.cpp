@@ -26,7 +26,8 @@ struct Located {
   double x = NAN, y = NAN;
 };
 
-// The points file: the focal length, then id -> position.
+// The points file: the focal length, the count of the points, then
+// id -> position; the count must match the point lines.
 std::map<std::string, Located> ReadPoints(const std::string& path, double& focal) {
   std::istringstream lines(test::ReadBytes(path));
   std::string line;
@@ -34,13 +35,19 @@ std::map<std::string, Located> ReadPoints(const std::string& path, double& focal
   std::string first;
   std::istringstream(line) >> first;
   focal = detail::ParseReal(first).value_or(NAN);
+  std::getline(lines, line);
+  std::size_t count = 0;
+  EXPECT_TRUE(std::istringstream(line) >> count) << line;
   std::map<std::string, Located> points;
+  std::size_t pointLines = 0;
   while (std::getline(lines, line)) {
     std::istringstream words(line);
     std::string id, x, y;
     words >> id >> x >> y;
     points[id] = {detail::ParseReal(x).value_or(NAN), detail::ParseReal(y).value_or(NAN)};
+    ++pointLines;
   }
+  EXPECT_EQ(count, pointLines) << path;
   return points;
 }
 
