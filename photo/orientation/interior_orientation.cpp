@@ -21,7 +21,8 @@ namespace {
 double FiducialWeight(double sigma) { return sigma == 0 ? 100 : 1 / (sigma * sigma); }
 
 // The measured file: n fiducial lines, then the points to transform, one a
-// line (identifier, x, y, optionally both sigmas). A line that does not read
+// line (identifier, x, y, optionally both sigmas and then the digitizer's
+// count of clicks). A line that does not read
 // completely, a further number, or two identifiers that agree in their first
 // 10 characters stop the reading at their line: no point is dropped unsaid.
 class MeasuredFile : RecordReader {
@@ -110,6 +111,9 @@ class MeasuredFile : RecordReader {
       m.sigmas = true;
       m.sx = *sx;
       m.sy = *sy;
+      // The digitizer writes the number of clicks after the sigmas.
+      if (WordCount(rest) > 0 && !readInteger(rest, Domain::Count(2, 1 << 30), "repetitions"))
+        return stop({});
     }
     m.ok = recordEnds(rest);
     return m;

@@ -72,6 +72,22 @@ TEST(InteriorOrientationFile, ThreeFiducialsGiveTheUniqueSolution) {
   EXPECT_NEAR(Value(res[2][2]), 19.25, 1e-9);
 }
 
+// The digitizer's points file: after the sigmas, the number of clicks.
+TEST(InteriorOrientationFile, ReadsTheDigitizersClickCount) {
+  test::TempDir dir;
+  test::ScriptedHost host;
+  const InteriorOrientationInput input{
+      150, 3,
+      dir.write("m.dat",
+                "MARKER0001X 100 200 0.5 0.5 4\r\nMarker0002X 200 200 0.4 0.6 3\r\n"
+                "MARKER0003X 100 300\r\n\r\np1 110.5 219.25 0.2 0.3 2\r\n"),
+      dir.write("m.fid", kMarks)};
+  std::string report;
+  ASSERT_TRUE(RunInteriorOrientation(host, input, report));
+  EXPECT_NE(test::ReadBytes(report).find("        P1       10.500       19.250\r\n"),
+            std::string::npos);
+}
+
 TEST(InteriorOrientationFile, ExactFiducialsGiveNoTValuesFromRoundingNoise) {
   // Calibrated marks computed (to 1e-12) from the measured ones with
   // a = 1.0000184, b = -0.0120940, c = -116.7196, d = 0.0117772,
