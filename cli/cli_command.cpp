@@ -88,6 +88,13 @@ int UsageError(const CliContext& c, const std::string& why) {
   return ExitUsage;
 }
 
+int ReportWritten(CliContext& c, const std::string& report, const std::string& warning) {
+  c.out << report << '\n';
+  if (warning.empty()) return ExitOk;
+  c.host.message(warning);
+  return ExitFailed;
+}
+
 std::vector<CliCommand>& CliCommands() {
   static std::vector<CliCommand> commands;
   return commands;

@@ -40,6 +40,12 @@ struct CliContext {
 // read its usage, on standard error. Returns ExitUsage.
 int UsageError(const CliContext& c, const std::string& why);
 
+// The end of a command that wrote its report: the report's path on standard
+// output and ExitOk; when the report ends in a warning that its solution may
+// be bad (an iteration that did not converge), that warning also goes to
+// standard error and the exit status is ExitFailed, so that a script notices.
+int ReportWritten(CliContext& c, const std::string& report, const std::string& warning = {});
+
 struct CliCommand {
   std::string name;
   std::string summary;                   // one line for `trivanta-cli help`

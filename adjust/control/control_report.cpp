@@ -275,8 +275,7 @@ void WriteObservations(ReportWriter& out, const ControlNetwork& net, const Contr
   if (sol.converged)
     out.line("Convergence after " + std::to_string(sol.iterations) + " iterations.");
   else
-    out.line("Possible bad solution! No convergence after " + std::to_string(sol.iterations) +
-             " iterations.");
+    out.line(NoConvergenceLine(sol.iterations));
 }
 
 void WriteStatistics(ReportWriter& out, const ControlNetwork& net, const ControlSolution& sol) {

@@ -98,21 +98,25 @@ void WriteOutcome(ReportWriter& out, const NetworkSolution& sol) {
   out.line("-----Standard Deviation of Unit Weight = " +
            Str(std::sqrt(std::max(0.0, sol.referenceVariance)), 0, 6) + "-----");
   WriteEmptyLines(out, 2);
-  switch (sol.outcome) {
-    case IterationOutcome::Converged:
-      out.line("        Convergence!");
-      break;
-    case IterationOutcome::Diverged:
-      out.line("       Divergence - Possible bad solution!");
-      break;
-    case IterationOutcome::IterationLimit:
-      out.line("        Possible bad solution!  - " + std::to_string(kMaxNetworkIterations) +
-               " iterations reached.");
-      break;
-  }
+  const std::string warning = NetworkWarning(sol);
+  if (warning.empty())
+    out.line("        Convergence!");
+  else
+    out.line((sol.outcome == IterationOutcome::Diverged ? "       " : "        ") + warning);
 }
 
 }  // namespace
+
+std::string NetworkWarning(const NetworkSolution& solution) {
+  switch (solution.outcome) {
+    case IterationOutcome::Diverged: return "Divergence - Possible bad solution!";
+    case IterationOutcome::IterationLimit:
+      return "Possible bad solution!  - " + std::to_string(kMaxNetworkIterations) +
+             " iterations reached.";
+    case IterationOutcome::Converged: break;
+  }
+  return {};
+}
 
 bool WriteNetworkResults(const Network& net, const NetworkSolution& solution, Host& host) {
   ReportWriter out;

@@ -9,6 +9,10 @@
 
 namespace trv {
 
+// The report's warning of a solution that did not settle, without its
+// indent ("Divergence - Possible bad solution!"); empty when it converged.
+std::string NetworkWarning(const NetworkSolution& solution);
+
 // Appends the results to net.reportName. Fails after "Error in writing to output file.".
 bool WriteNetworkResults(const Network& net, const NetworkSolution& solution, Host& host);
 

@@ -20,4 +20,9 @@ std::string RecordNumber(long long number) {
   return FormatNumber(0, 0, static_cast<double>(number));
 }
 
+std::string NoConvergenceLine(int iterations) {
+  return "Possible bad solution! No convergence after " + std::to_string(iterations) +
+         " iterations.";
+}
+
 }  // namespace trv

@@ -12,12 +12,19 @@
 #include "adjust/control/control_plan.h"
 #include "adjust/field/field_adjustment.h"
 #include "adjust/field/field_reader.h"
+#include "adjust/shared/report_layout.h"
 #include "cli/cli_command.h"
 #include "cli/plot_option.h"
 #include "cli/points_option.h"
 
 namespace trv::cli {
 namespace {
+
+// The report's closing warning when the iteration did not converge.
+template <class Solution>
+std::string Unconverged(const Solution& solution) {
+  return solution.converged ? std::string() : NoConvergenceLine(solution.iterations);
+}
 
 // The 3D mode: a FRAME record in the file.
 int RunControl(CliContext& c, std::string name, StatisticsSection statistics) {
@@ -38,8 +45,7 @@ int RunControl(CliContext& c, std::string name, StatisticsSection statistics) {
     if (!WritePlotOption(c, NetworkPlot(ControlPlotData(adjusted.network, adjusted.solution), options)))
       return ExitFailed;
   }
-  c.out << name << '\n';
-  return ExitOk;
+  return ReportWritten(c, name, Unconverged(adjusted.solution));
 }
 
 int Run(CliContext& c) {
@@ -61,8 +67,7 @@ int Run(CliContext& c) {
     options.azimuths = true;
     if (!WritePlotOption(c, NetworkPlot(FieldPlotData(adjusted), options))) return ExitFailed;
   }
-  c.out << name << '\n';
-  return ExitOk;
+  return ReportWritten(c, name, Unconverged(adjusted.solution));
 }
 
 const CliRegistrar registrar{{
@@ -72,7 +77,9 @@ const CliRegistrar registrar{{
     "       [--no-statistics] [--preanalysis]\n\n"
     "Adjusts the field-observation file FILE (.fld) in the plane, and its heights\n"
     "in 1D, and writes the report beside it with the extension .RPT, then prints\n"
-    "the report's path. With no coordinate held the network is free: inner\n"
+    "the report's path; when the iteration does not converge, the report's\n"
+    "closing warning also goes to standard error and the exit status is 1.\n"
+    "With no coordinate held the network is free: inner\n"
     "constraints over the DATUM points (all points when none are named).\n"
     "A file with a FRAME record is a 3D control survey (GNSS vectors with\n"
     "terrestrial observations, on the ellipsoid or in a local frame): see the\n"

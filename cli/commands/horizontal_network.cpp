@@ -11,6 +11,7 @@
 #include "adjust/network/network_plot.h"
 #include "adjust/network/network_points.h"
 #include "adjust/network/network_reader.h"
+#include "adjust/network/network_results.h"
 #include "cli/cli_command.h"
 #include "cli/plot_option.h"
 #include "cli/points_option.h"
@@ -30,8 +31,10 @@ int Run(CliContext& c) {
   hooks.statistics =
       c.args.has("no-statistics") ? StatisticsSection::Omitted : StatisticsSection::Appended;
   bool pointsWritten = true;
+  std::string warning;
   hooks.networkAdjusted = [&](const AdjustedNetwork& adjusted) {
     pointsWritten = WritePointsOption(c, NetworkPoints(adjusted.network));
+    warning = NetworkWarning(adjusted.solution);
   };
   bool plotWritten = true;
   if (PlotWanted(c))
@@ -47,8 +50,7 @@ int Run(CliContext& c) {
     SayPlotNotWritten(c);
     return ExitFailed;
   }
-  c.out << name << '\n';
-  return ExitOk;
+  return ReportWritten(c, name, warning);
 }
 
 const CliRegistrar registrar{{
@@ -57,7 +59,9 @@ const CliRegistrar registrar{{
     "Usage: trivanta-cli horizontal-network FILE [--plot PICTURE] [--points FILE]\n"
     "       [--no-statistics]\n\n"
     "Adjusts the network of the data file FILE and writes the report beside it\n"
-    "with the extension .OUT, then prints the report's path. The report ends\n"
+    "with the extension .OUT, then prints the report's path; when the iteration\n"
+    "does not converge, the report's closing warning also goes to standard error\n"
+    "and the exit status is 1. The report ends\n"
     "with its statistical testing: the chi-square test of the reference\n"
     "variance, redundancy numbers and standardized residuals, 95 % confidence\n"
     "and relative error ellipses, and the first suspect.\n\n"
