@@ -525,6 +525,12 @@ std::vector<FileCase> FileCases() {
        {"photogrammetry-camera.fid"}},
       {"interior-orientation", "photogrammetry-left.dat", {"photogrammetry-camera.fid"},
        "names merged", MergedNames(9, 1, 12, 1), 12, {"photogrammetry-camera.fid"}},
+      // A 3D control survey's field file: keyword records.
+      {"field-network", "control-local.fld", none, "a grouped number", Grouped(17, 3), 17},
+      {"field-network", "control-local.fld", none, "a further number",
+       SetField(13, 4, "HT=1.490 5"), 13},
+      {"field-network", "control-local.fld", none, "a bad number mid-list",
+       SetField(8, 3, "1x9.780"), 8},
       // Trilateration: focal length and count, fiducials, points.
       {"trilateration", "photo-trilateration.dat", none, "a field missing", DropLastField(3), 3},
       {"trilateration", "photo-trilateration.dat", none, "a grouped number", Grouped(3, 2), 3},
