@@ -260,7 +260,7 @@ void ControlParser::point(const FieldRecord& f, int line) {
 
 void ControlParser::covariance(const FieldRecord& f) {
   if (lastPoint_ < 0) throw Fault("COVARIANCE follows the POINT whose position it weights.");
-  ExpectFieldRecord(f, 6, "COVARIANCE", {});
+  ExpectFieldRecord(f, 6, "COVARIANCE", {}, 6);
   Matrix33 c{};
   const int order[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
   for (int k = 0; k < 6; ++k)
@@ -331,9 +331,9 @@ void ControlParser::single(ControlKind kind, const std::string& name, const Fiel
   const auto& p = f.positional;
   const bool sight = kind != ControlKind::HeightDifference;
   if (sight)
-    ExpectFieldRecord(f, 3, name, {"SD", "HI", "HT"});
+    ExpectFieldRecord(f, 3, name, {"SD", "HI", "HT"}, 3);
   else
-    ExpectFieldRecord(f, 3, name, {"SD"});
+    ExpectFieldRecord(f, 3, name, {"SD"}, 3);
   o.from = station(p[0]);
   o.to = station(p[1]);
   o.planned = p[2] == "*";
@@ -358,7 +358,7 @@ void ControlParser::single(ControlKind kind, const std::string& name, const Fiel
 }
 
 void ControlParser::angleRecord(const FieldRecord& f, int line) {
-  ExpectFieldRecord(f, 4, "ANGLE", {"SD"});
+  ExpectFieldRecord(f, 4, "ANGLE", {"SD"}, 4);
   const auto& p = f.positional;
   const int back = station(p[0]), at = station(p[1]), fore = station(p[2]);
   if (back == at || fore == at) throw Fault("an observation needs two different points.");
@@ -455,7 +455,7 @@ void ControlParser::record(const std::vector<std::string>& tokens, int line) {
       else throw Fault("VECTORS takes SCALE f (above 0) and CENTRING s (not negative).");
     }
   } else if (keyword == "REFRACTION") {
-    ExpectFieldRecord(f, 1, "REFRACTION", {});
+    ExpectFieldRecord(f, 1, "REFRACTION", {}, 1);
     net_.refraction = FieldNumberOf(f.positional[0], "the coefficient");
   } else if (keyword == "ZONE") {
     needFrame();
@@ -489,7 +489,7 @@ void ControlParser::record(const std::vector<std::string>& tokens, int line) {
     if (openSet_ >= 0) setCovariance(f);
     else covariance(f);
   } else if (keyword == "SET") {
-    ExpectFieldRecord(f, 1, "SET", {"HI"});
+    ExpectFieldRecord(f, 1, "SET", {"HI"}, 1);
     net_.sets.push_back({station(f.positional[0]), line, length(f, "HI"), {}, {}});
     openSet_ = static_cast<int>(net_.sets.size()) - 1;
   } else if (keyword == "END") {
@@ -502,7 +502,7 @@ void ControlParser::record(const std::vector<std::string>& tokens, int line) {
     if (openSet_ < 0) throw Fault("DIR stands outside a SET ... END block.");
     if (!net_.sets[openSet_].covariance.empty())
       throw Fault("the set's COVARIANCE comes after its last DIR.");
-    ExpectFieldRecord(f, 2, "DIR", {"SD", "HT"});
+    ExpectFieldRecord(f, 2, "DIR", {"SD", "HT"}, 2);
     ControlObservation o;
     o.kind = ControlKind::Direction;
     o.line = line;
@@ -517,7 +517,7 @@ void ControlParser::record(const std::vector<std::string>& tokens, int line) {
     push(o);
     net_.sets[openSet_].directions.push_back(static_cast<int>(net_.observations.size()) - 1);
   } else if (keyword == "SLOPE") {
-    ExpectFieldRecord(f, 4, "SLOPE", {"HI", "HT", "SD", "SDZ"});
+    ExpectFieldRecord(f, 4, "SLOPE", {"HI", "HT", "SD", "SDZ"}, 4);
     FieldRecord distance = f, zenith = f;
     distance.positional.erase(distance.positional.begin() + 3);
     distance.options.erase("SDZ");

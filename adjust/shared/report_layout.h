@@ -16,6 +16,10 @@ void WriteBanner(ReportWriter& out, int count, const std::string& title);
 
 void WriteEmptyLines(ReportWriter& out, int count);
 
+// The line that ends the report of an iteration that did not converge:
+// "Possible bad solution! No convergence after 10 iterations."
+std::string NoConvergenceLine(int iterations);
+
 // A record number in a message: a whole number with grouped thousands.
 std::string RecordNumber(long long number);
 

@@ -39,7 +39,7 @@ int RunControl(CliContext& c, std::string name, StatisticsSection statistics) {
       return ExitFailed;
   }
   c.out << name << '\n';
-  return ExitOk;
+  return ExitOk;  // one that did not converge fails with its warning (core/io/run_outputs.h)
 }
 
 int Run(CliContext& c) {
@@ -62,7 +62,7 @@ int Run(CliContext& c) {
     if (!WritePlotOption(c, NetworkPlot(FieldPlotData(adjusted), options))) return ExitFailed;
   }
   c.out << name << '\n';
-  return ExitOk;
+  return ExitOk;  // one that did not converge fails with its warning (core/io/run_outputs.h)
 }
 
 const CliRegistrar registrar{{
@@ -72,7 +72,9 @@ const CliRegistrar registrar{{
     "       [--no-statistics] [--preanalysis]\n\n"
     "Adjusts the field-observation file FILE (.fld) in the plane, and its heights\n"
     "in 1D, and writes the report beside it with the extension .RPT, then prints\n"
-    "the report's path. With no coordinate held the network is free: inner\n"
+    "the report's path; when the iteration does not converge, the report's\n"
+    "closing warning also goes to standard error and the exit status is 1.\n"
+    "With no coordinate held the network is free: inner\n"
     "constraints over the DATUM points (all points when none are named).\n"
     "A file with a FRAME record is a 3D control survey (GNSS vectors with\n"
     "terrestrial observations, on the ellipsoid or in a local frame): see the\n"

@@ -47,6 +47,8 @@ int Run(CliContext& c) {
     SayPlotNotWritten(c);
     return ExitFailed;
   }
+  // A solution that did not converge keeps its report, and the run then
+  // fails with the report's warning (core/io/run_outputs.h).
   c.out << name << '\n';
   return ExitOk;
 }
@@ -57,7 +59,9 @@ const CliRegistrar registrar{{
     "Usage: trivanta-cli horizontal-network FILE [--plot PICTURE] [--points FILE]\n"
     "       [--no-statistics]\n\n"
     "Adjusts the network of the data file FILE and writes the report beside it\n"
-    "with the extension .OUT, then prints the report's path. The report ends\n"
+    "with the extension .OUT, then prints the report's path; when the iteration\n"
+    "does not converge, the report's closing warning also goes to standard error\n"
+    "and the exit status is 1. The report ends\n"
     "with its statistical testing: the chi-square test of the reference\n"
     "variance, redundancy numbers and standardized residuals, 95 % confidence\n"
     "and relative error ellipses, and the first suspect.\n\n"

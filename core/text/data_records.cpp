@@ -2,23 +2,13 @@
 
 #include "core/text/number_grammar.h"
 #include "core/text/reader.h"
+#include "core/text/words.h"
 
 namespace trv {
 
 namespace {
 
-std::vector<std::string_view> Tokens(std::string_view text) {
-  std::vector<std::string_view> tokens;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && Delimiters.find(text[i]) != std::string_view::npos) ++i;
-    std::size_t end = i;
-    while (end < text.size() && Delimiters.find(text[end]) == std::string_view::npos) ++end;
-    if (end > i) tokens.push_back(text.substr(i, end - i));
-    i = end;
-  }
-  return tokens;
-}
+std::vector<std::string_view> Tokens(std::string_view text) { return SplitWords(text, Delimiters); }
 
 bool IsNumber(std::string_view token) {
   return detail::ParseReal(token).has_value() || detail::ParseInteger(token).has_value();

@@ -7,22 +7,13 @@
 #include "core/io/text_file.h"
 #include "core/text/domain.h"
 #include "core/text/number_grammar.h"
+#include "core/text/words.h"
 
 namespace trv {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
+std::vector<std::string_view> Words(std::string_view line) { return SplitWords(line, " \t"); }
 
 bool AllNines(std::string_view word) {
   return word.size() >= 4 && word.find_first_not_of('9') == std::string_view::npos;

@@ -525,6 +525,12 @@ std::vector<FileCase> FileCases() {
        {"photogrammetry-camera.fid"}},
       {"interior-orientation", "photogrammetry-left.dat", {"photogrammetry-camera.fid"},
        "names merged", MergedNames(9, 1, 12, 1), 12, {"photogrammetry-camera.fid"}},
+      // A 3D control survey's field file: keyword records.
+      {"field-network", "control-local.fld", none, "a grouped number", Grouped(17, 3), 17},
+      {"field-network", "control-local.fld", none, "a further number",
+       SetField(13, 4, "HT=1.490 5"), 13},
+      {"field-network", "control-local.fld", none, "a bad number mid-list",
+       SetField(8, 3, "1x9.780"), 8},
       // Trilateration: focal length and count, fiducials, points.
       {"trilateration", "photo-trilateration.dat", none, "a field missing", DropLastField(3), 3},
       {"trilateration", "photo-trilateration.dat", none, "a grouped number", Grouped(3, 2), 3},
@@ -604,7 +610,16 @@ std::vector<FaultCase> FaultCases() {
                                          "--elevations"};
        },
        1, "Error in reading V/Z angle in point P1"},
-      {"network-from-points copies a value that does not read",
+      {"network-from-points copies a number that does not read",
+       [](Dir d) {
+         Copy(d, "network-points.csv");
+         return std::vector<std::string>{
+             "network-from-points", d.file("network-points.csv"), "--control", "HILLTOP,TOWER",
+             "--observations", Copy(d, "network-observations.dat", SetField(3, 3, "1x0.0")),
+             "--out", d.file("net.dat")};
+       },
+       1, "network-observations.dat, line 3"},
+      {"network-from-points copies a value that is not a number",
        [](Dir d) {
          Copy(d, "network-points.csv");
          return std::vector<std::string>{
@@ -628,6 +643,12 @@ std::vector<FaultCase> FaultCases() {
        [](Dir d) {
          return std::vector<std::string>{"star-azimuth",
                                          Copy(d, "star-polaris.dat", SetField(2, 1, "2147483647"))};
+       },
+       1, "Error in reading latitude."},
+      {"a latitude of 95 in a sun shot file",
+       [](Dir d) {
+         return std::vector<std::string>{"solar-azimuth",
+                                         Copy(d, "sun-north.dat", SetField(2, 1, "95"))};
        },
        1, "Error in reading latitude."},
       {"a negative ellipsoidal distance in geodetic forward",
@@ -747,6 +768,27 @@ TEST(InputDomains, EachFaultFoundAtTheEdgesHasItsRow) {
     std::set<std::string> after;
     for (const auto& entry : fs::directory_iterator(dir.path())) after.insert(entry.path());
     EXPECT_EQ(after, before) << "a file was written";
+  }
+}
+
+// A network whose iteration does not settle: the report as always, its
+// closing warning on the terminal too, and exit 1 so that a script notices.
+TEST(InputDomains, AnAdjustmentThatDoesNotConvergeFails) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"diverging.dat", "Divergence - Possible bad solution!"},
+      {"slow.dat", "Possible bad solution!  - 10 iterations reached."},
+  };
+  for (const auto& [file, warning] : cases) {
+    SCOPED_TRACE(file);
+    test::TempDir dir;
+    const std::string data =
+        dir.write(file, test::ReadBytes(std::string(TRIVANTA_EXAMPLES "/../tests/data/adjust/") + file));
+    const Ran run = RunInProcess({"horizontal-network", data});
+    EXPECT_EQ(run.exit, cli::ExitFailed);
+    EXPECT_EQ(run.err, std::string(warning) + "\n");
+    const std::string report = dir.file(fs::path(file).stem().string() + ".OUT");
+    EXPECT_EQ(run.out, report + "\n");
+    EXPECT_NE(test::ReadBytes(report).find(std::string(warning) + "\r\n"), std::string::npos);
   }
 }
 

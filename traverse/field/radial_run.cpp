@@ -9,6 +9,7 @@
 #include "core/text/reader.h"
 #include "core/text/record_reader.h"
 #include "traverse/field/field_notes.h"
+#include "traverse/field/field_notes_reader.h"
 #include "traverse/field/point_script.h"
 #include "traverse/field/radial_report.h"
 #include "traverse/field/vertical_angle.h"
@@ -30,23 +31,11 @@ std::string Description(std::string rest) {
 // The field notes: the set-up line and every point line after it. A field
 // that does not read, or lies outside what it may be, stops the run at its
 // line before any output is written.
-class RadialNotesReader : RecordReader {
+class RadialNotesReader final : public FieldNotesReader<RadialSetup, RadialShot> {
  public:
   RadialNotesReader(const std::vector<std::string>& lines, Host& host,
                     const std::vector<std::string>& utf8Lines, const RadialOptions& options)
-      : RecordReader(lines, host, utf8Lines), options_(options) {}
-
-  bool read(RadialSetup& setup, std::vector<RadialShot>& shots) {
-    next();  // the title
-    if (!readSetup(setup)) return false;
-    while (moreRecords()) {
-      RadialShot shot;
-      if (!readShot(shot)) return false;
-      shots.push_back(std::move(shot));
-    }
-    // Outputs without a single point would replace the last run's for nothing.
-    return !shots.empty() || refuse(kNoPointsMessage);
-  }
+      : FieldNotesReader(lines, host, utf8Lines), options_(options) {}
 
  private:
   // A set-up field: the reader's message when it is bad, the set-up's own when
@@ -55,7 +44,7 @@ class RadialNotesReader : RecordReader {
     return WordCount(text) > 0 ? stopHere() : fail(msg::kSetup);
   }
 
-  bool readSetup(RadialSetup& s) {
+  bool readSetup(RadialSetup& s) override {
     std::string text = next();
     if (!readStationName(text, s.name)) return setupField(text);
     int decimals = 0;
@@ -88,7 +77,7 @@ class RadialNotesReader : RecordReader {
 
   // One point line; on a bad field the reader's message, the point's own and
   // where reading stopped.
-  bool readShot(RadialShot& shot) {
+  bool readShot(RadialShot& shot) override {
     std::string text = next();
     if (!readStationName(text, shot.name)) return fail("Error in reading point");
     const auto field = [&](const char* message) { return fail(message + shot.name); };

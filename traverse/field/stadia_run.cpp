@@ -11,6 +11,7 @@
 #include "core/text/reader.h"
 #include "core/text/record_reader.h"
 #include "traverse/field/field_notes.h"
+#include "traverse/field/field_notes_reader.h"
 #include "traverse/field/point_script.h"
 #include "traverse/field/vertical_angle.h"
 
@@ -29,26 +30,14 @@ void Centred(ReportWriter& out, const std::string& text, int width = 80) {
 // The field notes: the set-up line and every shot line after it. A field
 // that does not read, or lies outside what it may be, stops the run at its
 // line before any output is written.
-class StadiaNotesReader : RecordReader {
+class StadiaNotesReader final : public FieldNotesReader<StadiaSetup, StadiaShot> {
  public:
   StadiaNotesReader(const std::vector<std::string>& lines, Host& host,
                     const std::vector<std::string>& utf8Lines, const StadiaOptions& options)
-      : RecordReader(lines, host, utf8Lines), options_(options) {}
-
-  bool read(StadiaSetup& setup, std::vector<StadiaShot>& shots) {
-    next();  // the title
-    if (!readSetup(setup)) return false;
-    while (moreRecords()) {
-      StadiaShot shot;
-      if (!readShot(shot)) return false;
-      shots.push_back(std::move(shot));
-    }
-    // Outputs without a single shot would replace the last run's for nothing.
-    return !shots.empty() || refuse(kNoPointsMessage);
-  }
+      : FieldNotesReader(lines, host, utf8Lines), options_(options) {}
 
  private:
-  bool readSetup(StadiaSetup& s) {
+  bool readSetup(StadiaSetup& s) override {
     std::string text = next();
     if (!readStationName(text, s.name)) return fail(msg::kSetup);
     int decimals = 0;
@@ -70,7 +59,7 @@ class StadiaNotesReader : RecordReader {
     return recordEnds(text);
   }
 
-  bool readShot(StadiaShot& shot) {
+  bool readShot(StadiaShot& shot) override {
     std::string text = next();
     if (!readStationName(text, shot.name)) return fail(msg::kAngles);
     const auto field = [&](const char* message) { return fail(message + shot.name); };
