@@ -96,6 +96,12 @@ class FieldSequence {
   double angle(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                const char* name, const std::string& message);
 
+  // A value read by a reader of its own (a station text) held to the field's
+  // domain like any other: the value, or the failure of the field.
+  double within(double value, const char* name, const std::string& message) {
+    return checked(value, name, message, Domain::Finite());
+  }
+
   // A field that was read but cannot be used (a day its month does not have):
   // shows message and records the field, unless a field failed before.
   void reject(const char* name, const std::string& message);

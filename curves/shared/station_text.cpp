@@ -83,8 +83,10 @@ double ReadStationField(FieldSequence& fields, Reader& reader, std::string_view 
     fields.reject(name, message);
     return 0;
   }
+  const double station = fields.within(entry->station, name, message);
+  if (!fields.ok()) return 0;
   if (decimals && entry->decimals > *decimals) *decimals = entry->decimals;
-  return entry->station;
+  return station;
 }
 
 }  // namespace trv

@@ -24,6 +24,7 @@
 #include "cli/cli_command.h"
 #include "core/ellipsoid/ellipsoid_table.h"
 #include "core/io/report_writer.h"
+#include "core/io/run_files.h"
 #include "core/text/format.h"
 #include "curves/horizontal/horizontal_curve_run.h"
 #include "curves/vertical/vertical_curve.h"
@@ -573,6 +574,8 @@ TEST(InputDomains, EveryFileReaderStopsAtARecordItCannotReadWholly) {
 
 // A command of the test's own: a report whose number could not be computed.
 int WritesNotFinite(cli::CliContext& c) {
+  if (!CheckAddedOutput(c.host, {}, OutputRole::Report, c.args.option("report")))
+    return cli::ExitFailed;
   ReportWriter out(c.host.outputs());
   if (!out.open(c.args.option("report"))) return cli::ExitFailed;
   out.line("Area = " + FormatNumber(0, 0, std::sqrt(-1.0)));
@@ -653,7 +656,7 @@ std::vector<FaultCase> FaultCases() {
        1, "Error in reading latitude."},
       {"a negative ellipsoidal distance in geodetic forward",
        [](Dir) {
-         return std::vector<std::string>{"geodetic-forward", "Lat1D=40", "Lon1D=75",
+         return std::vector<std::string>{"geodetic-forward", "Lat1D=40", "Lon1D=75", "H1=0",
                                          "ObsGroup=ellipsoidal", "Obs1=-10000", "AzD=30"};
        },
        1, "Please re-enter the ellipsoid distance, S."},
@@ -712,7 +715,7 @@ std::vector<FaultCase> FaultCases() {
       {"a slope distance beyond the reduction's reach",
        [](Dir) {
          return std::vector<std::string>{"distance-reduction", "S=2e7", "LatD=40", "AzD=45",
-                                         "H1=100", "H2=100"};
+                                         "H1=100", "H2=100", "HI=0", "HR=0"};
        },
        1, "too large to compute with"},
       {"a station interval of 1e-300 with spirals",

@@ -252,7 +252,7 @@ TEST(GeodeticForward, ObservationsWithoutASecondStation) {
       {"chord far beyond it", {{"ObsGroup", "mark-to-mark"}, {"Obs1", "5e7"}, {"AzD", "45"}},
        Kind::NoSolution, "Obs1", tooLong},
       {"negative chord", {{"ObsGroup", "mark-to-mark"}, {"Obs1", "-100"}, {"AzD", "45"}},
-       Kind::NoSolution, "Obs1", "Please re-enter the mark-to-mark distance, S."},
+       Kind::BadField, "Obs1", "Please re-enter the mark-to-mark distance, S."},
       {"first station's height empty", {{"H1", ""}, {"Obs1", "100"}, {"AzD", "45"}},
        Kind::BadField, "H1", "Please re-enter the ellipsoid height of the station."},
   };

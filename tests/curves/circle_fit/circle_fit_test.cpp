@@ -57,11 +57,11 @@ TEST(CircleFit, LongIdentifiersAreCutToTenCharacters) {
   test::TempDir dir;
   test::ScriptedHost host;
   std::string name =
-      dir.write("arc.dat", "3\nCURVEPOINT-1 600 500\nCURVEPOINT-2 500 600\nP3 400 500\n");
+      dir.write("arc.dat", "3\nPOINT-0001-ARC 600 500\nPOINT-0002-ARC 500 600\nP3 400 500\n");
   ASSERT_TRUE(RunCircleFit(host, name));
   const std::string report = test::ReadBytes(name);
-  EXPECT_NE(report.find(Line("CURVEPOINT     600.000       500.000       0.000") +
-                        Line("CURVEPOINT     500.000       600.000       0.000")),
+  EXPECT_NE(report.find(Line("POINT-0001     600.000       500.000       0.000") +
+                        Line("POINT-0002     500.000       600.000       0.000")),
             std::string::npos)
       << report;
 }
