@@ -717,7 +717,7 @@ std::vector<FaultCase> FaultCases() {
          return std::vector<std::string>{"distance-reduction", "S=2e7", "LatD=40", "AzD=45",
                                          "H1=100", "H2=100", "HI=0", "HR=0"};
        },
-       1, "too large to compute with"},
+       1, "Error in entry of slope distance. Please re-enter."},
       {"a station interval of 1e-300 with spirals",
        [](Dir d) {
          return std::vector<std::string>{"horizontal-curve", "ID=30", "R=500", "STATION=10+00",
