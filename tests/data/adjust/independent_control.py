@@ -390,7 +390,7 @@ def tetra_case(rng, truth=None, path="control-tetra",
     names = list(truth)
     # What was observed: ("D", set, [(at, t, hi, ht, value)], covariance),
     # ("S", at, t, hi, ht, value, variance), ("Z", ...), ("H", a, b, value, variance).
-    specs = []
+    observed = []
     for at in names:
         hi = round(rng.uniform(1.4, 1.7), 3)
         zero = rng.uniform(0, 2 * math.pi)
@@ -413,8 +413,8 @@ def tetra_case(rng, truth=None, path="control-tetra",
             z_text = dms(f_zenith(frame, tc[at], tc[t], hi, ht) + rng.normal(0, s_zen / RHO))
             slopes.append(f"SLOPE {at} {t} {s_text} {z_text} HI={hi:.3f} HT={ht:.3f}")
             sd_s = s_c + s_ppm * 1e-6 * float(s_text)
-            specs.append(("S", at, t, hi, ht, float(s_text), sd_s ** 2))
-            specs.append(("Z", at, t, hi, ht, parse_dms(z_text), (s_zen / RHO) ** 2))
+            observed.append(("S", at, t, hi, ht, float(s_text), sd_s ** 2))
+            observed.append(("Z", at, t, hi, ht, parse_dms(z_text), (s_zen / RHO) ** 2))
         if set_covariance:
             upper = [cov[i, j] * RHO * RHO for i in range(len(targets)) for j in range(i, len(targets))]
             lines.append("COVARIANCE " + " ".join(f"{v:.6f}" for v in upper))
@@ -424,29 +424,29 @@ def tetra_case(rng, truth=None, path="control-tetra",
                 for j in range(i, len(targets)):
                     cov[i, j] = cov[j, i] = round(upper[k], 6) / (RHO * RHO)
                     k += 1
-        specs.append(("D", len(orient0), directions, cov))
+        observed.append(("D", len(orient0), directions, cov))
         lines.append("END")
         lines.extend(slopes)
         orient0.append(zero)
     for a, b in zip(names, names[1:] + names[:1]):
         dh = tc[b][2] - tc[a][2] + rng.normal(0, s_h)
         lines.append(f"HDIFF {a} {b} {dh:.4f}")
-        specs.append(("H", a, b, round(dh, 4), s_h ** 2))
+        observed.append(("H", a, b, round(dh, 4), s_h ** 2))
     write(path + ".fld", lines)
 
     def network(frame, slope, zenith):
         net = Network(frame, names, approx, held, [1e-3, 1e-3, 1e-3])
-        for spec in specs:
-            if spec[0] == "D":
-                _, k, directions, cov = spec
+        for entry in observed:
+            if entry[0] == "D":
+                _, k, directions, cov = entry
                 net.obs.append((lambda c, o, k=k, ds=directions: np.array(
                                     [f_direction(frame, c[at], c[t], hi, ht, o[k]) for at, t, hi, ht, _ in ds]),
                                 np.array([d[4] for d in directions]), cov, np.array([True] * len(directions))))
-            elif spec[0] == "H":
-                _, a, b, value, var = spec
+            elif entry[0] == "H":
+                _, a, b, value, var = entry
                 net.obs.append((lambda c, o, a=a, b=b: c[b][2] - c[a][2], value, var, False))
             else:
-                kind, at, t, hi, ht, value, var = spec
+                kind, at, t, hi, ht, value, var = entry
                 fn = slope if kind == "S" else zenith
                 net.obs.append((lambda c, o, at=at, t=t, hi=hi, ht=ht, fn=fn: fn(frame, c[at], c[t], hi, ht),
                                 value, var, kind == "Z"))
